@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what the tests need, builds them with the sanitizers (build-test/) and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/install-deps.sh tools/apt-packages.txt tools/apt-packages-test.txt
+tools/check-format.sh
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSUDOKU_SANITIZE=ON -DSUDOKU_TESTS=ON -DSUDOKU_BENCH=ON >/dev/null
+cmake --build build-test
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+jobs=$(nproc)
+# The local cloud peers (sign-in and document store) run around the tests when their script exists.
+if [ -x tests/peers/with-peers.sh ]; then
+  tests/peers/with-peers.sh ctest --test-dir build-test --output-on-failure -j "$jobs"
+else
+  ctest --test-dir build-test --output-on-failure -j "$jobs"
+fi
