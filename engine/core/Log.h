@@ -1,0 +1,26 @@
+// The engine's log: timestamped lines to stderr and, once a file is set, to that file as well.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+/// Process-wide log sink. Safe to call from any thread.
+class Log {
+public:
+    /// Also append every later line to `file` (created when missing).
+    static void SetFile(const std::filesystem::path& file);
+    /// Stop writing to the file (stderr stays).
+    static void CloseFile();
+    /// Write one line with a timestamp and the level's tag.
+    static void Write(LogLevel level, std::string_view message);
+
+    static void Info(std::string_view message) { Write(LogLevel::Info, message); }
+    static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+    static void Error(std::string_view message) { Write(LogLevel::Error, message); }
+};
+
+} // namespace engine

@@ -1,0 +1,37 @@
+// A mutex-guarded queue drained by the frame loop.
+#include "engine/core/MainThread.h"
+
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+namespace {
+std::mutex queueMutex;
+std::vector<std::function<void()>> queue;
+std::vector<std::function<void()>> running; // kept to reuse its capacity: an idle frame allocates nothing
+} // namespace
+
+void MainThread::Post(std::function<void()> action) {
+    std::lock_guard lock(queueMutex);
+    queue.push_back(std::move(action));
+}
+
+int MainThread::RunPending() {
+    {
+        std::lock_guard lock(queueMutex);
+        if (queue.empty()) return 0;
+        running.swap(queue);
+    }
+    int count = int(running.size());
+    for (auto& action : running) action();
+    running.clear();
+    return count;
+}
+
+bool MainThread::HasPending() {
+    std::lock_guard lock(queueMutex);
+    return !queue.empty();
+}
+
+} // namespace engine
