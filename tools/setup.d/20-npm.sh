@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs the npm packages of the local cloud peers and the document-store protos (package-lock.json at the root).
+# Quiet and idempotent: `npm ci` runs only when node_modules does not match the lockfile yet.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
+cd "$top"
+[ -f package-lock.json ] || exit 0
+if ! command -v npm >/dev/null; then
+  echo "setup: npm is missing (Debian package npm); the cloud peers and protos cannot be installed" >&2
+  exit 1
+fi
+stamp=node_modules/.sudoku-lock.sha256
+want=$(sha256sum package-lock.json | cut -d' ' -f1)
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ]; then
+  exit 0
+fi
+echo "setup: npm ci (cloud peers and protos)"
+npm ci --no-audit --no-fund --loglevel=error >/dev/null
+echo "$want" >"$stamp"
