@@ -24,7 +24,8 @@ int MainThread::RunPending() {
         running.swap(queue);
     }
     int count = int(running.size());
-    for (auto& action : running) action();
+    for (auto& action : running)
+        action();
     running.clear();
     return count;
 }

@@ -1,0 +1,33 @@
+// The fixed order of one frame.
+#include "engine/app/FrameLoop.h"
+
+#include "engine/anim/Coroutine.h"
+#include "engine/anim/Tweens.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UiRuntime.h"
+
+namespace engine {
+
+void FrameLoop::Step(float dt, const std::vector<InputEvent>& events) {
+    Time::Advance(dt);
+    MainThread::RunPending();
+    UiRuntime::LayoutAll(); // hit tests see where things are drawn
+    Input::BeginFrame(events);
+    SceneManager::Update();
+    Coroutines::Update();
+    Tweens::Update(dt);
+    SceneManager::ProcessLoads();
+    UiRuntime::LayoutAll();
+}
+
+void FrameLoop::Draw(Color background) {
+    Renderer* renderer = UiRuntime::GetRenderer();
+    if (!renderer) return;
+    renderer->Clear(background);
+    UiRuntime::DrawAll();
+}
+
+} // namespace engine

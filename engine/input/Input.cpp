@@ -1,0 +1,143 @@
+// Per-frame key state and pointer dispatch with drag detection for page scrolls.
+#include "engine/input/Input.h"
+
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Node.h"
+#include "engine/ui/PageScroll.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+std::array<bool, size_t(Key::Count)> keysDown{};
+std::array<bool, size_t(Key::Count)> keysDownCtrl{};
+
+// The press in progress. Raw pointers are safe: Reset() runs whenever a scene is replaced.
+PointerTarget* pressed = nullptr;
+PageScroll* pressScroll = nullptr;
+Vec2 pressPosition{};
+bool dragging = false;
+constexpr float dragThresholdPixels = 12;
+
+bool TakesPointer(const Node& node) {
+    if (auto* image = node.Get<Image>(); image && image->raycastTarget) return true;
+    if (auto* text = node.Get<Text>(); text && text->raycastTarget) return true;
+    return false;
+}
+
+Node* HitIn(Node& node, Vec2 pixel) {
+    if (!node.IsActiveSelf()) return nullptr;
+    if (auto* group = node.Get<CanvasGroup>(); group && !group->blocksRaycasts) return nullptr;
+    if (node.Get<Mask>() && !node.ContainsWorldPoint(pixel)) return nullptr;
+    auto& children = node.Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (Node* hit = HitIn(**it, pixel)) return hit;
+    if (TakesPointer(node) && node.ContainsWorldPoint(pixel)) return &node;
+    return nullptr;
+}
+} // namespace
+
+bool Input::GetKeyDown(Key key) { return keysDown[size_t(key)]; }
+
+bool Input::GetKeyDownWithCtrl(Key key) { return keysDownCtrl[size_t(key)]; }
+
+bool Input::GetButtonDown(std::string_view button) {
+    if (button == "Cancel") return GetKeyDown(Key::Escape);
+    return false;
+}
+
+void Input::BeginFrame(const std::vector<InputEvent>& events) {
+    keysDown.fill(false);
+    keysDownCtrl.fill(false);
+    for (auto& event : events) {
+        switch (event.type) {
+        case InputEvent::Type::KeyDown:
+            keysDown[size_t(event.key)] = true;
+            if (event.ctrl) keysDownCtrl[size_t(event.key)] = true;
+            break;
+        case InputEvent::Type::PointerDown:
+            EventSystem::PointerDown(event.position);
+            break;
+        case InputEvent::Type::PointerMove:
+            EventSystem::PointerMove(event.position);
+            break;
+        case InputEvent::Type::PointerUp:
+            EventSystem::PointerUp(event.position);
+            break;
+        }
+    }
+}
+
+Node* EventSystem::HitTest(Vec2 pixel) {
+    auto& roots = SceneManager::DrawOrder();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+        if (Node* hit = HitIn(**it, pixel)) return hit;
+    return nullptr;
+}
+
+PointerTarget* EventSystem::HandlerFor(Node* node) {
+    for (Node* n = node; n; n = n->Parent()) {
+        if (auto* target = n->Get<PointerTarget>(); target && !dynamic_cast<PageScroll*>(target)) return target;
+        if (n->Get<PageScroll>()) return nullptr; // the scroll view itself only drags
+    }
+    return nullptr;
+}
+
+void EventSystem::PointerDown(Vec2 pixel) {
+    Reset();
+    Node* hit = HitTest(pixel);
+    if (!hit) return;
+    pressPosition = pixel;
+    pressScroll = hit->GetInParent<PageScroll>();
+    PointerTarget* target = HandlerFor(hit);
+    if (target && target->IsInteractable()) {
+        pressed = target;
+        pressed->isPressed = true;
+        pressed->OnPointerDown(pixel);
+    }
+}
+
+void EventSystem::PointerMove(Vec2 pixel) {
+    if (!pressScroll) return;
+    if (!dragging && std::fabs(pixel.x - pressPosition.x) >= dragThresholdPixels) {
+        if (!pressScroll->IsInteractable()) return;
+        dragging = true;
+        // A drag cancels the press: no click for the button under the finger.
+        if (pressed) {
+            pressed->isPressed = false;
+            pressed->OnPointerUp(pixel);
+            pressed = nullptr;
+        }
+        pressScroll->BeginDrag(pressPosition);
+    }
+    if (dragging) pressScroll->Drag(pixel);
+}
+
+void EventSystem::PointerUp(Vec2 pixel) {
+    if (dragging && pressScroll) {
+        pressScroll->EndDrag(pixel);
+        Reset();
+        return;
+    }
+    PointerTarget* target = pressed;
+    Reset();
+    if (!target) return;
+    target->OnPointerUp(pixel);
+    Node* hit = HitTest(pixel);
+    if (hit && HandlerFor(hit) == target && target->IsInteractable()) target->OnClick();
+}
+
+void EventSystem::Reset() {
+    if (pressed) pressed->isPressed = false;
+    pressed = nullptr;
+    pressScroll = nullptr;
+    dragging = false;
+}
+
+} // namespace engine

@@ -1,0 +1,75 @@
+// Keyboard state for scripts (polled in Update) and the pointer event system over the UI canvases.
+#pragma once
+
+#include "engine/math/Geometry.h"
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Node;
+class PointerTarget;
+class PageScroll;
+
+/// Keys the game reacts to.
+enum class Key {
+    Escape,
+    Left,
+    Right,
+    Up,
+    Down,
+    Backspace,
+    Delete,
+    Return,
+    N,
+    Z,
+    H,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    Count
+};
+
+/// One input event from the platform (or the automation driver), in output pixels.
+struct InputEvent {
+    enum class Type { PointerDown, PointerMove, PointerUp, KeyDown };
+    Type type = Type::PointerDown;
+    Vec2 position{};
+    Key key = Key::Escape;
+    bool ctrl = false;
+};
+
+/// Keys pressed this frame. The back key ("Cancel") is Escape.
+class Input {
+public:
+    static bool GetKeyDown(Key key);
+    /// Whether the named virtual button was pressed this frame; "Cancel" is the back key.
+    static bool GetButtonDown(std::string_view button);
+    /// Whether Ctrl was held with `key` this frame.
+    static bool GetKeyDownWithCtrl(Key key);
+    /// Clears this frame's keys and applies `events` (pointer events go to the event system).
+    static void BeginFrame(const std::vector<InputEvent>& events);
+};
+
+/// Delivers pointer presses to the handlers of the topmost node hit, front to back over all canvases.
+class EventSystem {
+public:
+    /// The topmost node that takes the pointer at `pixel`, or nullptr.
+    static Node* HitTest(Vec2 pixel);
+    /// The handler a hit on `node` reaches (the node's or its nearest ancestor's), or nullptr.
+    static PointerTarget* HandlerFor(Node* node);
+    static void PointerDown(Vec2 pixel);
+    static void PointerMove(Vec2 pixel);
+    static void PointerUp(Vec2 pixel);
+    /// Forgets the press in progress (when the scene it belongs to goes away).
+    static void Reset();
+};
+
+} // namespace engine

@@ -1,0 +1,54 @@
+// What the engine asks of a drawing backend: rectangles, pictures and cached text textures, in output pixels.
+#pragma once
+
+#include "engine/math/Geometry.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// A texture owned by the backend; released when the last reference goes.
+class Texture {
+public:
+    virtual ~Texture() = default;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+};
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+/// How one text is rendered: size in output pixels, wrap width in pixels (0: one line), alignment of lines.
+struct TextStyle {
+    int pixelSize = 32;
+    int wrapWidth = 0;
+    HAlign align = HAlign::Left;
+    bool bold = false;
+    /// Font face for the player's language: 0 Latin and Cyrillic, 1 Korean, 2 Japanese.
+    int face = 0;
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+/// A drawing backend. All coordinates are output pixels; rotation is in degrees about `center`.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    /// Size of the output in pixels.
+    virtual int OutputWidth() const = 0;
+    virtual int OutputHeight() const = 0;
+    virtual void Clear(Color color) = 0;
+    virtual void FillRect(const Rect& rect, float rotation, Vec2 center, Color color) = 0;
+    virtual void DrawTexture(Texture& texture, const Rect& rect, float rotation, Vec2 center, Color tint) = 0;
+    /// Limits drawing to `clip` (pixels); nullptr draws everywhere.
+    virtual void SetClip(const Rect* clip) = 0;
+    /// A picture asset rasterised at (about) the given pixel size; nullptr when it cannot be loaded.
+    virtual std::shared_ptr<Texture> LoadImage(std::string_view name, int pixelWidth, int pixelHeight) = 0;
+    /// White text on transparency (tinted when drawn); nullptr for empty text.
+    virtual std::shared_ptr<Texture> RenderText(std::string_view utf8, const TextStyle& style) = 0;
+    /// Pixel size of the text as `RenderText` would make it.
+    virtual Vec2 MeasureText(std::string_view utf8, const TextStyle& style) = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,42 @@
+// A UTF-8 text drawn inside its node's rectangle: size, colour, alignment, wrapping and shrink-to-fit.
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/Component.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+/// A text label. The rendered texture is cached and redrawn only when the text, size or layout changes.
+class Text : public Component {
+public:
+    explicit Text(std::string text = {}, float fontSize = 48, Color color = {})
+        : text(std::move(text)), fontSize(fontSize), color(color) {}
+
+    std::string text;
+    float fontSize = 48; ///< in canvas units
+    Color color;
+    HAlign hAlign = HAlign::Center;
+    VAlign vAlign = VAlign::Middle;
+    bool wrap = true;
+    bool bold = false;
+    /// Shrink the font (down to `minFontSize`) until the text fits the rectangle.
+    bool bestFit = true;
+    float minFontSize = 16;
+    bool raycastTarget = false;
+
+    void SetText(std::string value) { text = std::move(value); }
+    float Alpha() const { return color.a; }
+    void SetAlpha(float alpha) { color.a = alpha; }
+
+    // Cache, owned by the drawing code.
+    std::shared_ptr<Texture> texture;
+    std::string cachedText;
+    TextStyle cachedStyle;
+    int cachedBoxHeight = -1;
+    int cachedFace = -1;
+};
+
+} // namespace engine

@@ -1,0 +1,241 @@
+// Drawing of images and texts with their caches, clipping by masks, and layout of fitters and safe areas.
+#include "engine/ui/UiRuntime.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Node.h"
+#include "engine/ui/PageScroll.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+Renderer* renderer = nullptr;
+int textFace = 0;
+
+// Applies fitters and safe areas before the tree is placed.
+void PrepareLayout(Node& node) {
+    if (!node.IsActiveSelf()) return;
+    if (auto* safe = node.Get<SafeArea>()) safe->Apply();
+    for (auto& child : node.Children())
+        PrepareLayout(*child);
+    if (auto* fitter = node.Get<ContentSizeFitter>()) fitter->Apply(); // after children: it may sum them
+}
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// The state tint a button or toggle gives the image on its node.
+Color StateTint(const Node& node) {
+    const ColorBlock* colors = nullptr;
+    bool interactable = true;
+    bool isPressed = false;
+    if (auto* button = node.Get<Button>()) {
+        colors = &button->colors;
+        interactable = button->IsInteractable();
+        isPressed = button->isPressed;
+    } else if (auto* toggle = node.Get<Toggle>()) {
+        colors = &toggle->colors;
+        interactable = toggle->IsInteractable();
+        isPressed = toggle->isPressed;
+    }
+    if (!colors) return {};
+    if (!interactable) return colors->disabled;
+    return isPressed ? colors->pressed : colors->normal;
+}
+
+struct Placement {
+    Rect pixels; // axis-aligned before rotation
+    float rotation = 0;
+    Vec2 center;
+};
+
+Placement Place(const Node& node) {
+    const Affine& world = node.WorldTransform();
+    const Rect& local = node.LocalRect();
+    Vec2 center = world.Apply(local.Center());
+    Vec2 factors = world.ScaleFactors();
+    float w = local.w * factors.x, h = local.h * factors.y;
+    return {{center.x - w / 2, center.y - h / 2, w, h}, world.RotationDegrees(), center};
+}
+
+void DrawImage(Image& image, Node& node, float alpha, float canvasScale) {
+    Color color = Multiply(image.color, StateTint(node));
+    color.a *= alpha;
+    if (color.a <= 0.001f) return;
+    Placement place = Place(node);
+    if (place.pixels.w < 0.5f || place.pixels.h < 0.5f) return;
+    if (image.sprite.empty()) {
+        renderer->FillRect(place.pixels, place.rotation, place.center, color);
+        return;
+    }
+    // Rasterise at the node's own size on screen; scale tweens stretch the cached picture.
+    int w = std::max(1, int(std::lround(node.LocalRect().w * canvasScale)));
+    int h = std::max(1, int(std::lround(node.LocalRect().h * canvasScale)));
+    if (!image.texture || image.textureSprite != image.sprite || image.textureWidth != w || image.textureHeight != h) {
+        image.texture = renderer->LoadImage(image.sprite, w, h);
+        image.textureSprite = image.sprite;
+        image.textureWidth = w;
+        image.textureHeight = h;
+    }
+    if (!image.texture) return;
+    Rect dst = place.pixels;
+    if (image.preserveAspect && image.texture->Width() > 0 && image.texture->Height() > 0) {
+        float aspect = float(image.texture->Width()) / float(image.texture->Height());
+        float fitW = std::min(dst.w, dst.h * aspect);
+        float fitH = fitW / aspect;
+        dst = {dst.x + (dst.w - fitW) / 2, dst.y + (dst.h - fitH) / 2, fitW, fitH};
+    }
+    renderer->DrawTexture(*image.texture, dst, place.rotation, place.center, color);
+}
+
+// Renders (or reuses) the text's texture; returns the style used.
+void UpdateTextTexture(Text& text, const Node& node, float canvasScale) {
+    int boxW = std::max(1, int(std::lround(node.LocalRect().w * canvasScale)));
+    int boxH = std::max(1, int(std::lround(node.LocalRect().h * canvasScale)));
+    TextStyle style;
+    style.pixelSize = std::max(4, int(std::lround(text.fontSize * canvasScale)));
+    style.wrapWidth = text.wrap ? boxW : 0;
+    style.align = text.hAlign;
+    style.bold = text.bold;
+    style.face = textFace;
+    if (text.texture && text.cachedText == text.text && text.cachedStyle == style && text.cachedBoxHeight == boxH &&
+        text.cachedFace == textFace)
+        return;
+    text.cachedText = text.text;
+    text.cachedStyle = style;
+    text.cachedBoxHeight = boxH;
+    text.cachedFace = textFace;
+    TextStyle render = style;
+    if (text.bestFit && !text.text.empty()) {
+        int minSize = std::max(4, int(std::lround(text.minFontSize * canvasScale)));
+        for (int guard = 0; guard < 40 && render.pixelSize > minSize; ++guard) {
+            Vec2 size = renderer->MeasureText(text.text, render);
+            if (size.y <= float(boxH) + 0.5f && size.x <= float(boxW) + 0.5f) break;
+            render.pixelSize = std::max(minSize, int(float(render.pixelSize) * 0.92f));
+        }
+    }
+    text.texture = text.text.empty() ? nullptr : renderer->RenderText(text.text, render);
+}
+
+void DrawText(Text& text, Node& node, float alpha, float canvasScale) {
+    Color color = text.color;
+    color.a *= alpha;
+    if (color.a <= 0.001f || text.text.empty()) return;
+    UpdateTextTexture(text, node, canvasScale);
+    if (!text.texture) return;
+    Placement place = Place(node);
+    // Tween scale relative to the canvas scale stretches the cached texture.
+    float stretchX = place.pixels.w / std::max(1e-3f, node.LocalRect().w * canvasScale);
+    float stretchY = place.pixels.h / std::max(1e-3f, node.LocalRect().h * canvasScale);
+    float w = float(text.texture->Width()) * stretchX;
+    float h = float(text.texture->Height()) * stretchY;
+    float x = place.pixels.x, y = place.pixels.y;
+    switch (text.hAlign) {
+    case HAlign::Left:
+        break;
+    case HAlign::Center:
+        x += (place.pixels.w - w) / 2;
+        break;
+    case HAlign::Right:
+        x += place.pixels.w - w;
+        break;
+    }
+    switch (text.vAlign) {
+    case VAlign::Top:
+        break;
+    case VAlign::Middle:
+        y += (place.pixels.h - h) / 2;
+        break;
+    case VAlign::Bottom:
+        y += place.pixels.h - h;
+        break;
+    }
+    renderer->DrawTexture(*text.texture, {std::round(x), std::round(y), w, h}, place.rotation, place.center, color);
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+void DrawNode(Node& node, float parentAlpha, float canvasScale, const Rect* clip) {
+    if (!node.IsActiveSelf()) return;
+    float alpha = parentAlpha;
+    if (auto* group = node.Get<CanvasGroup>()) alpha *= group->alpha;
+    if (alpha <= 0.001f) return;
+    if (auto* image = node.Get<Image>()) DrawImage(*image, node, alpha, canvasScale);
+    if (auto* text = node.Get<Text>()) DrawText(*text, node, alpha, canvasScale);
+    Rect childClip;
+    const Rect* useClip = clip;
+    if (node.Get<Mask>()) {
+        childClip = clip ? Intersect(*clip, node.WorldBounds()) : node.WorldBounds();
+        useClip = &childClip;
+        renderer->SetClip(useClip);
+    }
+    for (auto& child : node.Children())
+        DrawNode(*child, alpha, canvasScale, useClip);
+    if (useClip != clip) renderer->SetClip(clip);
+}
+} // namespace
+
+void UiRuntime::SetRenderer(Renderer* value) { renderer = value; }
+Renderer* UiRuntime::GetRenderer() { return renderer; }
+void UiRuntime::SetTextFace(int face) { textFace = face; }
+int UiRuntime::TextFace() { return textFace; }
+
+void UiRuntime::LayoutAll() {
+    for (Node* root : SceneManager::DrawOrder()) {
+        PrepareLayout(*root);
+        if (auto* canvas = root->Get<Canvas>()) canvas->Layout();
+    }
+}
+
+void UiRuntime::DrawAll() {
+    if (!renderer) return;
+    for (Node* root : SceneManager::DrawOrder()) {
+        auto* canvas = root->Get<Canvas>();
+        float scale = canvas ? canvas->ScaleFactor() : 1.f;
+        DrawNode(*root, 1.f, scale, nullptr);
+    }
+}
+
+Vec2 UiRuntime::PreferredTextSize(Text& text) {
+    if (!renderer || text.text.empty()) return {};
+    Node* root = &text.GetNode();
+    while (root->Parent())
+        root = root->Parent();
+    auto* canvas = root->Get<Canvas>();
+    float scale = canvas ? canvas->ScaleFactor() : 1.f;
+    TextStyle style;
+    style.pixelSize = std::max(4, int(std::lround(text.fontSize * scale)));
+    style.bold = text.bold;
+    style.face = textFace;
+    Vec2 size = renderer->MeasureText(text.text, style);
+    return {size.x / scale, size.y / scale};
+}
+
+float UiRuntime::GroupAlpha(const Node& node) {
+    float alpha = 1;
+    for (const Node* n = &node; n; n = n->Parent())
+        if (auto* group = n->Get<CanvasGroup>()) alpha *= group->alpha;
+    return alpha;
+}
+
+float UiRuntime::EffectiveAlpha(const Node& node) {
+    float alpha = GroupAlpha(node);
+    if (auto* image = node.Get<Image>()) return alpha * image->color.a;
+    if (auto* text = node.Get<Text>()) return alpha * text->color.a;
+    return alpha;
+}
+
+bool UiRuntime::IsVisible(const Node& node) { return node.IsActiveInHierarchy() && EffectiveAlpha(node) > 0.001f; }
+
+} // namespace engine

@@ -1,0 +1,35 @@
+// Layout and drawing of every canvas through the renderer, and the questions the driver asks of nodes.
+#pragma once
+
+#include "engine/math/Geometry.h"
+
+namespace engine {
+
+class Node;
+class Renderer;
+class Text;
+
+/// The UI's link to the drawing backend.
+class UiRuntime {
+public:
+    static void SetRenderer(Renderer* renderer);
+    static Renderer* GetRenderer();
+    /// Font face for texts: 0 Latin and Cyrillic, 1 Korean, 2 Japanese (changes re-render the texts).
+    static void SetTextFace(int face);
+    static int TextFace();
+
+    /// Lays out every canvas for the current screen.
+    static void LayoutAll();
+    /// Draws every canvas in order.
+    static void DrawAll();
+    /// The size a text wants in canvas units: its width on one line (or wrapped to its box) and height.
+    static Vec2 PreferredTextSize(Text& text);
+    /// Product of the alphas of the node's groups and ancestors' groups.
+    static float GroupAlpha(const Node& node);
+    /// Active in the hierarchy and not faded out by a group, an image or a text.
+    static bool IsVisible(const Node& node);
+    /// The effective alpha of the node: group alpha times its own image or text alpha.
+    static float EffectiveAlpha(const Node& node);
+};
+
+} // namespace engine
