@@ -1,0 +1,133 @@
+// Identifiers of every row of the text table that the screens show (see docs/text.md for where).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace game::TextIds {
+
+// Terms popup.
+inline constexpr std::string_view Service = "Service"; // also the options panel's terms link
+inline constexpr std::string_view Privacy = "Privacy";
+inline constexpr std::string_view Accept = "Accept";
+inline constexpr std::string_view Gamestart = "Gamestart";
+inline constexpr std::string_view TermsTitle = "TermsTitle";
+inline constexpr std::string_view TermsView = "TermsView";
+
+// Title screen, sign-in and loading.
+inline constexpr std::string_view TitleStart = "TitleStart";
+inline constexpr std::string_view SignInWaiting = "SignInWaiting";
+inline constexpr std::string_view SignInFailed = "SignInFailed";
+inline constexpr std::string_view SignInOffline = "SignInOffline";
+inline constexpr std::string_view LoadingText = "LoadingText";
+
+// Main screen, difficulty board, gallery and story viewer.
+inline constexpr std::string_view MainStory = "MainStory";
+inline constexpr std::string_view MainGallery = "MainGallery";
+inline constexpr std::string_view MainOptions = "MainOptions";
+inline constexpr std::string_view MainDifficulty = "MainDifficulty";
+inline constexpr std::string_view MainPage = "MainPage"; // "{0}": page number
+inline constexpr std::string_view LevelTitle = "LevelTitle";
+inline constexpr std::string_view LevelEasy = "LevelEasy";
+inline constexpr std::string_view LevelNormal = "LevelNormal";
+inline constexpr std::string_view LevelHard = "LevelHard";
+inline constexpr std::string_view GalleryDetail = "GalleryDetail";
+inline constexpr std::string_view ButtonLock = "buttonLock";
+
+// Options panel.
+inline constexpr std::string_view OptionTitle = "OptionTitle";
+inline constexpr std::string_view OptionMusic = "OptionMusic";
+inline constexpr std::string_view OptionEffects = "OptionEffects";
+inline constexpr std::string_view OptionOn = "OptionOn";
+inline constexpr std::string_view OptionOff = "OptionOff";
+inline constexpr std::string_view OptionLanguage = "OptionLanguage";
+inline constexpr std::string_view OptionSignIn = "OptionSignIn";
+inline constexpr std::string_view OptionAchievements = "OptionAchievements";
+inline constexpr std::string_view OptionDataReset = "OptionDataReset";
+inline constexpr std::string_view OptionReset = "OptionReset";
+inline constexpr std::string_view OptionResetYes = "OptionResetYes";
+inline constexpr std::string_view OptionResetNo = "OptionResetNo";
+inline constexpr std::string_view OptionBack = "OptionBack";
+inline constexpr std::string_view OptionClose = "OptionClose";
+
+// In-game: play controls, colour panel, in-game options, clear panel.
+inline constexpr std::string_view IngameUndo = "IngameUndo";
+inline constexpr std::string_view IngameErase = "IngameErase";
+inline constexpr std::string_view IngamePlayMode = "IngamePlayMode";
+inline constexpr std::string_view IngameNoteMode = "IngameNoteMode";
+inline constexpr std::string_view IngameDeleteNotes = "IngameDeleteNotes";
+inline constexpr std::string_view IngameHint = "IngameHint";
+inline constexpr std::string_view IngameHintVideo = "IngameHintVideo";
+inline constexpr std::string_view ColorTitle = "ColorTitle";
+inline constexpr std::string_view ColorWhite = "ColorWhite";
+inline constexpr std::string_view ColorGray = "ColorGray";
+inline constexpr std::string_view ColorBlack = "ColorBlack";
+inline constexpr std::string_view ColorClose = "ColorClose";
+inline constexpr std::string_view IngameOptionTitle = "IngameOptionTitle";
+inline constexpr std::string_view IngameMusic = "IngameMusic";
+inline constexpr std::string_view IngameEffects = "IngameEffects";
+inline constexpr std::string_view IngameRestart = "IngameRestart";
+inline constexpr std::string_view IngameClose = "IngameClose";
+inline constexpr std::string_view ClearTitle = "ClearTitle";
+inline constexpr std::string_view ClearNext = "ClearNext";
+inline constexpr std::string_view ClearMain = "ClearMain";
+
+// Tutorial overlay (the page texts are TutoId(n)).
+inline constexpr std::string_view TutoTitle = "TutoTitle";
+inline constexpr std::string_view TutoZero = "TutoZero";
+inline constexpr std::string_view TutoPrev = "TutoPrev";
+inline constexpr std::string_view TutoNext = "TutoNext";
+inline constexpr std::string_view TutoClose = "TutoClose";
+
+// Achievements screen (names are TitleId(i), descriptions AchieveDescId(i), i = 0…10).
+inline constexpr std::string_view AchieveTitle = "AchieveTitle";
+inline constexpr std::string_view AchieveLocked = "AchieveLocked";
+inline constexpr std::string_view AchieveUnlocked = "AchieveUnlocked";
+inline constexpr std::string_view AchieveUnlockedOn = "AchieveUnlockedOn"; // "{0}": the date
+inline constexpr std::string_view AchieveClose = "AchieveClose";
+
+// Ads consent dialog and rewarded-video overlay.
+inline constexpr std::string_view AdsConsentTitle = "AdsConsentTitle";
+inline constexpr std::string_view AdsConsentBody = "AdsConsentBody";
+inline constexpr std::string_view AdsConsentAgree = "AdsConsentAgree";
+inline constexpr std::string_view AdsConsentDecline = "AdsConsentDecline";
+inline constexpr std::string_view VideoTitle = "VideoTitle";
+inline constexpr std::string_view VideoCountdown = "VideoCountdown"; // "{0}": seconds left
+inline constexpr std::string_view VideoClose = "VideoClose";
+inline constexpr std::string_view VideoReward = "VideoReward";
+inline constexpr std::string_view VideoNone = "VideoNone";
+
+/// Every fixed identifier above, in the order of this file.
+inline constexpr std::string_view All[] = {
+    Service,           Privacy,        Accept,          Gamestart,         TermsTitle,        TermsView,
+    TitleStart,        SignInWaiting,  SignInFailed,    SignInOffline,     LoadingText,       MainStory,
+    MainGallery,       MainOptions,    MainDifficulty,  MainPage,          LevelTitle,        LevelEasy,
+    LevelNormal,       LevelHard,      GalleryDetail,   ButtonLock,        OptionTitle,       OptionMusic,
+    OptionEffects,     OptionOn,       OptionOff,       OptionLanguage,    OptionSignIn,      OptionAchievements,
+    OptionDataReset,   OptionReset,    OptionResetYes,  OptionResetNo,     OptionBack,        OptionClose,
+    IngameUndo,        IngameErase,    IngamePlayMode,  IngameNoteMode,    IngameDeleteNotes, IngameHint,
+    IngameHintVideo,   ColorTitle,     ColorWhite,      ColorGray,         ColorBlack,        ColorClose,
+    IngameOptionTitle, IngameMusic,    IngameEffects,   IngameRestart,     IngameClose,       ClearTitle,
+    ClearNext,         ClearMain,      TutoTitle,       TutoZero,          TutoPrev,          TutoNext,
+    TutoClose,         AchieveTitle,   AchieveLocked,   AchieveUnlocked,   AchieveUnlockedOn, AchieveClose,
+    AdsConsentTitle,   AdsConsentBody, AdsConsentAgree, AdsConsentDecline, VideoTitle,        VideoCountdown,
+    VideoClose,        VideoReward,    VideoNone};
+
+/// The identifiers whose texts carry the placeholder "{0}" in every language.
+inline constexpr std::string_view WithPlaceholder[] = {MainPage, AchieveUnlockedOn, VideoCountdown};
+
+/// Number of tutorial pages ("tuto01" … "tuto06").
+inline constexpr int TutoPageCount = 6;
+/// Number of achievements (descriptions "AchieveDesc0" … "AchieveDesc10").
+inline constexpr int AchieveCount = 11;
+
+/// "title{i}": title of story page and illustration `i` (zero-based), also the name of achievement `i`.
+inline std::string TitleId(int i) { return "title" + std::to_string(i); }
+/// "story{i}": story text of page and illustration `i` (zero-based).
+inline std::string StoryId(int i) { return "story" + std::to_string(i); }
+/// "tuto0{n}": text of tutorial page `n`, counted from 1 ("tuto01"; a tenth page would be "tuto010").
+inline std::string TutoId(int n) { return "tuto0" + std::to_string(n); }
+/// "AchieveDesc{i}": one-line description of achievement `i` (zero-based, in the achievements' order).
+inline std::string AchieveDescId(int i) { return "AchieveDesc" + std::to_string(i); }
+
+} // namespace game::TextIds
