@@ -1,0 +1,35 @@
+// The desktop review prompt: opens the store page from the settings in the desktop's web browser.
+#pragma once
+
+#include "services/review/ReviewService.h"
+
+#include <string>
+
+namespace services {
+
+/// Settings of the desktop review service.
+struct DesktopReviewSettings {
+    std::string storePageAddress;    // SUDOKU_STORE_PAGE; empty means there is no store page to open
+    std::string opener = "xdg-open"; // SUDOKU_URL_OPENER; the program that opens an address
+
+    /// The settings from the environment (the defaults where a variable is unset or empty).
+    static DesktopReviewSettings FromEnvironment();
+};
+
+/// Whether `address` may be handed to the opener: an http or https address without white space or control
+/// characters (so it can never be read as an option or a local file).
+bool IsOpenableAddress(const std::string& address);
+
+/// Requests succeed when a valid store page is configured; launching runs the opener with the address.
+class DesktopReviewService final : public ReviewService {
+public:
+    explicit DesktopReviewService(DesktopReviewSettings settings);
+
+    void RequestReviewFlow(std::function<void(ReviewErrorCode, ReviewInfo)> done) override;
+    void LaunchReviewFlow(const ReviewInfo& info, std::function<void(ReviewErrorCode)> done) override;
+
+private:
+    DesktopReviewSettings settings;
+};
+
+} // namespace services

@@ -1,0 +1,53 @@
+// Profile file format: "id=<player id>" and "name=<display name>" lines.
+#include "services/social/LocalProfile.h"
+
+#include "services/social/AtomicFile.h"
+
+#include <random>
+#include <sstream>
+
+namespace services {
+
+std::optional<LocalProfile> LoadLocalProfile(const std::filesystem::path& file) {
+    auto content = ReadWholeFile(file);
+    if (!content) return std::nullopt;
+    LocalProfile profile;
+    std::istringstream lines(*content);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.rfind("id=", 0) == 0)
+            profile.playerId = line.substr(3);
+        else if (line.rfind("name=", 0) == 0)
+            profile.displayName = line.substr(5);
+    }
+    if (!IsValidPlayerId(profile.playerId)) return std::nullopt;
+    return profile;
+}
+
+bool SaveLocalProfile(const std::filesystem::path& file, const LocalProfile& profile) {
+    if (!IsValidPlayerId(profile.playerId)) return false;
+    std::string name = profile.displayName;
+    for (char& c : name)
+        if (c == '\n' || c == '\r') c = ' ';
+    return WriteFileAtomically(file, "id=" + profile.playerId + "\nname=" + name + "\n");
+}
+
+LocalProfile CreateLocalProfile(const std::string& displayName) {
+    std::random_device device;
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::string id = "g";
+    for (int i = 0; i < 20; ++i)
+        id.push_back(char('0' + digit(device)));
+    return LocalProfile{id, displayName};
+}
+
+bool IsValidPlayerId(const std::string& id) {
+    if (id.empty() || id.size() > 64) return false;
+    for (char c : id) {
+        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+} // namespace services
