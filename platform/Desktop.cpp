@@ -1,0 +1,94 @@
+// Data folder, locale, URL opening and reachability on a Linux desktop.
+#include "platform/Desktop.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <thread>
+
+extern char** environ;
+
+namespace platform {
+
+std::filesystem::path DataFolder(const std::string& override) {
+    std::filesystem::path folder;
+    if (!override.empty()) {
+        folder = override;
+    } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        folder = std::filesystem::path(xdg) / "sudoku-story";
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        folder = std::filesystem::path(home) / ".local/share/sudoku-story";
+    } else {
+        folder = "sudoku-story-data";
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        engine::Log::Error("cannot create the data folder " + folder.string() + ": " + ec.message());
+        return {};
+    }
+    return folder;
+}
+
+std::string PreferredLanguage() {
+    auto normalise = [](std::string code) {
+        std::string out;
+        for (char c : code) {
+            if (c == '_' || c == '-' || c == '.' || c == '@') break;
+            out += char(std::tolower(static_cast<unsigned char>(c)));
+        }
+        return out;
+    };
+    // LANGUAGE / LC_ALL / LC_MESSAGES / LANG first: they are what the desktop session says.
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (!value || !*value) continue;
+        std::string first(value);
+        first = first.substr(0, first.find(':'));
+        std::string code = normalise(first);
+        if (code == "c" || code == "posix" || code.empty()) continue;
+        return code;
+    }
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        std::string code = locales[0].language ? normalise(locales[0].language) : "";
+        SDL_free(locales);
+        if (!code.empty()) return code;
+    }
+    return "en";
+}
+
+bool OpenUrl(const std::string& url) {
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+        engine::Log::Warning("not opening an address that is not http(s)");
+        return false;
+    }
+    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
+        engine::Log::Warning("cannot start xdg-open");
+        return false;
+    }
+    // Reap it in the background so no zombie stays.
+    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+    return true;
+}
+
+bool NetworkReachable() {
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return false;
+    bool up = false;
+    for (ifaddrs* it = list; it; it = it->ifa_next)
+        if (it->ifa_addr && (it->ifa_flags & IFF_UP) && !(it->ifa_flags & IFF_LOOPBACK)) up = true;
+    freeifaddrs(list);
+    return up;
+}
+
+} // namespace platform

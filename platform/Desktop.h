@@ -1,0 +1,22 @@
+// Desktop facts and actions: the data folder, the preferred language, opening a web address, the network.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+/// `$XDG_DATA_HOME/sudoku-story` (or `~/.local/share/sudoku-story`), or `override` when given; created
+/// when missing. Empty on failure (logged).
+std::filesystem::path DataFolder(const std::string& override = {});
+
+/// The desktop's preferred language as a lower-case ISO 639 code ("en", "ko", ...), "en" when unknown.
+std::string PreferredLanguage();
+
+/// Opens `url` with the desktop's handler (xdg-open, started without a shell). Only http(s) addresses.
+bool OpenUrl(const std::string& url);
+
+/// Whether some network interface other than loopback is up (a cheap reachability hint).
+bool NetworkReachable();
+
+} // namespace platform

@@ -1,0 +1,37 @@
+// The font faces for each language, found with fontconfig and opened per pixel size with SDL_ttf.
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace platform {
+
+/// Faces: 0 Latin and Cyrillic (Noto Sans), 1 Korean and 2 Japanese (the two faces of Noto Sans CJK).
+class Fonts {
+public:
+    Fonts();
+    ~Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+
+    /// The font for `face` at `pixelSize`, falling back to a CJK face when the text has a glyph the face lacks.
+    TTF_Font* For(int face, int pixelSize, std::string_view utf8, bool bold);
+    /// Whether every character of `utf8` is in the font.
+    static bool Covers(TTF_Font* font, std::string_view utf8);
+    /// The file of a family found by fontconfig (empty when none).
+    static std::string Locate(const char* family);
+
+private:
+    TTF_Font* Open(int face, int pixelSize, bool bold);
+    std::string latinPath;
+    std::string latinBoldPath;
+    std::string cjkPath;
+    std::string cjkBoldPath;
+    std::map<std::tuple<int, int, bool>, TTF_Font*> open;
+};
+
+} // namespace platform

@@ -1,0 +1,185 @@
+// SDL start-up, the portrait letterboxed window or the off-screen surface, and event translation.
+#include "platform/SdlHost.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Canvas.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+bool TranslateKey(SDL_Keycode code, engine::Key& key) {
+    using engine::Key;
+    switch (code) {
+    case SDLK_ESCAPE: case SDLK_AC_BACK: key = Key::Escape; return true;
+    case SDLK_LEFT: key = Key::Left; return true;
+    case SDLK_RIGHT: key = Key::Right; return true;
+    case SDLK_UP: key = Key::Up; return true;
+    case SDLK_DOWN: key = Key::Down; return true;
+    case SDLK_BACKSPACE: key = Key::Backspace; return true;
+    case SDLK_DELETE: key = Key::Delete; return true;
+    case SDLK_RETURN: case SDLK_KP_ENTER: key = Key::Return; return true;
+    case SDLK_n: key = Key::N; return true;
+    case SDLK_z: key = Key::Z; return true;
+    case SDLK_h: key = Key::H; return true;
+    default: break;
+    }
+    if (code >= SDLK_1 && code <= SDLK_9) {
+        key = Key(int(Key::Digit1) + int(code - SDLK_1));
+        return true;
+    }
+    if (code >= SDLK_KP_1 && code <= SDLK_KP_9) {
+        key = Key(int(Key::Digit1) + int(code - SDLK_KP_1));
+        return true;
+    }
+    return false;
+}
+} // namespace
+
+bool SdlHost::Start(const HostOptions& options) {
+    headless = options.headless;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    if (SDL_Init(headless ? 0 : SDL_INIT_VIDEO) != 0) {
+        engine::Log::Error(std::string("SDL cannot start: ") + SDL_GetError());
+        return false;
+    }
+    if (TTF_Init() != 0) {
+        engine::Log::Error(std::string("SDL_ttf cannot start: ") + TTF_GetError());
+        return false;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    int width = options.width, height = options.height;
+    if (headless) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdlRenderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    } else {
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window) {
+            engine::Log::Error(std::string("cannot open a window: ") + SDL_GetError());
+            return false;
+        }
+        SDL_SetWindowMinimumSize(window, 270, 480);
+        if (!options.iconAsset.empty())
+            if (auto file = engine::Resources::Find(options.iconAsset)) {
+                SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rb");
+                if (SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, 128, 128) : nullptr) {
+                    SDL_SetWindowIcon(window, icon);
+                    SDL_FreeSurface(icon);
+                }
+                if (rw) SDL_RWclose(rw);
+            }
+        sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!sdlRenderer) {
+        engine::Log::Error(std::string("cannot create a renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(sdlRenderer, SDL_BLENDMODE_BLEND);
+    renderer = std::make_unique<SdlRenderer>(sdlRenderer);
+    if (window) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdlRenderer, &w, &h);
+        FitLogicalSize(w, h);
+    } else {
+        FitLogicalSize(width, height);
+    }
+    audio = std::make_unique<SdlAudio>();
+    return true;
+}
+
+SdlHost::~SdlHost() {
+    audio.reset();
+    renderer.reset();
+    if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
+    if (surface) SDL_FreeSurface(surface);
+    if (window) SDL_DestroyWindow(window);
+    IMG_Quit();
+    TTF_Quit();
+    SDL_Quit();
+}
+
+void SdlHost::FitLogicalSize(int windowWidth, int windowHeight) {
+    // The game is portrait: the largest 9:16 area of the window, centred, with bars beside it.
+    int w = windowWidth, h = windowHeight;
+    if (window) {
+        if (w * 16 > h * 9) w = h * 9 / 16;
+        else h = w * 16 / 9;
+        SDL_RenderSetLogicalSize(sdlRenderer, w, h);
+    }
+    renderer->SetOutputSize(w, h);
+    engine::Screen::width = w;
+    engine::Screen::height = h;
+    engine::Screen::safeArea = {0, 0, float(w), float(h)};
+}
+
+std::vector<engine::InputEvent> SdlHost::PollEvents(bool& quit, bool& paused, bool& resumed) {
+    std::vector<engine::InputEvent> events;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT: quit = true; break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                int w = 0, h = 0;
+                SDL_GetRendererOutputSize(sdlRenderer, &w, &h);
+                SDL_RenderSetLogicalSize(sdlRenderer, 0, 0);
+                FitLogicalSize(w, h);
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                paused = true;
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                resumed = true;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                pointerDown = true;
+                events.push_back({engine::InputEvent::Type::PointerDown, {float(event.button.x), float(event.button.y)}});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (pointerDown)
+                events.push_back({engine::InputEvent::Type::PointerMove, {float(event.motion.x), float(event.motion.y)}});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && pointerDown) {
+                pointerDown = false;
+                events.push_back({engine::InputEvent::Type::PointerUp, {float(event.button.x), float(event.button.y)}});
+            }
+            break;
+        case SDL_KEYDOWN: {
+            engine::Key key{};
+            if (!event.key.repeat || event.key.keysym.sym != SDLK_ESCAPE)
+                if (TranslateKey(event.key.keysym.sym, key)) {
+                    engine::InputEvent e{engine::InputEvent::Type::KeyDown, {}, key};
+                    e.ctrl = (event.key.keysym.mod & KMOD_CTRL) != 0;
+                    events.push_back(e);
+                }
+            break;
+        }
+        default: break;
+        }
+    }
+    return events;
+}
+
+void SdlHost::Present() {
+    if (sdlRenderer) SDL_RenderPresent(sdlRenderer);
+}
+
+void SdlHost::KeepAwake(bool awake) {
+    if (awake) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
+} // namespace platform

@@ -1,0 +1,54 @@
+// The SDL side of the application: a window (or an off-screen surface), its renderer, input and audio.
+#pragma once
+
+#include "engine/input/Input.h"
+#include "platform/SdlAudio.h"
+#include "platform/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct HostOptions {
+    bool headless = false;
+    int width = 540;
+    int height = 960;
+    std::string title = "Sudoku";
+    std::string iconAsset;
+};
+
+/// Owns SDL: starts it, makes the window or surface, turns SDL events into engine events.
+class SdlHost {
+public:
+    /// Starts SDL; false (logged) when no window or renderer can be made.
+    bool Start(const HostOptions& options);
+    ~SdlHost();
+
+    SdlRenderer& Renderer() { return *renderer; }
+    SdlAudio& Audio() { return *audio; }
+    bool Headless() const { return headless; }
+
+    /// Events since the last call; sets `quit` on a close request, `paused`/`resumed` on focus changes.
+    std::vector<engine::InputEvent> PollEvents(bool& quit, bool& paused, bool& resumed);
+    /// Shows the drawn frame (a no-op off-screen).
+    void Present();
+    /// Keeps the screen awake (true) or lets it sleep by the system setting (false).
+    void KeepAwake(bool awake);
+
+private:
+    void FitLogicalSize(int windowWidth, int windowHeight);
+
+    bool headless = false;
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdlRenderer = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;
+    std::unique_ptr<SdlAudio> audio;
+    bool pointerDown = false;
+};
+
+} // namespace platform

@@ -1,0 +1,198 @@
+// SDL drawing, picture rasterising and text rendering with line breaking.
+#include "platform/SdlRenderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "platform/TextLayout.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+class SdlTexture final : public engine::Texture {
+public:
+    SdlTexture(SDL_Texture* texture, int w, int h) : texture(texture), w(w), h(h) {}
+    ~SdlTexture() override { SDL_DestroyTexture(texture); }
+    int Width() const override { return w; }
+    int Height() const override { return h; }
+    SDL_Texture* texture;
+    int w, h;
+};
+
+Uint8 Channel(float v) { return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+
+std::optional<std::filesystem::path> FindPicture(std::string_view name) {
+    if (auto found = engine::Resources::Find(name)) return found;
+    for (const char* ext : {".svg", ".png"})
+        if (auto found = engine::Resources::Find(std::string(name) + ext)) return found;
+    return std::nullopt;
+}
+} // namespace
+
+SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::Clear(engine::Color color) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), 255);
+    SDL_RenderClear(renderer);
+}
+
+void SdlRenderer::FillRect(const engine::Rect& rect, float rotation, engine::Vec2 center, engine::Color color) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (std::fabs(rotation) < 0.01f) {
+        SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+        SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+        SDL_RenderFillRectF(renderer, &r);
+        return;
+    }
+    float rad = rotation * 3.14159265f / 180.f, c = std::cos(rad), s = std::sin(rad);
+    SDL_Color col{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    engine::Vec2 corners[4] = {{rect.x, rect.y}, {rect.x + rect.w, rect.y}, {rect.x + rect.w, rect.y + rect.h}, {rect.x, rect.y + rect.h}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        float dx = corners[i].x - center.x, dy = corners[i].y - center.y;
+        v[i].position = {center.x + dx * c - dy * s, center.y + dx * s + dy * c};
+        v[i].color = col;
+        v[i].tex_coord = {0, 0};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, nullptr, v, 4, indices, 6);
+}
+
+void SdlRenderer::DrawTexture(engine::Texture& texture, const engine::Rect& rect, float rotation, engine::Vec2 center,
+                              engine::Color tint) {
+    auto& sdl = static_cast<SdlTexture&>(texture);
+    SDL_SetTextureColorMod(sdl.texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+    SDL_SetTextureAlphaMod(sdl.texture, Channel(tint.a));
+    SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
+    if (std::fabs(rotation) < 0.01f) {
+        SDL_RenderCopyF(renderer, sdl.texture, nullptr, &dst);
+        return;
+    }
+    SDL_FPoint pivot{center.x - rect.x, center.y - rect.y};
+    SDL_RenderCopyExF(renderer, sdl.texture, nullptr, &dst, rotation, &pivot, SDL_FLIP_NONE);
+}
+
+void SdlRenderer::SetClip(const engine::Rect* clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    SDL_Rect r{int(std::floor(clip->x)), int(std::floor(clip->y)), int(std::ceil(clip->w)), int(std::ceil(clip->h))};
+    SDL_RenderSetClipRect(renderer, &r);
+}
+
+std::shared_ptr<engine::Texture> SdlRenderer::LoadImage(std::string_view name, int pixelWidth, int pixelHeight) {
+    auto key = std::make_tuple(std::string(name), pixelWidth, pixelHeight);
+    if (auto it = images.find(key); it != images.end())
+        if (auto alive = it->second.lock()) return alive;
+    auto file = FindPicture(name);
+    if (!file) {
+        engine::Log::Warning("picture not found: " + std::string(name));
+        images[key] = {};
+        return nullptr;
+    }
+    SDL_Surface* surface = nullptr;
+    if (file->extension() == ".svg") {
+        SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rb");
+        if (rw) surface = IMG_LoadSizedSVG_RW(rw, pixelWidth, pixelHeight);
+        if (rw) SDL_RWclose(rw);
+    } else {
+        surface = IMG_Load(file->c_str());
+    }
+    if (!surface) {
+        engine::Log::Warning("cannot load picture " + file->string() + ": " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    int w = surface->w, h = surface->h;
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    auto result = std::make_shared<SdlTexture>(texture, w, h);
+    images[key] = result;
+    return result;
+}
+
+SDL_Surface* SdlRenderer::RenderTextSurface(std::string_view utf8, const engine::TextStyle& style) {
+    TTF_Font* font = fonts.For(style.face, style.pixelSize, utf8, style.bold);
+    if (!font) return nullptr;
+    auto measure = [font](const std::string& line) {
+        int w = 0, h = 0;
+        if (line.empty()) return 0;
+        TTF_SizeUTF8(font, line.c_str(), &w, &h);
+        return w;
+    };
+    auto lines = BreakLines(utf8, style.wrapWidth, measure);
+    int lineSkip = TTF_FontLineSkip(font);
+    int width = 1;
+    for (auto& line : lines) width = std::max(width, measure(line));
+    int height = std::max(1, lineSkip * int(lines.size()));
+    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!block) return nullptr;
+    SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
+    SDL_Color white{255, 255, 255, 255};
+    int y = 0;
+    for (auto& line : lines) {
+        if (!line.empty()) {
+            if (SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, line.c_str(), white)) {
+                int x = 0;
+                if (style.align == engine::HAlign::Center) x = (width - rendered->w) / 2;
+                if (style.align == engine::HAlign::Right) x = width - rendered->w;
+                SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
+                SDL_Rect dst{x, y, rendered->w, rendered->h};
+                SDL_BlitSurface(rendered, nullptr, block, &dst);
+                SDL_FreeSurface(rendered);
+            }
+        }
+        y += lineSkip;
+    }
+    return block;
+}
+
+std::shared_ptr<engine::Texture> SdlRenderer::RenderText(std::string_view utf8, const engine::TextStyle& style) {
+    if (utf8.empty()) return nullptr;
+    SDL_Surface* surface = RenderTextSurface(utf8, style);
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    int w = surface->w, h = surface->h;
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return std::make_shared<SdlTexture>(texture, w, h);
+}
+
+engine::Vec2 SdlRenderer::MeasureText(std::string_view utf8, const engine::TextStyle& style) {
+    if (utf8.empty()) return {};
+    TTF_Font* font = fonts.For(style.face, style.pixelSize, utf8, style.bold);
+    if (!font) return {};
+    auto measure = [font](const std::string& line) {
+        int w = 0, h = 0;
+        if (line.empty()) return 0;
+        TTF_SizeUTF8(font, line.c_str(), &w, &h);
+        return w;
+    };
+    auto lines = BreakLines(utf8, style.wrapWidth, measure);
+    int width = 0;
+    for (auto& line : lines) width = std::max(width, measure(line));
+    return {float(width), float(TTF_FontLineSkip(font) * int(lines.size()))};
+}
+
+bool SdlRenderer::SavePng(const std::string& path) {
+    int w = outputWidth, h = outputHeight;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return false;
+    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG(shot, path.c_str()) == 0;
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+} // namespace platform

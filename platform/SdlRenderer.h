@@ -1,0 +1,51 @@
+// The engine's renderer over an SDL_Renderer (a window's, or a software renderer drawing into a surface).
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "platform/Fonts.h"
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+namespace platform {
+
+/// Draws with SDL, rasterises SVG and PNG assets with SDL_image and texts with SDL_ttf.
+class SdlRenderer final : public engine::Renderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer) : renderer(renderer) {}
+    ~SdlRenderer() override;
+
+    void SetOutputSize(int width, int height) {
+        outputWidth = width;
+        outputHeight = height;
+    }
+    int OutputWidth() const override { return outputWidth; }
+    int OutputHeight() const override { return outputHeight; }
+    void Clear(engine::Color color) override;
+    void FillRect(const engine::Rect& rect, float rotation, engine::Vec2 center, engine::Color color) override;
+    void DrawTexture(engine::Texture& texture, const engine::Rect& rect, float rotation, engine::Vec2 center,
+                     engine::Color tint) override;
+    void SetClip(const engine::Rect* clip) override;
+    std::shared_ptr<engine::Texture> LoadImage(std::string_view name, int pixelWidth, int pixelHeight) override;
+    std::shared_ptr<engine::Texture> RenderText(std::string_view utf8, const engine::TextStyle& style) override;
+    engine::Vec2 MeasureText(std::string_view utf8, const engine::TextStyle& style) override;
+
+    /// Writes what has been drawn so far to a PNG file.
+    bool SavePng(const std::string& path);
+    SDL_Renderer* Raw() const { return renderer; }
+
+private:
+    SDL_Surface* RenderTextSurface(std::string_view utf8, const engine::TextStyle& style);
+
+    SDL_Renderer* renderer;
+    int outputWidth = 540;
+    int outputHeight = 960;
+    Fonts fonts;
+    std::map<std::tuple<std::string, int, int>, std::weak_ptr<engine::Texture>> images;
+};
+
+} // namespace platform
