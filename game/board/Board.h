@@ -1,0 +1,127 @@
+// The board of one in-game scene: cells, selection, entry, notes, hints, undo, pad decisions and completion.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/board/Cell.h"
+#include "game/board/Conflicts.h"
+#include "game/board/Grid.h"
+#include "game/board/Highlight.h"
+#include "game/board/MoveResult.h"
+#include "game/board/NumberPad.h"
+#include "game/board/Puzzle.h"
+#include "game/board/UndoHistory.h"
+
+namespace board {
+
+/// What a press on the hint button should do, given the stock of hints.
+enum class HintPress {
+    Ignore,     ///< nothing (no sound, no hint used)
+    Reveal,     ///< play the hint sound and effect, then call Hint()
+    OfferVideo, ///< the stock is empty: offer the rewarded video
+};
+
+/// The outcome of laying a stored board string over the fresh board.
+struct RestoreResult {
+    /// True when the string was laid over the board; false leaves the fresh puzzle untouched.
+    bool restored = false;
+    /// Why the string was rejected, for the log.
+    std::string reason;
+    /// The effects of the restore (a stored board that is already solved completes again).
+    MoveResult move;
+};
+
+/// The model under the in-game scene. Every player action is one call that returns what it did; the scene
+/// draws the cells (CellAt, DigitLooks, Background), the pad (Pad) and the controls (Can...), and runs the
+/// effects and saves a MoveResult asks for. Once the board is solved every further move is refused.
+class Board {
+public:
+    /// An unfilled board (no puzzle could be loaded): empty cells, and every action refused.
+    Board() = default;
+    /// The fresh board of a puzzle: givens fixed, no selection, nothing held, play mode, empty history.
+    explicit Board(const Puzzle& puzzle);
+
+    /// Lays a stored board string over the fresh board. A malformed string is rejected as a whole.
+    RestoreResult Restore(std::string_view boardString);
+    /// Advances the undo gate and the pad's 0.2 s count refresh by one frame of `frameSeconds`.
+    void Advance(float frameSeconds);
+    /// Recounts the digits for the pad at once (also done every 0.2 s by Advance and after a restore).
+    void RefreshCounts();
+
+    /// Tap on a cell: selects it, or with a held number places (or notes) that number. Refused once solved.
+    MoveResult TapCell(int cellNum);
+    /// Short tap on pad digit `digit` (1-9): lets a held number go and enters the digit into the selected cell.
+    MoveResult TapNumber(int digit);
+    /// Pad digit `digit` held for 0.25 s: takes it up; the selection goes and every cell showing it lights.
+    MoveResult HoldNumber(int digit);
+    /// The undo button: takes the newest snapshot back and asks for a save.
+    MoveResult Undo();
+    /// The erase button: empties the selected editable cell (digit or notes).
+    MoveResult Erase();
+    /// The mode button: switches play and note mode (always acts).
+    void ChangeMode();
+    /// The note-delete button: hides every note on the board, as one undo step.
+    MoveResult DeleteAllNotes();
+    /// Reveals the selected cell's solution digit and fixes the cell; `hintSpent` says to take one hint.
+    MoveResult Hint();
+
+    /// What a press on the hint button does with `hintCount` hints in stock.
+    HintPress DecideHintPress(int hintCount) const;
+    /// True when the undo button would act.
+    bool CanUndo() const;
+    /// True when the erase button would act: an editable cell with a digit or notes is selected.
+    bool CanErase() const;
+    /// True when the note-delete button would act: some cell shows a note.
+    bool CanDeleteAllNotes() const;
+    /// True when a hint would reveal something: an editable cell whose solution is known is selected.
+    bool CanHint() const;
+
+    /// True when a puzzle was loaded.
+    bool IsLoaded() const { return loaded; }
+    /// True once the board is solved (it stays so); moves are refused from then on.
+    bool IsClear() const { return isClear; }
+    /// Cell `cellNum` (0-80).
+    const Cell& CellAt(int cellNum) const { return grid.CellAt(cellNum); }
+    /// The cells over their puzzle.
+    const Grid& Cells() const { return grid; }
+    /// How each cell's digit is drawn, by conflicts alone.
+    std::array<DigitLook, kCellCount> DigitLooks() const;
+    /// The background of cell `cellNum` as the last painting left it.
+    CellBackground Background(int cellNum) const { return highlight.Background(cellNum); }
+    /// The selected cell, if any.
+    std::optional<int> SelectedCell() const { return highlight.SelectedCell(); }
+    /// The number pad's mode, held number, counts and look.
+    const NumberPad& Pad() const { return pad; }
+    /// The undo history.
+    const UndoHistory& History() const { return history; }
+    /// The board string of the present board (what a Write save stores).
+    std::string BoardString() const { return grid.BoardString(); }
+
+    /// Seconds between two count refreshes of the pad.
+    static constexpr float kCountRefreshSeconds = 0.2f;
+
+private:
+    bool CanMove() const { return loaded && !isClear; }
+    const Cell* SelectedCellPointer() const;
+    void TakeSnapshot();
+    void SaveLocal(MoveResult& result);
+    void Clear(MoveResult& result);
+    void LineClearEffect(int cellNum, MoveResult& result) const;
+    void SelectCell(int cellNum, bool isDoubleCheck, MoveResult& result);
+    void SetCellValue(int cellNum, int inputValue, bool isUseDoubleCheck, MoveResult& result);
+    void SetNoteValue(int cellNum, int noteNum, bool isUseDoubleCheck, MoveResult& result);
+    void SetHintValue(int cellNum, MoveResult& result);
+
+    Grid grid;
+    Highlight highlight;
+    NumberPad pad;
+    UndoHistory history;
+    bool loaded = false;
+    bool isClear = false;
+    float countRefreshTime = 0;
+};
+
+} // namespace board

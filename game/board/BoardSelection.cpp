@@ -1,0 +1,74 @@
+// Selection and the number pad: a tap on a cell, with or without a held number, and taps and holds on the pad.
+#include "game/board/Board.h"
+
+namespace board {
+
+void Board::SelectCell(int cellNum, bool isDoubleCheck, MoveResult& result) {
+    const Cell& cell = grid.CellAt(cellNum);
+    if (pad.HoldNumber() == -1) {
+        highlight.AllOff();
+        highlight.SelectLines(cellNum);
+        highlight.SetSelectedCell(cellNum);
+        if (cell.HasDigit()) {
+            const Values values = grid.CurrentValues();
+            highlight.SearchTargetNumber(values, cell.textValue, false);
+            highlight.DoubleCheckCell(values, cellNum);
+        } else {
+            highlight.SelectThisCell(cellNum);
+        }
+    } else if (!isDoubleCheck) {
+        const int held = pad.HoldNumber() + 1;
+        if (!cell.isMapValue) {
+            highlight.AllOff();
+            highlight.SetSelectedCell(cellNum);
+            highlight.SelectThisCell(cellNum);
+            if (pad.IsPlayMode()) {
+                highlight.SelectLines(cellNum);
+                SetCellValue(cellNum, held, true, result);
+            } else {
+                SetNoteValue(cellNum, held, true, result);
+            }
+            highlight.SearchTargetNumber(grid.CurrentValues(), held, false);
+        }
+        // The count of the last refresh says the number is on the board nine times: it is let go.
+        if (pad.ButtonCheckList()[held] >= 9) pad.ReleaseHold();
+    }
+    pad.ButtonSelectUpdateEvent(SelectedCellPointer());
+}
+
+MoveResult Board::TapCell(int cellNum) {
+    assert(IsCellIndex(cellNum));
+    MoveResult result;
+    if (!CanMove()) return result;
+    result.acted = true;
+    SelectCell(cellNum, false, result);
+    return result;
+}
+
+MoveResult Board::TapNumber(int digit) {
+    assert(IsDigit(digit));
+    MoveResult result;
+    if (!CanMove()) return result;
+    const std::optional<int> selected = highlight.SelectedCell();
+    if (!selected || !grid.CellAt(*selected).isMapValue) pad.AllNumberBarOff(-1, SelectedCellPointer());
+    if (!selected) return result;
+    if (pad.IsPlayMode())
+        SetCellValue(*selected, digit, false, result);
+    else
+        SetNoteValue(*selected, digit, false, result);
+    return result;
+}
+
+MoveResult Board::HoldNumber(int digit) {
+    assert(IsDigit(digit));
+    MoveResult result;
+    if (!CanMove()) return result;
+    result.acted = true;
+    pad.AllNumberBarOff(digit - 1, SelectedCellPointer());
+    highlight.SearchTargetNumber(grid.CurrentValues(), digit, true);
+    return result;
+}
+
+void Board::ChangeMode() { pad.ChangeMode(SelectedCellPointer()); }
+
+} // namespace board
