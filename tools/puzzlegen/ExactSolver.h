@@ -1,0 +1,20 @@
+// Fast exact solver: bitmask constraint propagation with backtracking, used to prove uniqueness.
+#pragma once
+
+#include "tools/puzzlegen/Grid.h"
+#include "tools/puzzlegen/Random.h"
+
+#include <optional>
+
+namespace puzzlegen {
+
+/// Counts the solutions of a puzzle, stopping once `limit` are found (so 2 answers "more than one").
+int CountSolutions(const Grid& puzzle, int limit = 2);
+
+/// The solution when the puzzle has exactly one, otherwise nothing.
+std::optional<Grid> SolveUnique(const Grid& puzzle);
+
+/// A uniformly shuffled complete grid drawn from the generator.
+Grid RandomSolution(Random& random);
+
+} // namespace puzzlegen

@@ -1,0 +1,27 @@
+// Making one puzzle of a difficulty from a seed: a random solution dug out symmetrically.
+#pragma once
+
+#include "tools/puzzlegen/Bands.h"
+#include "tools/puzzlegen/Grader.h"
+#include "tools/puzzlegen/Grid.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace puzzlegen {
+
+/// A puzzle with its solution and grade.
+struct GeneratedPuzzle {
+    Grid puzzle{};
+    Grid solution{};
+    Grade grade;
+};
+
+/// One attempt at a puzzle of the difficulty; nothing when this seed's attempt missed the band.
+/// The same seed always gives the same result.
+std::optional<GeneratedPuzzle> GenerateCandidate(std::uint64_t seed, Difficulty difficulty);
+
+/// A minimal (no given can be removed) puzzle with a unique solution and no symmetry, whatever its grade.
+GeneratedPuzzle GenerateMinimal(std::uint64_t seed);
+
+} // namespace puzzlegen

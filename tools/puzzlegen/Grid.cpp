@@ -1,0 +1,105 @@
+// Cell geometry tables and small whole-grid predicates.
+#include "tools/puzzlegen/Grid.h"
+
+#include <bitset>
+
+namespace puzzlegen {
+
+namespace {
+
+struct Geometry {
+    std::array<std::array<int, 9>, kUnitCount> units{};
+    std::array<std::array<int, 20>, kCellCount> peers{};
+    std::array<std::bitset<kCellCount>, kCellCount> sees{};
+
+    Geometry() {
+        for (int i = 0; i < 9; ++i) {
+            for (int j = 0; j < 9; ++j) {
+                units[i][j] = CellAt(i, j);
+                units[9 + i][j] = CellAt(j, i);
+                units[18 + i][j] = CellAt((i / 3) * 3 + j / 3, (i % 3) * 3 + j % 3);
+            }
+        }
+        for (int a = 0; a < kCellCount; ++a) {
+            int count = 0;
+            for (int b = 0; b < kCellCount; ++b) {
+                if (a != b && (RowOf(a) == RowOf(b) || ColumnOf(a) == ColumnOf(b) || BoxOf(a) == BoxOf(b))) {
+                    peers[a][count++] = b;
+                    sees[a].set(b);
+                }
+            }
+        }
+    }
+};
+
+const Geometry& TheGeometry() {
+    static const Geometry geometry;
+    return geometry;
+}
+
+} // namespace
+
+const std::array<std::array<int, 9>, kUnitCount>& Units() { return TheGeometry().units; }
+
+const std::array<std::array<int, 20>, kCellCount>& Peers() { return TheGeometry().peers; }
+
+bool SeesEachOther(int a, int b) { return TheGeometry().sees[a].test(b); }
+
+int CountGivens(const Grid& grid) {
+    int count = 0;
+    for (int value : grid)
+        count += value != 0 ? 1 : 0;
+    return count;
+}
+
+bool IsSymmetric(const Grid& grid) {
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if ((grid[cell] != 0) != (grid[MirrorOf(cell)] != 0)) return false;
+    }
+    return true;
+}
+
+bool HasNoEmptyBox(const Grid& grid) {
+    for (int box = 0; box < 9; ++box) {
+        bool filled = false;
+        for (int cell : Units()[18 + box])
+            filled = filled || grid[cell] != 0;
+        if (!filled) return false;
+    }
+    return true;
+}
+
+bool IsValidSolution(const Grid& grid) {
+    for (const auto& unit : Units()) {
+        DigitMask seen = 0;
+        for (int cell : unit) {
+            if (grid[cell] < 1 || grid[cell] > 9) return false;
+            seen |= MaskOf(grid[cell]);
+        }
+        if (seen != kAllDigits) return false;
+    }
+    return true;
+}
+
+std::string ToLine(const Grid& grid) {
+    std::string line;
+    for (int value : grid)
+        line += value == 0 ? '.' : static_cast<char>('0' + value);
+    return line;
+}
+
+Grid FromLine(const std::string& line) {
+    Grid grid{};
+    int cell = 0;
+    for (char c : line) {
+        if (cell == kCellCount) break;
+        if (c >= '1' && c <= '9') {
+            grid[cell++] = c - '0';
+        } else if (c == '.' || c == '0') {
+            grid[cell++] = 0;
+        }
+    }
+    return grid;
+}
+
+} // namespace puzzlegen

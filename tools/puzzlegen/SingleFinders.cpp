@@ -1,0 +1,37 @@
+// Naked and hidden singles.
+#include "tools/puzzlegen/Step.h"
+
+#include <bit>
+
+namespace puzzlegen {
+
+std::optional<Step> FindNakedSingle(const CandidateBoard& board) {
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const DigitMask mask = board.Candidates(cell);
+        if (board.Value(cell) == 0 && std::popcount(mask) == 1) {
+            return Step{Technique::NakedSingle, {{cell, std::countr_zero(mask) + 1}}, {}};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Step> FindHiddenSingle(const CandidateBoard& board) {
+    // Boxes first: people scan a box for a missing digit before they scan lines.
+    for (int u = 0; u < kUnitCount; ++u) {
+        const auto& unit = Units()[(u + 18) % kUnitCount];
+        for (int digit = 1; digit <= 9; ++digit) {
+            int count = 0;
+            int where = -1;
+            for (int cell : unit) {
+                if (board.Has(cell, digit)) {
+                    ++count;
+                    where = cell;
+                }
+            }
+            if (count == 1) return Step{Technique::HiddenSingle, {{where, digit}}, {}};
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace puzzlegen

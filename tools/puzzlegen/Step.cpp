@@ -1,0 +1,66 @@
+// Dispatch from a technique to its finder, and applying a found step.
+#include "tools/puzzlegen/Step.h"
+
+namespace puzzlegen {
+
+std::optional<Step> FindStep(const CandidateBoard& board, Technique technique) {
+    std::optional<Step> step;
+    switch (technique) {
+    case Technique::NakedSingle:
+        step = FindNakedSingle(board);
+        break;
+    case Technique::HiddenSingle:
+        step = FindHiddenSingle(board);
+        break;
+    case Technique::Pointing:
+        step = FindPointing(board);
+        break;
+    case Technique::Claiming:
+        step = FindClaiming(board);
+        break;
+    case Technique::NakedPair:
+        step = FindNakedSubset(board, 2);
+        break;
+    case Technique::HiddenPair:
+        step = FindHiddenSubset(board, 2);
+        break;
+    case Technique::NakedTriple:
+        step = FindNakedSubset(board, 3);
+        break;
+    case Technique::HiddenTriple:
+        step = FindHiddenSubset(board, 3);
+        break;
+    case Technique::XWing:
+        step = FindFish(board, 2);
+        break;
+    case Technique::Swordfish:
+        step = FindFish(board, 3);
+        break;
+    case Technique::XYWing:
+        step = FindXYWing(board);
+        break;
+    case Technique::XYZWing:
+        step = FindXYZWing(board);
+        break;
+    case Technique::NakedQuad:
+        step = FindNakedSubset(board, 4);
+        break;
+    case Technique::HiddenQuad:
+        step = FindHiddenSubset(board, 4);
+        break;
+    case Technique::Jellyfish:
+        step = FindFish(board, 4);
+        break;
+    }
+    if (step) step->technique = technique;
+    return step;
+}
+
+void ApplyStep(CandidateBoard& board, const Step& step) {
+    for (const CellDigit& placement : step.placements)
+        board.Place(placement.cell, placement.digit);
+    for (const CellDigit& elimination : step.eliminations)
+        board.Eliminate(elimination.cell, elimination.digit);
+}
+
+} // namespace puzzlegen

@@ -1,0 +1,71 @@
+// Naked and hidden subsets (pairs, triples, quads) inside one row, column or box.
+#include "tools/puzzlegen/Combinations.h"
+#include "tools/puzzlegen/Step.h"
+
+#include <bit>
+
+namespace puzzlegen {
+
+std::optional<Step> FindNakedSubset(const CandidateBoard& board, int size) {
+    for (const auto& unit : Units()) {
+        unsigned eligible = 0;
+        for (int i = 0; i < 9; ++i) {
+            const int count = std::popcount(board.Candidates(unit[i]));
+            if (board.Value(unit[i]) == 0 && count >= 2 && count <= size) eligible |= 1U << i;
+        }
+        if (std::popcount(eligible) < size) continue;
+        for (unsigned combo : CombinationsOfNine(size)) {
+            if ((combo & ~eligible) != 0) continue;
+            DigitMask digits = 0;
+            for (int i = 0; i < 9; ++i) {
+                if (combo & (1U << i)) digits |= board.Candidates(unit[i]);
+            }
+            if (std::popcount(digits) != size) continue;
+            Step step;
+            for (int i = 0; i < 9; ++i) {
+                if (combo & (1U << i)) continue;
+                for (int digit = 1; digit <= 9; ++digit) {
+                    if ((digits & MaskOf(digit)) && board.Has(unit[i], digit))
+                        step.eliminations.push_back({unit[i], digit});
+                }
+            }
+            if (!step.eliminations.empty()) return step;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Step> FindHiddenSubset(const CandidateBoard& board, int size) {
+    for (const auto& unit : Units()) {
+        std::array<unsigned, 10> places{};
+        unsigned eligible = 0;
+        for (int digit = 1; digit <= 9; ++digit) {
+            for (int i = 0; i < 9; ++i) {
+                if (board.Has(unit[i], digit)) places[digit] |= 1U << i;
+            }
+            const int count = std::popcount(places[digit]);
+            if (count >= 2 && count <= size) eligible |= 1U << (digit - 1);
+        }
+        if (std::popcount(eligible) < size) continue;
+        for (unsigned combo : CombinationsOfNine(size)) {
+            if ((combo & ~eligible) != 0) continue;
+            unsigned cells = 0;
+            for (int digit = 1; digit <= 9; ++digit) {
+                if (combo & MaskOf(digit)) cells |= places[digit];
+            }
+            if (std::popcount(cells) != size) continue;
+            Step step;
+            for (int i = 0; i < 9; ++i) {
+                if (!(cells & (1U << i))) continue;
+                for (int digit = 1; digit <= 9; ++digit) {
+                    if (!(combo & MaskOf(digit)) && board.Has(unit[i], digit))
+                        step.eliminations.push_back({unit[i], digit});
+                }
+            }
+            if (!step.eliminations.empty()) return step;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace puzzlegen

@@ -1,0 +1,104 @@
+// puzzlegen: generates the puzzle file from a seed, checks a file, or shows how one puzzle is solved.
+#include "tools/puzzlegen/Checker.h"
+#include "tools/puzzlegen/Grader.h"
+#include "tools/puzzlegen/PuzzleFile.h"
+#include "tools/puzzlegen/PuzzleSet.h"
+#include "tools/puzzlegen/Summary.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+using namespace puzzlegen;
+
+namespace {
+
+constexpr const char* kUsage = "usage: puzzlegen --out FILE [--seed N] [--threads N] [--pool N]\n"
+                               "       puzzlegen --check FILE\n"
+                               "       puzzlegen --grade PUZZLE   (81 characters, '.' or '0' for a blank)\n";
+
+int Check(const std::string& path) {
+    const std::vector<Fault> faults = CheckPuzzleFile(path);
+    for (const Fault& fault : faults)
+        std::cerr << path << ": " << fault.Describe() << "\n";
+    if (!faults.empty()) {
+        std::cerr << path << ": " << faults.size() << " fault(s)\n";
+        return 1;
+    }
+    if (auto stages = ReadPuzzleFile(path)) std::cout << SummariseStages(*stages);
+    std::cout << path << ": ok\n";
+    return 0;
+}
+
+int ShowGrade(const std::string& line) {
+    std::vector<Step> trace;
+    const Grid puzzle = FromLine(line);
+    const Grade grade = GradePuzzle(puzzle, Technique::Jellyfish, &trace);
+    for (const Step& step : trace) {
+        std::cout << TechniqueName(step.technique) << ":";
+        for (const CellDigit& p : step.placements) {
+            std::cout << " r" << RowOf(p.cell) + 1 << "c" << ColumnOf(p.cell) + 1 << "=" << p.digit;
+        }
+        for (const CellDigit& e : step.eliminations) {
+            std::cout << " r" << RowOf(e.cell) + 1 << "c" << ColumnOf(e.cell) + 1 << "-" << e.digit;
+        }
+        std::cout << "\n";
+    }
+    std::cout << (grade.solved ? "solved" : "stuck") << ", givens " << CountGivens(puzzle) << ", hardest "
+              << TechniqueName(grade.hardest) << " x" << grade.HardestUses() << ", rating " << grade.score << "\n";
+    return grade.solved ? 0 : 1;
+}
+
+int Generate(const GenerationOptions& options, const std::string& out) {
+    const auto start = std::chrono::steady_clock::now();
+    GenerationReport report;
+    const PuzzleSet set = GeneratePuzzleSet(options, &report);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!WritePuzzleFile(out, set)) {
+        std::cerr << "puzzlegen: cannot write " << out << "\n";
+        return 1;
+    }
+    for (Difficulty difficulty : kAllDifficulties) {
+        const int d = static_cast<int>(difficulty);
+        std::cout << DifficultyName(difficulty) << ": " << report.accepted[d] << " of " << report.attempts[d]
+                  << " attempts fit the band\n";
+    }
+    std::printf("seed %llu: wrote %s in %.1f s\n", static_cast<unsigned long long>(options.seed), out.c_str(), seconds);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    GenerationOptions options;
+    std::string out;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        try {
+            if (arg == "--check" && hasValue) return Check(argv[++i]);
+            if (arg == "--grade" && hasValue) return ShowGrade(argv[++i]);
+            if (arg == "--out" && hasValue) {
+                out = argv[++i];
+            } else if (arg == "--seed" && hasValue) {
+                options.seed = std::stoull(argv[++i]);
+            } else if (arg == "--threads" && hasValue) {
+                options.threads = std::stoi(argv[++i]);
+            } else if (arg == "--pool" && hasValue) {
+                options.poolFactor = std::max(1, std::stoi(argv[++i]));
+            } else {
+                std::cerr << kUsage;
+                return 2;
+            }
+        } catch (const std::exception&) {
+            std::cerr << "puzzlegen: bad value for " << arg << "\n" << kUsage;
+            return 2;
+        }
+    }
+    if (out.empty()) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    return Generate(options, out);
+}
