@@ -1,0 +1,177 @@
+// Loading, saving, merging and resetting the player's records.
+#include "game/player/UserData.h"
+
+#include "engine/core/PrefStore.h"
+#include "game/DebugX.h"
+#include "game/player/RecordText.h"
+
+#include <algorithm>
+
+namespace {
+engine::PrefStore& Store() { return engine::PrefStore::Instance(); }
+
+// A piece that is missing or not a number falls back, with a warning naming the record and field.
+int IntPiece(const std::vector<std::string_view>& pieces, size_t index, int fallback, const char* record,
+             const char* field) {
+    if (index < pieces.size())
+        if (auto value = player::ParseInt(pieces[index])) return *value;
+    DebugX::LogWarning(std::string("stored ") + record + " record has no readable " + field + "; using " +
+                       std::to_string(fallback));
+    return fallback;
+}
+} // namespace
+
+void UserDataSet::SetClearStage(int value) { _clearStage = std::clamp(value, 0, stageCount); }
+
+std::string UserDataSet::ToText() const {
+    return std::to_string(reserved) + "_" + std::to_string(hintCount) + "_" + std::to_string(_clearStage);
+}
+
+void UserDataSet::GetUserData() {
+    if (!Store().HasKey("User")) {
+        hintCount = firstStartHints;
+        SetClearStage(0);
+        Store().SetInt("LoadOld", 0);
+        return;
+    }
+    auto text = Store().GetString("User");
+    auto pieces = player::SplitPieces(text);
+    reserved = IntPiece(pieces, 0, 0, "user", "reserved field");
+    hintCount = IntPiece(pieces, 1, firstStartHints, "user", "hint count");
+    SetClearStage(IntPiece(pieces, 2, 0, "user", "progress"));
+}
+
+void UserDataSet::SetUserData() const { Store().SetString("User", ToText()); }
+
+void UserDataSet::SaveFireStore() const {
+    if (UserData::cloudSave)
+        UserData::cloudSave(ToText());
+    else
+        DebugX::Log("cloud save skipped: no cloud service");
+}
+
+void UserDataSet::LoadFireStore(std::string_view saveData) {
+    auto pieces = player::SplitPieces(saveData);
+    auto hints = pieces.size() > 1 ? player::ParseInt(pieces[1]) : std::nullopt;
+    auto stage = pieces.size() > 2 ? player::ParseInt(pieces[2]) : std::nullopt;
+    if (!hints || !stage) {
+        // A damaged cloud copy must not touch the local records.
+        DebugX::LogWarning("cloud progress record is not readable; ignored");
+        return;
+    }
+    hintCount = std::max(hintCount, *hints);
+    SetClearStage(std::max(_clearStage, *stage));
+    UserData::Save(false);
+}
+
+OptionDataSet::OptionDataSet() {
+    SetBGMOn(true);
+    SetSFXOn(true);
+}
+
+void OptionDataSet::SetBGMOn(bool on) {
+    if (onBGMChanged) onBGMChanged(on);
+    _isBGMOn = on;
+}
+
+void OptionDataSet::SetSFXOn(bool on) {
+    if (onSFXChanged) onSFXChanged(on);
+    _isSFXOn = on;
+}
+
+std::string OptionDataSet::ToText() const {
+    return std::string(_isBGMOn ? "1" : "0") + "_" + (_isSFXOn ? "1" : "0") + "_" + std::to_string(language) + "_" +
+           player::FormatDouble(totalPlayTime) + "_" + std::to_string(gamelevel) + "_" + std::to_string(colorMode);
+}
+
+void OptionDataSet::GetOptionData() {
+    if (!Store().HasKey("Option")) {
+        SetBGMOn(true);
+        SetSFXOn(true);
+        language = UserData::systemLanguage;
+        totalPlayTime = 0;
+        gamelevel = 0;
+        colorMode = 0;
+        return;
+    }
+    auto text = Store().GetString("Option");
+    auto pieces = player::SplitPieces(text);
+    if (pieces.size() < 6) DebugX::LogWarning("stored option record has too few fields");
+    // Only "1" means on; a missing piece keeps the default (on).
+    SetBGMOn(pieces.size() > 0 ? pieces[0] == "1" : true);
+    SetSFXOn(pieces.size() > 1 ? pieces[1] == "1" : true);
+    language = IntPiece(pieces, 2, UserData::systemLanguage, "option", "language");
+    auto playTime = pieces.size() > 3 ? player::ParseDouble(pieces[3]) : std::nullopt;
+    totalPlayTime = playTime.value_or(0);
+    gamelevel = IntPiece(pieces, 4, 0, "option", "difficulty");
+    if (gamelevel < 0 || gamelevel > 2) {
+        // The puzzle loader and the main screen index by the difficulty.
+        DebugX::LogWarning("stored difficulty " + std::to_string(gamelevel) + " is out of range; using Easy");
+        gamelevel = 0;
+    }
+    colorMode = IntPiece(pieces, 5, 0, "option", "colour mode");
+}
+
+void OptionDataSet::SetOptionData() const { Store().SetString("Option", ToText()); }
+
+UserData::UserData() { Instance = this; }
+
+UserData::~UserData() {
+    if (Instance == this) Instance = nullptr;
+}
+
+UserDataSet& UserData::Data() { return Instance->data; }
+OptionDataSet& UserData::Opiton() { return Instance->option; }
+
+void UserData::Save(bool isCloudSave) {
+    if (!Instance) return;
+    Instance->option.SetOptionData();
+    Instance->data.SetUserData();
+    if (isCloudSave) Instance->SaveFireStore();
+}
+
+void UserData::Load(int) {
+    if (!Instance) return;
+    Instance->option.GetOptionData();
+    Instance->data.GetUserData();
+}
+
+void UserData::Reset() {
+    if (Instance) Instance->ResetEvent();
+}
+
+void UserData::SaveFireStore() { data.SaveFireStore(); }
+
+void UserData::LoadData() {
+    if (Store().HasKey("User")) {
+        data.GetUserData();
+        option.GetOptionData();
+    } else {
+        bool imported = importLegacyFile && importLegacyFile(data, option);
+        if (!imported) {
+            data.GetUserData();
+            option.GetOptionData();
+        }
+        if (!Store().HasKey("LoadOld")) Store().SetInt("LoadOld", 0);
+        if (Store().GetInt("LoadOld", 0) == 0) {
+            if (loadFromGamesServiceCloud)
+                loadFromGamesServiceCloud();
+            else
+                DebugX::Log("no games service: the earlier cloud copy is not requested");
+        }
+    }
+    Save(false);
+}
+
+void UserData::ResetEvent() {
+    int keptReserved = data.reserved;
+    int keptLanguage = option.language;
+    data = UserDataSet();
+    option = OptionDataSet();
+    Store().DeleteAll();
+    Store().SetInt("LoadOld", 1);
+    if (saveToGamesServiceCloud) saveToGamesServiceCloud("");
+    data.reserved = keptReserved;
+    option.language = keptLanguage;
+    Save(true);
+}
