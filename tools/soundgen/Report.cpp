@@ -1,0 +1,31 @@
+// The --report summary: what the build wrote, measured again from the rendering and from the file.
+#include "tools/soundgen/Report.h"
+
+#include "tools/soundgen/Analysis.h"
+#include "tools/soundgen/AudioFile.h"
+
+#include <cstdio>
+#include <string>
+
+namespace soundgen {
+
+void PrintReport(const SoundInfo& sound, std::uint64_t seed, const std::filesystem::path& folder) {
+    const AudioBuffer rendered = sound.render(seed);
+    const std::filesystem::path file = folder / sound.fileName;
+    const auto written = sound.kind == SoundKind::Music ? ReadOgg(file) : ReadWav(file);
+    const std::vector<double> spectrum = PowerSpectrum(rendered);
+    std::printf("%-12s %6.2f s  peak %6.2f dBFS (file %6.2f)  rms %6.2f dBFS  centroid %5.0f Hz  "
+                "<200 Hz %4.1f%%  >4 kHz %4.1f%%",
+                std::string(sound.name).c_str(), rendered.Seconds(), ToDb(rendered.Peak()),
+                written ? ToDb(written->Peak()) : 0.0f, ToDb(rendered.Rms()), Centroid(spectrum),
+                100.0 * BandShare(spectrum, 0.0, 200.0), 100.0 * BandShare(spectrum, 4000.0, 1e9));
+    if (sound.kind == SoundKind::Music) {
+        const std::vector<float> steps = StepSizes(rendered);
+        std::printf("  seam %.5f (p50 %.5f p99 %.5f max %.5f)", SeamStep(rendered), Quantile(steps, 0.5),
+                    Quantile(steps, 0.99), Quantile(steps, 1.0));
+        if (written) std::printf(" file seam %.5f", SeamStep(*written));
+    }
+    std::printf("\n");
+}
+
+} // namespace soundgen
