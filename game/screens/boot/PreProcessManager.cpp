@@ -1,0 +1,34 @@
+// Start-up: terms first on a first run, the title otherwise; loaded at once, without the overlay.
+#include "game/screens/boot/PreProcessManager.h"
+
+#include "engine/core/PrefStore.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "game/DebugX.h"
+
+void PreProcessManager::Start() {
+    if (activateGamesService) activateGamesService();
+    else DebugX::Log("no games service to activate");
+    bool accepted = engine::PrefStore::Instance().HasKey("TermsOfService");
+    engine::SceneManager::LoadScene(accepted ? "01.Title" : "+GDPR");
+}
+
+void RegisterBootScenes() {
+    engine::SceneManager::Register("Boot", [](engine::Scene& scene) {
+        auto& canvas = scene.AddCanvas("Canvas");
+        canvas.AddChild("Background").Add<engine::Image>("", engine::Color::Hex(0x0f1633));
+        auto& bg = *canvas.Child("Background");
+        bg.rect.anchorMin = {0, 0};
+        bg.rect.anchorMax = {1, 1};
+        bg.rect.size = {0, 0};
+        scene.AddBehaviour<PreProcessManager>();
+    });
+    engine::SceneManager::Register("Loading", [](engine::Scene& scene) {
+        auto& canvas = scene.AddCanvas("Canvas");
+        auto& bg = canvas.AddChild("Background");
+        bg.rect.anchorMin = {0, 0};
+        bg.rect.anchorMax = {1, 1};
+        bg.rect.size = {0, 0};
+        bg.Add<engine::Image>("", engine::Color::Hex(0x0f1633));
+    });
+}

@@ -1,0 +1,83 @@
+// The overlay and the two-step change through "Loading".
+#include "game/screens/boot/SceneLoadingManager.h"
+
+#include "engine/anim/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Marlowen {
+
+SceneLoadingManager::SceneLoadingManager() { Instance = this; }
+
+SceneLoadingManager::~SceneLoadingManager() {
+    if (startSubscription) engine::SceneManager::UnsubscribeSceneLoaded(startSubscription);
+    if (endSubscription) engine::SceneManager::UnsubscribeSceneLoaded(endSubscription);
+    if (Instance == this) Instance = nullptr;
+}
+
+void SceneLoadingManager::Awake() {
+    auto& root = engine::SceneManager::AddPersistentCanvas("LoadingOverlay", 1000);
+    auto& fade = root.AddChild("Fade");
+    fade.rect.anchorMin = {0, 0};
+    fade.rect.anchorMax = {1, 1};
+    fade.rect.size = {0, 0};
+    fade.Add<engine::Image>("", engine::Color::Hex(0x0f1633));
+    FadeUI = &fade.Add<engine::CanvasGroup>();
+    FadeUI->alpha = 0;
+    FadeUI->blocksRaycasts = false;
+    FadeUI->interactable = false;
+    auto& moon = fade.AddChild("Moon");
+    moon.rect.size = {160, 160};
+    moon.rect.position = {0, -60};
+    moon.Add<engine::Image>("art/ui/moon_loading", engine::Color::Hex(0xf3d98b)).raycastTarget = false;
+    auto& label = fade.AddChild("Label");
+    label.rect.size = {600, 80};
+    label.rect.position = {0, 80};
+    label.Add<engine::Text>("…", 48, engine::Color::Hex(0xf6efdc));
+}
+
+void SceneLoadingManager::LoadScene(const std::string& nextSceneName) {
+    if (!Instance || Instance->isLoading) return; // a change is under way: requests are not queued
+    Instance->LoadLoadingScene(nextSceneName);
+    Instance->isLoading = true;
+}
+
+void SceneLoadingManager::LoadLoadingScene(const std::string& nextSceneName) {
+    nextScene = nextSceneName;
+    startSubscription = engine::SceneManager::SubscribeSceneLoaded(
+        [this](engine::Scene& scene, engine::LoadSceneMode mode) { LoadSceneStart(scene, mode); });
+    _asyncOperation = engine::SceneManager::LoadSceneAsync(_loadingSceneName);
+    _asyncOperation->allowSceneActivation = false;
+    FadeUI->blocksRaycasts = true;
+    engine::Tweens::Kill(FadeUI);
+    engine::Tweens::Fade(*FadeUI, 1, fadeInSeconds).OnComplete([this] {
+        if (_asyncOperation) _asyncOperation->allowSceneActivation = true;
+    });
+}
+
+void SceneLoadingManager::LoadSceneStart(engine::Scene& scene, engine::LoadSceneMode) {
+    if (scene.Name() != _loadingSceneName) return;
+    engine::SceneManager::UnsubscribeSceneLoaded(startSubscription);
+    startSubscription = 0;
+    NextLoadingScene();
+}
+
+void SceneLoadingManager::NextLoadingScene() {
+    endSubscription = engine::SceneManager::SubscribeSceneLoaded(
+        [this](engine::Scene& scene, engine::LoadSceneMode mode) { LoadSceneEnd(scene, mode); });
+    _asyncOperation = engine::SceneManager::LoadSceneAsync(nextScene);
+    _asyncOperation->allowSceneActivation = true;
+}
+
+void SceneLoadingManager::LoadSceneEnd(engine::Scene& scene, engine::LoadSceneMode) {
+    if (scene.Name() != nextScene) return;
+    engine::SceneManager::UnsubscribeSceneLoaded(endSubscription);
+    endSubscription = 0;
+    engine::Tweens::Kill(FadeUI);
+    engine::Tweens::Fade(*FadeUI, 0, fadeOutSeconds).OnComplete([this] {
+        FadeUI->blocksRaycasts = false;
+        isLoading = false;
+    });
+}
+
+} // namespace Marlowen

@@ -1,0 +1,44 @@
+// Every scene change after the first: a full-screen overlay fades in, the "Loading" scene passes, the target
+// scene loads in the background, and the overlay fades out. Requests during a change are dropped.
+#pragma once
+
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/CanvasGroup.h"
+
+#include <memory>
+#include <string>
+
+namespace Marlowen {
+
+/// Kept for the whole run; owns the overlay canvas "LoadingOverlay".
+class SceneLoadingManager : public engine::Behaviour {
+public:
+    SceneLoadingManager();
+    ~SceneLoadingManager() override;
+
+    static inline SceneLoadingManager* Instance = nullptr;
+
+    /// Requests a change to `nextSceneName`; ignored while a change is under way.
+    static void LoadScene(const std::string& nextSceneName);
+
+    void Awake() override;
+    void LoadLoadingScene(const std::string& nextSceneName);
+    void LoadSceneStart(engine::Scene& scene, engine::LoadSceneMode mode);
+    void NextLoadingScene();
+    void LoadSceneEnd(engine::Scene& scene, engine::LoadSceneMode mode);
+
+    static constexpr float fadeInSeconds = 0.5f;
+    static constexpr float fadeOutSeconds = 0.3f;
+
+    engine::CanvasGroup* FadeUI = nullptr;
+    std::string _loadingSceneName = "Loading";
+    std::string nextScene;
+    bool isLoading = false;
+    std::shared_ptr<engine::AsyncOperation> _asyncOperation;
+
+private:
+    int startSubscription = 0;
+    int endSubscription = 0;
+};
+
+} // namespace Marlowen

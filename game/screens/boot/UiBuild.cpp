@@ -1,0 +1,39 @@
+// Builders for common nodes.
+#include "game/screens/boot/UiBuild.h"
+
+namespace ui {
+
+engine::Node& Stretch(engine::Node& node) {
+    node.rect.anchorMin = {0, 0};
+    node.rect.anchorMax = {1, 1};
+    node.rect.size = {0, 0};
+    node.rect.position = {0, 0};
+    return node;
+}
+
+engine::Node& Place(engine::Node& node, engine::Vec2 position, engine::Vec2 size) {
+    node.rect.anchorMin = node.rect.anchorMax = {0.5f, 0.5f};
+    node.rect.pivot = {0.5f, 0.5f};
+    node.rect.position = position;
+    node.rect.size = size;
+    return node;
+}
+
+engine::Text& Label(engine::Node& parent, std::string name, std::string text, engine::Vec2 position, engine::Vec2 size,
+                    float fontSize, engine::Color color) {
+    auto& node = Place(parent.AddChild(std::move(name)), position, size);
+    return node.Add<engine::Text>(std::move(text), fontSize, color);
+}
+
+engine::Button& MakeButton(engine::Node& parent, std::string name, std::string label, engine::Vec2 position,
+                           engine::Vec2 size, std::function<void()> onClick) {
+    auto& node = Place(parent.AddChild(std::move(name)), position, size);
+    node.Add<engine::Image>("art/ui/button", palette::moon);
+    auto& button = node.Add<engine::Button>();
+    button.onClick = std::move(onClick);
+    auto& text = Stretch(node.AddChild("Label")).Add<engine::Text>(std::move(label), size.y * 0.4f, palette::ink);
+    text.bold = true;
+    return button;
+}
+
+} // namespace ui

@@ -1,0 +1,34 @@
+// Small builders for the game's UI nodes: stretched panels, labels, picture buttons, in the game's style.
+#pragma once
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Node.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/Text.h"
+
+#include <functional>
+#include <string>
+
+namespace ui {
+
+/// The game's palette: a night sky, moonlight and cream.
+namespace palette {
+inline constexpr engine::Color night = engine::Color::Hex(0x0f1633);
+inline constexpr engine::Color dusk = engine::Color::Hex(0x243063);
+inline constexpr engine::Color moon = engine::Color::Hex(0xf3d98b);
+inline constexpr engine::Color cream = engine::Color::Hex(0xf6efdc);
+inline constexpr engine::Color ink = engine::Color::Hex(0x1d2340);
+} // namespace palette
+
+/// Makes `node` fill its parent (anchors 0..1, no offset).
+engine::Node& Stretch(engine::Node& node);
+/// Places `node` by its centre at `position` from the parent's centre, with `size` (canvas units).
+engine::Node& Place(engine::Node& node, engine::Vec2 position, engine::Vec2 size);
+/// A child with a text.
+engine::Text& Label(engine::Node& parent, std::string name, std::string text, engine::Vec2 position, engine::Vec2 size,
+                    float fontSize, engine::Color color = palette::cream);
+/// A child button: a rounded picture (or colour) with a centred label; `onClick` runs on release.
+engine::Button& MakeButton(engine::Node& parent, std::string name, std::string label, engine::Vec2 position,
+                           engine::Vec2 size, std::function<void()> onClick);
+
+} // namespace ui
