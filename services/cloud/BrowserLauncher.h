@@ -1,0 +1,12 @@
+// Opening a web address in the desktop's browser.
+#pragma once
+
+#include <string>
+
+namespace cloud {
+
+/// Runs `xdg-open URL` (argument vector, no shell) and waits for it to hand over; true when it reported success.
+/// Only https:// and http://127.0.0.1 addresses are opened.
+bool OpenInBrowser(const std::string& url);
+
+} // namespace cloud

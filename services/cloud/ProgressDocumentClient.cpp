@@ -1,0 +1,165 @@
+// Commit and BatchGetDocuments through the generated stub; channel, metadata and deadline per call.
+#include "services/cloud/ProgressDocumentClient.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "services/cloud/CloudWorker.h"
+#include "services/cloud/UrlCodec.h"
+#include "services/cloud/UserId.h"
+
+#include "google/firestore/v1/firestore.grpc.pb.h"
+
+#include <grpcpp/grpcpp.h>
+
+namespace cloud {
+
+namespace v1 = google::firestore::v1;
+
+namespace {
+
+CloudError FromStatus(const grpc::Status& status) {
+    static const char* names[] = {
+        "OK",        "CANCELLED",      "UNKNOWN",           "INVALID_ARGUMENT",   "DEADLINE_EXCEEDED",
+        "NOT_FOUND", "ALREADY_EXISTS", "PERMISSION_DENIED", "RESOURCE_EXHAUSTED", "FAILED_PRECONDITION",
+        "ABORTED",   "OUT_OF_RANGE",   "UNIMPLEMENTED",     "INTERNAL",           "UNAVAILABLE",
+        "DATA_LOSS", "UNAUTHENTICATED"};
+    int code = int(status.error_code());
+    std::string name = code >= 0 && code < int(std::size(names)) ? names[code] : "UNKNOWN";
+    CloudErrorKind kind = CloudErrorKind::Service;
+    if (status.error_code() == grpc::StatusCode::DEADLINE_EXCEEDED) kind = CloudErrorKind::Timeout;
+    if (status.error_code() == grpc::StatusCode::UNAVAILABLE) kind = CloudErrorKind::Network;
+    return MakeError(kind, name, status.error_message());
+}
+
+} // namespace
+
+/// The lazily made channel and stub, used only on the worker thread.
+struct ProgressDocumentClient::Channel {
+    CloudSettings settings;
+    IdTokenSource idTokens;
+    std::unique_ptr<v1::Firestore::Stub> stub;
+
+    v1::Firestore::Stub& Stub() {
+        if (!stub) {
+            std::shared_ptr<grpc::Channel> channel =
+                settings.DocumentEmulator()
+                    ? grpc::CreateChannel(settings.documentEmulatorHost, grpc::InsecureChannelCredentials())
+                    : grpc::CreateChannel(settings.documentHost, grpc::SslCredentials(grpc::SslCredentialsOptions()));
+            stub = v1::Firestore::NewStub(channel);
+        }
+        return *stub;
+    }
+
+    /// Deadline, routing headers and credentials of one call.
+    std::optional<CloudError> Prepare(grpc::ClientContext& context) {
+        if (!settings.configError.empty())
+            return MakeError(CloudErrorKind::NotConfigured, "BAD_SETTINGS", settings.configError);
+        context.set_deadline(std::chrono::system_clock::now() + settings.callTimeout);
+        std::string database = settings.DatabasePath();
+        context.AddMetadata("google-cloud-resource-prefix", database);
+        context.AddMetadata("x-goog-request-params", "database=" + UrlEncode(database));
+        if (settings.DocumentEmulator()) {
+            context.AddMetadata("authorization", "Bearer owner");
+            return std::nullopt;
+        }
+        if (!idTokens) return MakeError(CloudErrorKind::NotSignedIn, "NO_USER", "no id token source");
+        Result<std::string> token = idTokens();
+        if (!token.Ok()) return token.Error();
+        // Call credentials travel only over the TLS channel.
+        context.set_credentials(grpc::AccessTokenCredentials(token.Value()));
+        return std::nullopt;
+    }
+
+    std::string DocumentName(const std::string& uid) const {
+        return settings.DatabasePath() + "/documents/users/" + uid;
+    }
+
+    Result<Done> Write(const std::string& uid, const std::string& saveText) {
+        grpc::ClientContext context;
+        if (auto error = Prepare(context)) return *error;
+        v1::CommitRequest request;
+        request.set_database(settings.DatabasePath());
+        v1::Document* document = request.add_writes()->mutable_update();
+        document->set_name(DocumentName(uid));
+        (*document->mutable_fields())["Save"].set_string_value(saveText);
+        // No update mask: the document is replaced whole, so "Save" is its only field afterwards.
+        v1::CommitResponse response;
+        grpc::Status status = Stub().Commit(&context, request, &response);
+        if (!status.ok()) return FromStatus(status);
+        return Done{};
+    }
+
+    Result<SaveDocument> Read(const std::string& uid) {
+        grpc::ClientContext context;
+        if (auto error = Prepare(context)) return *error;
+        v1::BatchGetDocumentsRequest request;
+        request.set_database(settings.DatabasePath());
+        request.add_documents(DocumentName(uid));
+        std::unique_ptr<grpc::ClientReader<v1::BatchGetDocumentsResponse>> reader =
+            Stub().BatchGetDocuments(&context, request);
+        v1::BatchGetDocumentsResponse response;
+        std::optional<Result<SaveDocument>> result;
+        while (reader->Read(&response)) {
+            if (result) continue; // one document asked for; drain the rest of the stream
+            if (response.has_found()) {
+                SaveDocument found{true, std::nullopt};
+                const auto& fields = response.found().fields();
+                if (auto it = fields.find("Save"); it != fields.end()) {
+                    if (it->second.value_type_case() != v1::Value::kStringValue) {
+                        result = MakeError(CloudErrorKind::Tampered, "SAVE_NOT_TEXT",
+                                           "the document's Save field is not text");
+                        continue;
+                    }
+                    found.save = it->second.string_value();
+                }
+                result = found;
+            } else if (!response.missing().empty()) {
+                result = SaveDocument{false, std::nullopt};
+            }
+        }
+        grpc::Status status = reader->Finish();
+        if (!status.ok()) return FromStatus(status);
+        if (!result) return MakeError(CloudErrorKind::Internal, "BAD_REPLY", "the answer names no document");
+        return *result;
+    }
+};
+
+ProgressDocumentClient::ProgressDocumentClient(CloudSettings settings, IdTokenSource idTokens)
+    : channel(std::make_shared<Channel>()), worker(std::make_unique<CloudWorker>()) {
+    channel->settings = std::move(settings);
+    channel->idTokens = std::move(idTokens);
+}
+
+ProgressDocumentClient::~ProgressDocumentClient() { worker.reset(); }
+
+void ProgressDocumentClient::WriteSave(const std::string& uid, const std::string& saveText, WriteCallback done) {
+    if (!IsValidUserId(uid)) {
+        engine::MainThread::Post([done = std::move(done)] {
+            if (done) done(MakeError(CloudErrorKind::InvalidUserId, "INVALID_USER_ID", "refused before any call"));
+        });
+        return;
+    }
+    worker->Run([channel = channel, uid, saveText, done = std::move(done)]() mutable {
+        Result<Done> result = channel->Write(uid, saveText);
+        engine::MainThread::Post([result = std::move(result), done = std::move(done)] {
+            if (done) done(result);
+        });
+    });
+}
+
+void ProgressDocumentClient::ReadSave(const std::string& uid, ReadCallback done) {
+    if (!IsValidUserId(uid)) {
+        engine::MainThread::Post([done = std::move(done)] {
+            if (done) done(MakeError(CloudErrorKind::InvalidUserId, "INVALID_USER_ID", "refused before any call"));
+        });
+        return;
+    }
+    worker->Run([channel = channel, uid, done = std::move(done)]() mutable {
+        Result<SaveDocument> result = channel->Read(uid);
+        engine::MainThread::Post([result = std::move(result), done = std::move(done)] {
+            if (done) done(result);
+        });
+    });
+}
+
+} // namespace cloud

@@ -1,0 +1,50 @@
+// The progress document users/{uid} with its one text field "Save", over the document store's gRPC interface.
+#pragma once
+
+#include "services/cloud/CloudError.h"
+#include "services/cloud/CloudSettings.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace cloud {
+
+class CloudWorker;
+
+/// What a read found.
+struct SaveDocument {
+    bool exists = false;             ///< the document is there
+    std::optional<std::string> save; ///< its "Save" text; none when the document has no such field
+};
+
+/// Writes and reads the progress document. Each call runs on a worker thread with the settings' deadline (10 s)
+/// and its completion is posted to the main thread. The user id is checked first (IsValidUserId): a bad one fails
+/// with InvalidUserId without any network call. Create, call and destroy it on the main thread.
+class ProgressDocumentClient {
+public:
+    using IdTokenSource = std::function<Result<std::string>()>;
+    using WriteCallback = std::function<void(const Result<Done>&)>;
+    using ReadCallback = std::function<void(const Result<SaveDocument>&)>;
+
+    /// A client for `settings`; outside emulator mode each call asks `idTokens` (on the worker) for the user's token.
+    explicit ProgressDocumentClient(CloudSettings settings, IdTokenSource idTokens = {});
+    ~ProgressDocumentClient();
+    ProgressDocumentClient(const ProgressDocumentClient&) = delete;
+    ProgressDocumentClient& operator=(const ProgressDocumentClient&) = delete;
+
+    /// Replaces users/{uid} with a document holding only "Save" = `saveText` (Commit with one whole update).
+    void WriteSave(const std::string& uid, const std::string& saveText, WriteCallback done);
+    /// Reads users/{uid} (BatchGetDocuments). A "Save" field of another type than text fails with Tampered;
+    /// other fields are ignored.
+    void ReadSave(const std::string& uid, ReadCallback done);
+
+    struct Channel;
+
+private:
+    std::shared_ptr<Channel> channel;
+    std::unique_ptr<CloudWorker> worker;
+};
+
+} // namespace cloud
