@@ -1,0 +1,40 @@
+// Storage of the board in progress through the engine's preference store.
+#include "game/ingame/BoardSaveData.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/PrefStore.h"
+#include "game/board/BoardString.h"
+#include "game/ingame/Ingame.h"
+#include "game/ingame/IngameHooks.h"
+
+namespace ingame {
+
+std::string BoardSaveData::Key() const { return board::SaveKey(Hooks().currentStage(), Hooks().gameLevel()); }
+
+void BoardSaveData::SaveLocalData() {
+    if (!engine::PrefStore::HasInstance() || !Ingame::Instance) return;
+    engine::PrefStore::Instance().SetString(Key(), Ingame::Instance->board.BoardString());
+}
+
+void BoardSaveData::LoadLocalData() {
+    if (!engine::PrefStore::HasInstance() || !Ingame::Instance) return;
+    auto& store = engine::PrefStore::Instance();
+    const std::string key = Key();
+    if (!store.HasKey(key)) return;
+    const std::string stored = store.GetString(key);
+    auto result = Ingame::Instance->board.Restore(stored);
+    if (!result.restored) {
+        engine::Log::Warning("stored board " + key + " not restored (" + result.reason + "): keeping the fresh puzzle");
+        return;
+    }
+    Ingame::Instance->ApplyMove(result.move);
+}
+
+void BoardSaveData::DeleteLocalData() {
+    if (!engine::PrefStore::HasInstance()) return;
+    engine::PrefStore::Instance().DeleteKey(Key());
+}
+
+int BoardSaveData::tempSaveCount() const { return Ingame::Instance ? Ingame::Instance->board.History().Count() : 0; }
+
+} // namespace ingame

@@ -1,0 +1,93 @@
+// The colour panel's opening, closing and theme choice.
+#include "game/ingame/ColorManager.h"
+
+#include "engine/anim/Tweens.h"
+#include "engine/core/PrefStore.h"
+#include "game/ingame/ColorSet.h"
+#include "game/ingame/Ingame.h"
+#include "game/ingame/IngameButton.h"
+#include "game/ingame/IngameHooks.h"
+#include "game/ingame/IngameManager.h"
+#include "game/ingame/NumberButtonManager.h"
+#include "game/ingame/ThemeChrome.h"
+
+namespace ingame {
+
+void ColorManager::Awake() {
+    Instance = this;
+    for (int t = 0; t < 3; ++t)
+        view.colorButtonList[t]->onClick = [this, t] { SetColor(t); };
+    view.colorCloseButton->onClick = [this] { HideColorUI(); };
+}
+
+void ColorManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void ColorManager::ShowColorUI() {
+    isColorOpen = true;
+    Hooks().playButtonSound();
+    engine::Tweens::Kill(view.colorCG);
+    engine::Tweens::Kill(view.colorRT);
+    engine::Tweens::Fade(*view.colorCG, 1, 0.3f);
+    view.colorCG->interactable = true;
+    view.colorCG->blocksRaycasts = true;
+    engine::Tweens::Scale(*view.colorRT, 1.f, 0.6f).SetEase(engine::Ease::OutBack);
+}
+
+void ColorManager::HideColorUI() {
+    isColorOpen = false;
+    Hooks().playButtonSound();
+    engine::Tweens::Kill(view.colorCG);
+    engine::Tweens::Kill(view.colorRT);
+    engine::Tweens::Fade(*view.colorCG, 0, 0.3f);
+    view.colorCG->interactable = false;
+    view.colorCG->blocksRaycasts = false;
+    engine::Tweens::Scale(*view.colorRT, 0.f, 0.6f).SetEase(engine::Ease::OutBack);
+}
+
+void ColorManager::SetColor(int colorNum) {
+    Hooks().playButtonSound();
+    for (engine::Image* mark : view.colorMarks) {
+        engine::Tweens::Kill(mark);
+        mark->SetAlpha(0);
+    }
+    // A stored index outside 0..2 still names the black theme's button, never a button past the list.
+    markedButton = ThemeButtonOfStoredIndex(colorNum);
+    engine::Tweens::Fade(*view.colorMarks[markedButton], 1, 0.4f);
+    const ThemeIndex theme = ThemeOfStoredIndex(colorNum);
+    IngameManager::SetCurrentTheme(theme);
+    if (engine::PrefStore::HasInstance()) engine::PrefStore::Instance().SetInt("Color", colorNum);
+    ApplyChrome();
+    if (Ingame::Instance) {
+        Ingame::Instance->ChangeColor();
+        // The board keeps its selection picture; it is drawn again in the new colours.
+        Ingame::Instance->Repaint();
+    }
+}
+
+void ColorManager::ApplyChrome() {
+    const ThemeChrome& chrome = ChromeOf(IngameManager::CurrentTheme());
+    view.page->color = chrome.page;
+    view.boardFrame->color = chrome.frame;
+    for (engine::Image* box : view.boxImages)
+        box->color = chrome.thinLine;
+    for (auto& cell : view.cells)
+        cell.effectImage->color = chrome.flash.WithAlpha(cell.effectImage->color.a);
+    view.clearBoardEffectImage->color = chrome.clearGlow.WithAlpha(view.clearBoardEffectImage->color.a);
+    // The clear wave drives the overlay's own alpha to 1; its group keeps the board readable underneath.
+    if (auto* group = view.clearBoardEffectImage->GetNode().Get<engine::CanvasGroup>())
+        group->alpha = chrome.clearGlow.a;
+    for (HeaderButtonView* button : {&view.back, &view.tutorial, &view.color, &view.options})
+        button->icon->color = chrome.ink;
+    view.stageLabel->color = chrome.ink.WithAlpha(0.7f);
+    view.stageText->color = chrome.ink;
+    view.levelPill->color = chrome.frame;
+    view.levelText->color = chrome.page;
+    for (auto& button : view.numberButtons)
+        button.face->color = chrome.padFace;
+    if (IngameButton::Instance) IngameButton::Instance->SetInk(chrome.ink);
+    if (NumberButtonManager::Instance) NumberButtonManager::Instance->SetColors(chrome.playColor, chrome.noteColor);
+}
+
+} // namespace ingame

@@ -1,0 +1,37 @@
+// The colour panel: three theme buttons and a close button; choosing a theme repaints the scene and stores it.
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "game/ingame/IngameView.h"
+
+namespace ingame {
+
+/// The colour panel, one per in-game scene.
+class ColorManager : public engine::Behaviour {
+public:
+    /// The scene's colour panel while the scene lives.
+    static inline ColorManager* Instance = nullptr;
+
+    explicit ColorManager(IngameView& view) : view(view) {}
+
+    /// Whether the panel is open.
+    bool isColorOpen = false;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    /// Opens the panel (header colour button).
+    void ShowColorUI();
+    /// Closes the panel (its close button, the back key, the solved board); plays the click every time.
+    void HideColorUI();
+    /// Applies theme `colorNum` (0 white, 1 gray, anything else black), stores it under "Color", repaints.
+    void SetColor(int colorNum);
+    /// The theme button marked as chosen (0-2).
+    int markedButton = 0;
+
+private:
+    void ApplyChrome();
+    IngameView& view;
+};
+
+} // namespace ingame

@@ -1,0 +1,15 @@
+// Colour contrast as the accessibility guidelines define it: relative luminance and the ratio of two colours.
+#pragma once
+
+#include "engine/math/Geometry.h"
+
+namespace ingame {
+
+/// The relative luminance of an opaque colour (sRGB channels linearised, weighted 0.2126, 0.7152, 0.0722).
+float RelativeLuminance(engine::Color color);
+/// The contrast ratio (1 to 21) of two opaque colours: (lighter + 0.05) / (darker + 0.05).
+float ContrastRatio(engine::Color a, engine::Color b);
+/// `top` drawn with its alpha over the opaque `bottom`.
+engine::Color Over(engine::Color top, engine::Color bottom);
+
+} // namespace ingame

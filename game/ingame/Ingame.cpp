@@ -1,0 +1,120 @@
+// The board controller: puzzle loading, cell taps, drawing of the board and the completion sequence.
+#include "game/ingame/Ingame.h"
+
+#include "engine/anim/Tweens.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "game/board/Effects.h"
+#include "game/board/PuzzleBook.h"
+#include "game/ingame/BoardSaveData.h"
+#include "game/ingame/ColorManager.h"
+#include "game/ingame/IngameButton.h"
+#include "game/ingame/IngameHooks.h"
+#include "game/ingame/IngameManager.h"
+#include "game/ingame/NumberButtonManager.h"
+
+namespace ingame {
+
+Ingame::Ingame(const IngameView& layoutView) : view(layoutView) {
+    for (int i = 0; i < 81; ++i) {
+        ingameCells[i].cellNum = i;
+        ingameCells[i].view = view.cells[i];
+    }
+}
+
+void Ingame::Awake() {
+    Instance = this;
+    for (int i = 0; i < 81; ++i)
+        view.cells[i].press->onDown = [this, i] { CellPressEvent(i); };
+}
+
+void Ingame::Start() { LoadSudoku(); }
+
+void Ingame::Update() { board.Advance(engine::Time::DeltaTime()); }
+
+void Ingame::OnDestroy() {
+    for (auto& cell : ingameCells)
+        cell.StopEffects();
+    if (Instance == this) Instance = nullptr;
+}
+
+void Ingame::LoadSudoku() {
+    const int stage = Hooks().currentStage();
+    const int level = Hooks().gameLevel();
+    auto text = engine::Resources::LoadText("sudoku");
+    if (!text) {
+        engine::Log::Error("puzzle resource \"sudoku\" not found: the board stays empty");
+    } else {
+        auto puzzle = board::LoadStagePuzzle(*text, level, stage);
+        if (!puzzle.Ok())
+            engine::Log::Error("no puzzle for stage " + std::to_string(stage) + " level " + std::to_string(level) +
+                               ": " + puzzle.Reason());
+        else
+            board = board::Board(puzzle.Value());
+    }
+    if (IngameButton::Instance) IngameButton::Instance->IngameButtonUpdate();
+    if (BoardSaveData::Instance) BoardSaveData::Instance->LoadLocalData();
+    Repaint();
+}
+
+void Ingame::CellPressEvent(int cellNum) {
+    if (board.IsClear()) return;
+    Hooks().playSfx("CellClick");
+    ApplyMove(board.TapCell(cellNum));
+}
+
+void Ingame::ApplyMove(const board::MoveResult& result) {
+    if (BoardSaveData::Instance) {
+        if (result.save == board::SaveAction::Write) BoardSaveData::Instance->SaveLocalData();
+        if (result.save == board::SaveAction::Delete) BoardSaveData::Instance->DeleteLocalData();
+    }
+    LineClearEffectEvent(result);
+    Repaint();
+    if (result.solved) Clear();
+}
+
+void Ingame::Repaint() {
+    const ColorSet& colors = IngameManager::CurrentColorSet();
+    const auto looks = board.DigitLooks();
+    for (int i = 0; i < 81; ++i)
+        ingameCells[i].Paint(board.CellAt(i), board.Background(i), looks[i], colors);
+    if (NumberButtonManager::Instance) NumberButtonManager::Instance->Refresh();
+    if (IngameButton::Instance) IngameButton::Instance->IngameButtonUpdate();
+}
+
+void Ingame::ChangeColor() {
+    const ColorSet& colors = IngameManager::CurrentColorSet();
+    for (auto& cell : ingameCells)
+        cell.ChangeNoteColor(colors);
+}
+
+void Ingame::LineClearEffectEvent(const board::MoveResult& result) {
+    for (const board::Unit& unit : result.completedUnits) {
+        const auto& cells = board::UnitCells(unit);
+        for (int k = 0; k < 9; ++k)
+            ingameCells[cells[k]].FlashEffect(board::LineFlashDelay(k));
+    }
+}
+
+void Ingame::Clear() {
+    // The model reports a solve once; this guard keeps the sequence to one run per scene all the same.
+    if (clearStarted) return;
+    clearStarted = true;
+    view.clearBlockObject->SetActive(true);
+    Hooks().hideOption();
+    if (ColorManager::Instance) ColorManager::Instance->HideColorUI();
+    if (BoardSaveData::Instance) BoardSaveData::Instance->DeleteLocalData();
+    Hooks().clearStage();
+    StartRoutine(ClearEvent());
+}
+
+engine::Routine Ingame::ClearEvent() {
+    engine::Tweens::Fade(*view.clearBoardEffectImage, 1, board::kClearOverlayFadeSeconds);
+    for (int i = 0; i < 81; ++i)
+        ingameCells[i].FlashEffect(board::ClearWaveDelay(i));
+    co_await engine::Wait(board::kClearPanelDelaySeconds);
+    if (IngameManager::Instance) IngameManager::Instance->ShowClear();
+}
+
+} // namespace ingame

@@ -1,0 +1,160 @@
+// The play controls: their actions on the board model, their dimmed looks, the hint badge and effect.
+#include "game/ingame/IngameButton.h"
+
+#include "engine/anim/Tweens.h"
+#include "game/ingame/Ingame.h"
+#include "game/ingame/IngameHooks.h"
+#include "game/ingame/IngameLayout.h"
+#include "game/ingame/IngameTexts.h"
+#include "game/ingame/NumberButtonManager.h"
+
+namespace ingame {
+
+namespace {
+constexpr float kActive = 1.f;
+constexpr float kDimmed = 0.25f;
+} // namespace
+
+void IngameButton::Awake() {
+    Instance = this;
+    view.undo.button->onClick = [this] { undoButtonEvent(); };
+    view.erase.button->onClick = [this] { DeleteButtonEvent(); };
+    view.mode.button->onClick = [this] { PlayChangeEvent(); };
+    view.deleteNotes.button->onClick = [this] { NoteDeleteEvent(); };
+    view.hint.button->onClick = [this] { HintButton(); };
+}
+
+void IngameButton::Start() {
+    SetModeLook();
+    SetDimmed(view.erase, false);
+    RefreshHintBadge();
+    StartRoutine(CheckHintCount());
+    StartRoutine(ButtonUpdater());
+}
+
+void IngameButton::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void IngameButton::SetDimmed(ControlView& control, bool active) {
+    const float alpha = active ? kActive : kDimmed;
+    control.picture->SetAlpha(alpha);
+    control.label->SetAlpha(alpha);
+}
+
+void IngameButton::IngameButtonUpdate() {
+    if (!Ingame::Instance) return;
+    const auto& board = Ingame::Instance->board;
+    SetDimmed(view.erase, board.CanErase());
+    // The hint button is full whenever a press would do something: reveal a cell, or offer the video.
+    view.hintCG->alpha = board.DecideHintPress(Hooks().hintCount()) != board::HintPress::Ignore ? kActive : kDimmed;
+    SetDimmed(view.undo, board.CanUndo());
+    SetDimmed(view.deleteNotes, board.CanDeleteAllNotes());
+}
+
+bool IngameButton::IsHaveNoteValue() const {
+    return Ingame::Instance && Ingame::Instance->board.Cells().IsHaveNoteValue();
+}
+
+void IngameButton::undoButtonEvent() {
+    if (!Ingame::Instance || !Ingame::Instance->board.CanUndo()) return;
+    Hooks().playIngameButtonSound();
+    Ingame::Instance->ApplyMove(Ingame::Instance->board.Undo());
+}
+
+void IngameButton::DeleteButtonEvent() {
+    if (!Ingame::Instance || !Ingame::Instance->board.CanErase()) return;
+    Hooks().playIngameButtonSound();
+    Ingame::Instance->ApplyMove(Ingame::Instance->board.Erase());
+}
+
+void IngameButton::PlayChangeEvent() {
+    if (!Ingame::Instance || Ingame::Instance->isClear()) return;
+    Hooks().playIngameButtonSound();
+    if (NumberButtonManager::Instance) NumberButtonManager::Instance->ChangeMode();
+    SetModeLook();
+}
+
+void IngameButton::NoteDeleteEvent() {
+    if (!Ingame::Instance || !Ingame::Instance->board.CanDeleteAllNotes()) return;
+    Hooks().playIngameButtonSound();
+    Ingame::Instance->ApplyMove(Ingame::Instance->board.DeleteAllNotes());
+}
+
+void IngameButton::HintButton() {
+    if (!Ingame::Instance) return;
+    auto& board = Ingame::Instance->board;
+    switch (board.DecideHintPress(Hooks().hintCount())) {
+    case board::HintPress::Ignore:
+        return;
+    case board::HintPress::OfferVideo:
+        Hooks().showReward([](bool rewarded) {
+            if (rewarded) Hooks().setHintCount(3);
+        });
+        return;
+    case board::HintPress::Reveal:
+        break;
+    }
+    Hooks().playSfx("HintClick");
+    HintEffect();
+    const board::MoveResult result = board.Hint();
+    if (result.hintSpent) Hooks().setHintCount(Hooks().hintCount() - 1);
+    Ingame::Instance->ApplyMove(result);
+    Hooks().saveRecords(false);
+}
+
+void IngameButton::HintEffect() {
+    if (!Ingame::Instance) return;
+    auto selected = Ingame::Instance->board.SelectedCell();
+    if (!selected) return;
+    engine::Node& effect = *view.hintEffectObject;
+    engine::Image& image = *view.hintEffectImage;
+    effect.rect.position = layout::CellCentre(*selected);
+    engine::Tweens::Kill(&effect);
+    engine::Tweens::Scale(effect, 1.5f, 0);
+    engine::Tweens::Rotate(effect, 45, 0).OnComplete([&effect] {
+        engine::Tweens::Rotate(effect, 0, 0.5f);
+        engine::Tweens::Scale(effect, 1.f, 0.5f);
+    });
+    engine::Tweens::Kill(&image);
+    engine::Tweens::Fade(image, 1, 0).OnComplete([&image] { engine::Tweens::Fade(image, 0, 0.5f).SetDelay(0.3f); });
+}
+
+void IngameButton::RefreshHintBadge() {
+    const int count = Hooks().hintCount();
+    if (count == shownHintCount) return;
+    shownHintCount = count;
+    view.hintCountImage->SetActive(count != 0);
+    view.hintShowImage->SetActive(count == 0);
+    if (count != 0) view.hintCountText->SetText(std::to_string(count));
+    view.hint.label->SetText(count != 0 ? LocalText("IngameHint", "Hint") : LocalText("IngameHintVideo", "Video"));
+}
+
+void IngameButton::SetInk(engine::Color ink) {
+    for (ControlView* control : {&view.undo, &view.erase, &view.mode, &view.deleteNotes, &view.hint}) {
+        control->picture->color = ink.WithAlpha(control->picture->color.a);
+        control->label->color = ink.WithAlpha(control->label->color.a);
+    }
+}
+
+void IngameButton::SetModeLook() {
+    const bool play = !NumberButtonManager::Instance || NumberButtonManager::Instance->isPlayMode();
+    view.mode.picture->sprite = play ? isPlaySprite : isNoteSprite;
+    view.mode.label->SetText(play ? LocalText("IngamePlayMode", "Notes off") : LocalText("IngameNoteMode", "Notes on"));
+}
+
+engine::Routine IngameButton::CheckHintCount() {
+    for (;;) {
+        co_await engine::Wait(0.2);
+        RefreshHintBadge();
+    }
+}
+
+engine::Routine IngameButton::ButtonUpdater() {
+    for (;;) {
+        IngameButtonUpdate();
+        co_await engine::Wait(0.5);
+    }
+}
+
+} // namespace ingame

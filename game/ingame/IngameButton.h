@@ -1,0 +1,55 @@
+// The five play controls under the board: undo, erase, play/note mode, delete all notes and hint.
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "game/ingame/IngameView.h"
+
+#include <string>
+
+namespace ingame {
+
+/// The controls, one per in-game scene. A control whose action would do nothing is drawn at alpha 0.25 and
+/// ignores presses silently.
+class IngameButton : public engine::Behaviour {
+public:
+    /// The scene's controls while the scene lives.
+    static inline IngameButton* Instance = nullptr;
+
+    explicit IngameButton(IngameView& view) : view(view) {}
+
+    /// Pictures of the mode button in play mode and in note mode.
+    std::string isPlaySprite = "art/ui/icon-notes-off.svg";
+    std::string isNoteSprite = "art/ui/icon-notes-on.svg";
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    /// Refreshes the look of the undo, erase, note-delete and hint buttons from the board.
+    void IngameButtonUpdate();
+    /// True when any cell shows a note.
+    bool IsHaveNoteValue() const;
+    /// Press handlers.
+    void undoButtonEvent();
+    void DeleteButtonEvent();
+    void PlayChangeEvent();
+    void NoteDeleteEvent();
+    void HintButton();
+    /// Plays the hint effect over the selected cell.
+    void HintEffect();
+    /// Shows the hint stock on the badge (or the video badge when it is empty).
+    void RefreshHintBadge();
+    /// Sets the tint of the control icons and labels (theme change).
+    void SetInk(engine::Color ink);
+
+private:
+    engine::Routine CheckHintCount();
+    engine::Routine ButtonUpdater();
+    void SetModeLook();
+    static void SetDimmed(ControlView& control, bool active);
+
+    IngameView& view;
+    int shownHintCount = -1;
+};
+
+} // namespace ingame

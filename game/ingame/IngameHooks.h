@@ -1,0 +1,62 @@
+// The seams through which the in-game scene reaches the rest of the game: records, scene changes, sound, ads
+// and the panels other parts of the game own. Each seam has a working stand-in until its owner wires it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace ingame {
+
+/// The outside world of the in-game scene. Tests replace single entries; `Reset` brings back the stand-ins.
+struct IngameHooks {
+    /// `GameManager.currentStage`, the zero-based stage index.
+    std::function<int()> currentStage;
+    std::function<void(int)> setCurrentStage;
+    /// `OptionDataSet.gamelevel`: 0 Easy, 1 Normal, 2 Hard.
+    std::function<int()> gameLevel;
+    /// `UserDataSet.hintCount`, the hint stock.
+    std::function<int()> hintCount;
+    std::function<void(int)> setHintCount;
+    /// `UserData.Save(isCloudSave)`.
+    std::function<void(bool)> saveRecords;
+    /// `GameManager.ClearStage()`: records the clear of the current stage.
+    std::function<void()> clearStage;
+    /// `SceneLoadingManager.LoadScene(name)`.
+    std::function<void(std::string_view)> loadScene;
+
+    /// `SoundManager.PlaySFX(name)`: "CellClick", "HintClick", "GameClear".
+    std::function<void(std::string_view)> playSfx;
+    /// `SoundManager.PlayButtonSound()` ("ButtonClick").
+    std::function<void()> playButtonSound;
+    /// `SoundManager.PlayIngameButtonSound()` ("CellClick").
+    std::function<void()> playIngameButtonSound;
+    /// `SoundManager.PlayBGM(name)`.
+    std::function<void(std::string_view)> playBgm;
+
+    /// `AdmobManager.ShowReward(callback)`: shows a rewarded video; the callback gets true when it was watched.
+    std::function<void(std::function<void(bool)>)> showReward;
+
+    /// The in-game options panel (`IngameOption`): open, close, whether it is open.
+    std::function<void()> showOption;
+    std::function<void()> hideOption;
+    std::function<bool()> isOptionOpen;
+    /// The tutorial overlay (`IngameTutorial`).
+    std::function<void()> showTuto;
+    std::function<void()> hideTuto;
+    std::function<bool()> isTutorialOpen;
+    /// The clear panel: shown by `IngameManager.ShowClear` after the board's own part of it.
+    std::function<void()> showClearPanel;
+
+    /// The hooks in use.
+    static IngameHooks& Get();
+    /// Back to the stand-ins (and to whatever the game wired at start-up, see `SetWiring`).
+    static void Reset();
+    /// Registers a function that wires the real managers over the stand-ins; run by every `Reset`.
+    static void SetWiring(std::function<void(IngameHooks&)> wiring);
+};
+
+/// Convenience: the hooks in use.
+inline IngameHooks& Hooks() { return IngameHooks::Get(); }
+
+} // namespace ingame

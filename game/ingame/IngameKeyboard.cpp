@@ -1,0 +1,68 @@
+// Keyboard play routed through the same handlers as the pointer, behind the same hit test.
+#include "game/ingame/IngameKeyboard.h"
+
+#include "engine/input/Input.h"
+#include "game/ingame/Ingame.h"
+#include "game/ingame/NumberButtonManager.h"
+
+#include <algorithm>
+
+namespace ingame {
+
+using engine::Input;
+using engine::Key;
+
+bool IngameKeyboard::IsReachable(const engine::Node& node) {
+    if (!node.IsActiveInHierarchy()) return false;
+    auto* handler = node.Get<engine::PointerTarget>();
+    if (!handler || !handler->IsInteractable()) return false;
+    engine::Node* hit = engine::EventSystem::HitTest(node.WorldBounds().Center());
+    return hit && engine::EventSystem::HandlerFor(hit) == handler;
+}
+
+int IngameKeyboard::ArrowTarget(int from, int dRow, int dColumn) {
+    if (from < 0 || from > 80) return 40;
+    int row = std::clamp(from / 9 + dRow, 0, 8);
+    int column = std::clamp(from % 9 + dColumn, 0, 8);
+    return row * 9 + column;
+}
+
+void IngameKeyboard::Update() {
+    if (Input::GetKeyDown(Key::Left)) MoveSelection(0, -1);
+    if (Input::GetKeyDown(Key::Right)) MoveSelection(0, 1);
+    if (Input::GetKeyDown(Key::Up)) MoveSelection(-1, 0);
+    if (Input::GetKeyDown(Key::Down)) MoveSelection(1, 0);
+    for (int digit = 1; digit <= 9; ++digit)
+        if (Input::GetKeyDown(static_cast<Key>(static_cast<int>(Key::Digit1) + digit - 1))) TapNumber(digit);
+    if (Input::GetKeyDown(Key::Backspace) || Input::GetKeyDown(Key::Delete)) Click(view.erase);
+    if (Input::GetKeyDown(Key::N)) Click(view.mode);
+    if (Input::GetKeyDownWithCtrl(Key::Z)) Click(view.undo);
+    if (Input::GetKeyDown(Key::H)) Click(view.hint);
+}
+
+void IngameKeyboard::MoveSelection(int dRow, int dColumn) {
+    if (!Ingame::Instance) return;
+    auto selected = Ingame::Instance->board.SelectedCell();
+    const int target = ArrowTarget(selected ? *selected : -1, dRow, dColumn);
+    const CellView& cell = view.cells[target];
+    if (!IsReachable(*cell.node)) return;
+    cell.press->OnPointerDown({});
+    cell.press->OnPointerUp({});
+}
+
+void IngameKeyboard::TapNumber(int digit) {
+    if (!NumberButtonManager::Instance) return;
+    NumberButton& button = NumberButtonManager::Instance->numberButtons[digit - 1];
+    if (!IsReachable(*button.view.node)) return;
+    button.OnPress();
+    button.OnRelease();
+}
+
+void IngameKeyboard::Click(const ControlView& control) {
+    if (!IsReachable(*control.node)) return;
+    control.button->OnPointerDown({});
+    control.button->OnPointerUp({});
+    control.button->OnClick();
+}
+
+} // namespace ingame

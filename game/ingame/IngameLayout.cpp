@@ -1,0 +1,287 @@
+// Builds the nodes of the in-game scene: positions, sizes, fonts and pictures. No behaviour lives here.
+#include "game/ingame/IngameLayout.h"
+
+#include "game/ingame/ColorSet.h"
+#include "game/ingame/IngameTexts.h"
+#include "game/ingame/ThemeChrome.h"
+
+#include <string>
+
+namespace ingame {
+
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+constexpr float kCanvasWidth = 1080;
+constexpr const char* kFont = ""; // the platform's face for the player's language
+
+// A child placed by its top-left corner (x, y) and size inside a parent laid out from its top-left corner.
+Node& Box(Node& parent, std::string name, float x, float y, float w, float h) {
+    Node& node = parent.AddChild(std::move(name));
+    node.rect.anchorMin = node.rect.anchorMax = {0, 0};
+    node.rect.pivot = {0.5f, 0.5f};
+    node.rect.position = {x + w / 2, y + h / 2};
+    node.rect.size = {w, h};
+    return node;
+}
+
+// A top-level node of the canvas, centred horizontally: x is measured on the 1080-wide reference.
+Node& Top(Node& canvas, std::string name, float x, float y, float w, float h) {
+    Node& node = canvas.AddChild(std::move(name));
+    node.rect.anchorMin = node.rect.anchorMax = {0.5f, 0};
+    node.rect.pivot = {0.5f, 0.5f};
+    node.rect.position = {x + w / 2 - kCanvasWidth / 2, y + h / 2};
+    node.rect.size = {w, h};
+    return node;
+}
+
+// A child stretched over its whole parent.
+Node& Fill(Node& parent, std::string name) {
+    Node& node = parent.AddChild(std::move(name));
+    node.rect.anchorMin = {0, 0};
+    node.rect.anchorMax = {1, 1};
+    node.rect.size = {0, 0};
+    return node;
+}
+
+engine::Text& Label(Node& node, std::string text, float size, Color color, bool bold = false) {
+    auto& label = node.Add<engine::Text>(std::move(text), size, color);
+    label.bold = bold;
+    label.wrap = false;
+    (void)kFont;
+    return label;
+}
+
+engine::Image& Picture(Node& node, std::string sprite, Color color = {}) {
+    auto& image = node.Add<engine::Image>(std::move(sprite), color);
+    image.preserveAspect = true;
+    return image;
+}
+
+// An invisible hit area: an image of alpha 0 still takes the pointer.
+engine::Image& HitArea(Node& node) { return node.Add<engine::Image>("", Color{1, 1, 1, 0}); }
+
+HeaderButtonView HeaderButton(Node& header, std::string name, std::string sprite, float x) {
+    HeaderButtonView view;
+    view.node = &Box(header, std::move(name), x, 0, 120, 120);
+    HitArea(*view.node);
+    view.button = &view.node->Add<engine::Button>();
+    Node& icon = Box(*view.node, "Icon", 18, 18, 84, 84);
+    view.icon = &Picture(icon, std::move(sprite));
+    view.icon->raycastTarget = false;
+    return view;
+}
+
+ControlView Control(Node& controls, std::string name, std::string sprite, std::string text, float x) {
+    ControlView view;
+    view.node = &Box(controls, std::move(name), x, 0, 196, 176);
+    HitArea(*view.node);
+    view.button = &view.node->Add<engine::Button>();
+    Node& icon = Box(*view.node, "Icon", 50, 6, 96, 96);
+    view.picture = &Picture(icon, std::move(sprite));
+    view.picture->raycastTarget = false;
+    Node& label = Box(*view.node, "Label", 0, 110, 196, 56);
+    view.label = &Label(label, std::move(text), 34, {});
+    view.label->minFontSize = 20;
+    return view;
+}
+
+void BuildHeader(Node& canvas, IngameView& view) {
+    Node& header = Top(canvas, "Header", 30, 44, 1020, 132);
+    view.back = HeaderButton(header, "Back", "art/ui/icon-back.svg", 0);
+    view.tutorial = HeaderButton(header, "Tutorial", "art/ui/icon-tutorial.svg", 660);
+    view.color = HeaderButton(header, "Color", "art/ui/icon-palette.svg", 780);
+    view.options = HeaderButton(header, "Options", "art/ui/icon-options.svg", 900);
+    Node& label = Box(header, "StageLabel", 300, 0, 300, 44);
+    view.stageLabel = &Label(label, "STAGE", 34, {}, true);
+    Node& stage = Box(header, "Stage", 300, 36, 300, 96);
+    view.stageText = &Label(stage, "1", 84, {}, true);
+
+    Node& pill = Top(canvas, "Level", 420, 190, 240, 60);
+    view.levelPill = &pill.Add<engine::Image>("art/ui/button-white.svg", Color{});
+    view.levelPill->raycastTarget = false;
+    Node& levelText = Fill(pill, "Text");
+    view.levelText = &Label(levelText, "Easy", 34, {}, true);
+}
+
+void BuildCell(Node& board, CellView& cell, int cellNum) {
+    Vec2 centre = layout::CellCentre(cellNum);
+    float half = layout::kCellSize / 2;
+    cell.node = &Box(board, "Cell" + std::to_string(cellNum), centre.x - half, centre.y - half, layout::kCellSize,
+                     layout::kCellSize);
+    cell.boardImage = &cell.node->Add<engine::Image>("", Color{});
+    cell.press = &cell.node->Add<engine::PointerHandler>();
+    constexpr float noteCell = layout::kCellSize / 3;
+    for (int k = 0; k < 9; ++k) {
+        Node& note = Box(*cell.node, "Note" + std::to_string(k + 1), float(k % 3) * noteCell, float(k / 3) * noteCell,
+                         noteCell, noteCell);
+        cell.noteList[k] = &Label(note, std::to_string(k + 1), 27, {}, false);
+        cell.noteList[k]->bestFit = false;
+        note.SetActive(false);
+    }
+    Node& digit = Fill(*cell.node, "Digit");
+    cell.mainText = &Label(digit, "", 70, {}, false);
+    cell.mainText->bestFit = false;
+    Node& flash = Fill(*cell.node, "Flash");
+    cell.effectImage = &flash.Add<engine::Image>("", Color{1, 1, 1, 0});
+    cell.effectImage->raycastTarget = false;
+}
+
+void BuildBoard(Node& canvas, IngameView& view) {
+    float left = (kCanvasWidth - layout::kBoardSize) / 2;
+    Node& board = Top(canvas, "Board", left, layout::kBoardTop, layout::kBoardSize, layout::kBoardSize);
+    view.boardNode = &board;
+    view.boardFrame = &board.Add<engine::Image>("", Color{});
+    for (int b = 0; b < 9; ++b) {
+        float x = layout::kThickLine + float(b % 3) * (layout::kBoxSize + layout::kThickLine);
+        float y = layout::kThickLine + float(b / 3) * (layout::kBoxSize + layout::kThickLine);
+        Node& box = Box(board, "Box" + std::to_string(b), x, y, layout::kBoxSize, layout::kBoxSize);
+        view.boxImages[b] = &box.Add<engine::Image>("", Color{});
+    }
+    for (int i = 0; i < 81; ++i)
+        BuildCell(board, view.cells[i], i);
+
+    Node& glow = Fill(board, "ClearEffect");
+    view.clearBoardEffectImage = &glow.Add<engine::Image>("", Color{1, 1, 1, 0});
+    view.clearBoardEffectImage->raycastTarget = false;
+    glow.Add<engine::CanvasGroup>().blocksRaycasts = false;
+
+    Node& hint = Box(board, "HintEffect", 0, 0, layout::kCellSize * 1.6f, layout::kCellSize * 1.6f);
+    view.hintEffectObject = &hint;
+    view.hintEffectImage = &hint.Add<engine::Image>("art/ui/fx-hint.svg", Color{1, 1, 1, 0});
+    view.hintEffectImage->raycastTarget = false;
+
+    // Swallows every touch on the board once it is solved.
+    Node& block = Fill(board, "ClearBlock");
+    HitArea(block);
+    block.SetActive(false);
+    view.clearBlockObject = &block;
+}
+
+void BuildControls(Node& canvas, IngameView& view) {
+    Node& controls = Top(canvas, "Controls", 50, 1322, 980, 176);
+    view.undo = Control(controls, "Undo", "art/ui/icon-undo.svg", LocalText("IngameUndo", "Undo"), 0);
+    view.erase = Control(controls, "Erase", "art/ui/icon-erase.svg", LocalText("IngameErase", "Erase"), 196);
+    view.mode = Control(controls, "Mode", "art/ui/icon-notes-off.svg", LocalText("IngamePlayMode", "Notes off"), 392);
+    view.deleteNotes = Control(controls, "DeleteNotes", "art/ui/icon-notes-clear.svg",
+                               LocalText("IngameDeleteNotes", "Clear notes"), 588);
+    view.hint = Control(controls, "Hint", "art/ui/icon-hint.svg", LocalText("IngameHint", "Hint"), 784);
+    view.hintCG = &view.hint.node->Add<engine::CanvasGroup>();
+
+    Node& count = Box(*view.hint.node, "Count", 120, 0, 56, 56);
+    auto& countImage = count.Add<engine::Image>("art/ui/badge-count.svg", Color{});
+    countImage.raycastTarget = false;
+    view.hintCountImage = &count;
+    Node& countText = Fill(count, "Text");
+    view.hintCountText = &Label(countText, "3", 32, Color::Hex(0x1C2B5E), true);
+    view.hintCountText->bestFit = false;
+
+    Node& video = Box(*view.hint.node, "Video", 116, -4, 64, 64);
+    auto& videoImage = video.Add<engine::Image>("art/ui/badge-video.svg", Color{});
+    videoImage.raycastTarget = false;
+    video.SetActive(false);
+    view.hintShowImage = &video;
+}
+
+void BuildNumberPad(Node& canvas, IngameView& view) {
+    constexpr float buttonW = 104, gap = 8, height = 196;
+    float width = 9 * buttonW + 8 * gap;
+    Node& pad = Top(canvas, "NumberPad", (kCanvasWidth - width) / 2, 1540, width, height);
+    for (int k = 0; k < 9; ++k) {
+        auto& b = view.numberButtons[k];
+        b.node = &Box(pad, "Number" + std::to_string(k + 1), float(k) * (buttonW + gap), 0, buttonW, height);
+        b.face = &b.node->Add<engine::Image>("art/ui/button-white.svg", Color{});
+        b.button = &b.node->Add<engine::Button>();
+        Node& digit = Box(*b.node, "Digit", 0, 10, buttonW, 150);
+        b.buttonText = &Label(digit, std::to_string(k + 1), 92, {}, false);
+        b.buttonText->bestFit = false;
+        Node& bar = b.node->AddChild("Bar");
+        bar.rect.anchorMin = bar.rect.anchorMax = {0, 0};
+        bar.rect.pivot = {0, 0.5f};
+        bar.rect.position = {14, height - 24};
+        bar.rect.size = {buttonW - 28, 10};
+        bar.scale = {0, 1};
+        b.barNode = &bar;
+        b.buttonBar = &bar.Add<engine::Image>("", Color{});
+        b.buttonBar->raycastTarget = false;
+    }
+}
+
+void BuildColorPanel(Node& canvas, IngameView& view) {
+    Node& panel = Fill(canvas, "ColorPanel");
+    view.colorPanel = &panel;
+    view.colorCG = &panel.Add<engine::CanvasGroup>();
+    view.colorCG->alpha = 0;
+    view.colorCG->interactable = false;
+    view.colorCG->blocksRaycasts = false;
+    Node& backdrop = Fill(panel, "Backdrop");
+    backdrop.Add<engine::Image>("", Color::Hex(0x000000, 0.55f));
+
+    Node& card = Top(panel, "Card", 110, 600, 860, 700);
+    card.scale = {0, 0};
+    view.colorRT = &card;
+    view.colorCard = &card.Add<engine::Image>("art/ui/panel-white.svg", Color{});
+    view.colorCard->preserveAspect = false;
+    Node& title = Box(card, "Title", 0, 40, 860, 80);
+    view.colorTitle = &Label(title, LocalText("ColorTitle", "Board colour"), 52, {}, true);
+
+    const char* names[3] = {"White", "Gray", "Black"};
+    const char* ids[3] = {"ColorWhite", "ColorGray", "ColorBlack"};
+    for (int t = 0; t < 3; ++t) {
+        Node& button = Box(card, names[t], 70 + float(t) * 250, 160, 220, 330);
+        // The button's own picture is its selection mark: a ring around the swatch.
+        auto& mark = button.Add<engine::Image>("", Color::Hex(0xF4C95D, 0));
+        view.colorMarks[t] = &mark;
+        view.colorButtonList[t] = &button.Add<engine::Button>();
+        const ColorSet& set = ColorSetOf(static_cast<ThemeIndex>(t));
+        const ThemeChrome& chrome = ChromeOf(static_cast<ThemeIndex>(t));
+        Node& swatch = Box(button, "Swatch", 14, 14, 192, 192);
+        swatch.Add<engine::Image>("", chrome.frame).raycastTarget = false;
+        // A little 2x2 board preview: a given, an entry, a conflict on the theme's backgrounds.
+        const Color backs[4] = {set.cellBgColor, set.selectGroupColor, set.selectCellColor, set.selectWrongNumColor};
+        const Color inks[4] = {set.firstNumColor, set.correctNumColor, set.correctNumColor, set.wrongNumColor};
+        const char* digits[4] = {"5", "3", "8", "3"};
+        for (int q = 0; q < 4; ++q) {
+            Node& tile = Box(swatch, "Tile" + std::to_string(q), 8 + float(q % 2) * 90, 8 + float(q / 2) * 90, 86, 86);
+            tile.Add<engine::Image>("", backs[q]).raycastTarget = false;
+            Label(tile, digits[q], 54, inks[q], q == 0).bestFit = false;
+        }
+        Node& name = Box(button, "Name", 0, 230, 220, 70);
+        view.colorNames[t] = &Label(name, LocalText(ids[t], names[t]), 40, {}, false);
+    }
+    Node& close = Box(card, "Close", 250, 540, 360, 110);
+    close.Add<engine::Image>("art/ui/button-blue.svg", Color{}).preserveAspect = false;
+    view.colorCloseButton = &close.Add<engine::Button>();
+    Node& closeText = Fill(close, "Text");
+    view.colorCloseText = &Label(closeText, LocalText("ColorClose", "Close"), 44, Color::Hex(0xFFFFFF), true);
+}
+} // namespace
+
+engine::Vec2 layout::CellCentre(int cellNum) {
+    int row = cellNum / 9, column = cellNum % 9;
+    auto along = [](int index) {
+        int box = index / 3, inBox = index % 3;
+        return kThickLine + float(box) * (kBoxSize + kThickLine) + float(inBox) * (kCellSize + kThinLine) +
+               kCellSize / 2;
+    };
+    return {along(column), along(row)};
+}
+
+IngameView BuildIngameLayout(engine::Scene& scene) {
+    IngameView view;
+    Node& canvas = scene.AddCanvas("Canvas", 0, 0.5f);
+    view.canvasNode = &canvas;
+    view.mainCanvas = canvas.Get<engine::Canvas>();
+    Node& page = Fill(canvas, "Background");
+    view.page = &page.Add<engine::Image>("", Color{});
+    BuildHeader(canvas, view);
+    BuildBoard(canvas, view);
+    BuildControls(canvas, view);
+    BuildNumberPad(canvas, view);
+    BuildColorPanel(canvas, view);
+    return view;
+}
+
+} // namespace ingame

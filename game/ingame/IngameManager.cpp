@@ -1,0 +1,94 @@
+// The in-game controller: theme on creation, header texts, the back key, the header buttons, the clear panel.
+#include "game/ingame/IngameManager.h"
+
+#include "engine/core/PrefStore.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "game/ingame/BoardSaveData.h"
+#include "game/ingame/ColorManager.h"
+#include "game/ingame/IngameHooks.h"
+
+#include <string>
+
+namespace ingame {
+
+void IngameManager::Awake() {
+    Instance = this;
+    view.back.button->onClick = [this] { BackButtonEvent(); };
+    view.tutorial.button->onClick = [this] { TutorialButtonEvent(); };
+    view.color.button->onClick = [this] { ColorButtonEvent(); };
+    view.options.button->onClick = [this] { SettingButtonEvent(); };
+    int stored = 0;
+    if (engine::PrefStore::HasInstance()) {
+        auto& store = engine::PrefStore::Instance();
+        if (!store.HasKey("Color")) store.SetInt("Color", 0);
+        stored = store.GetInt("Color", 0);
+    }
+    if (ColorManager::Instance) ColorManager::Instance->SetColor(stored);
+    view.stageText->SetText(std::to_string(Hooks().currentStage() + 1));
+}
+
+void IngameManager::Start() {
+    if (MatchesHeight(engine::Screen::width, engine::Screen::height)) view.mainCanvas->match = 1;
+    Hooks().playBgm("Ingame");
+    view.levelText->SetText(LevelName(Hooks().gameLevel()));
+}
+
+void IngameManager::Update() {
+    if (!engine::Input::GetButtonDown("Cancel")) return;
+    if (Hooks().isOptionOpen()) {
+        Hooks().hideOption();
+    } else if (ColorManager::Instance && ColorManager::Instance->isColorOpen) {
+        ColorManager::Instance->HideColorUI();
+    } else if (Hooks().isTutorialOpen()) {
+        Hooks().hideTuto();
+    } else {
+        BackButtonEvent();
+    }
+}
+
+void IngameManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void IngameManager::BackButtonEvent() {
+    Hooks().playButtonSound();
+    Hooks().loadScene("02.Main");
+}
+
+void IngameManager::TutorialButtonEvent() { Hooks().showTuto(); }
+
+void IngameManager::ColorButtonEvent() {
+    if (ColorManager::Instance) ColorManager::Instance->ShowColorUI();
+}
+
+void IngameManager::SettingButtonEvent() { Hooks().showOption(); }
+
+void IngameManager::ShowClear() {
+    if (BoardSaveData::Instance) BoardSaveData::Instance->DeleteLocalData();
+    Hooks().showClearPanel();
+}
+
+const char* IngameManager::LevelName(int gamelevel) {
+    if (gamelevel == 0) return "Easy";
+    if (gamelevel == 1) return "Normal";
+    return "Hard";
+}
+
+bool IngameManager::MatchesHeight(int width, int height) {
+    return width > 0 && float(height) / float(width) <= 1.3333334f;
+}
+
+const ColorSet& IngameManager::CurrentColorSet() { return Instance ? Instance->currentColorSet : WhiteSet(); }
+
+ThemeIndex IngameManager::CurrentTheme() { return Instance ? Instance->theme : ThemeIndex::White; }
+
+void IngameManager::SetCurrentTheme(ThemeIndex theme) {
+    if (!Instance) return;
+    Instance->theme = theme;
+    Instance->currentColorSet = theme == ThemeIndex::White  ? Instance->whiteSet
+                                : theme == ThemeIndex::Gray ? Instance->graySet
+                                                            : Instance->blackSet;
+}
+
+} // namespace ingame

@@ -1,0 +1,31 @@
+// The in-game scene's factory: layout first, then the managers in creation order.
+#include "game/ingame/IngameScene.h"
+
+#include "engine/scene/SceneManager.h"
+#include "game/ingame/BoardSaveData.h"
+#include "game/ingame/ColorManager.h"
+#include "game/ingame/Ingame.h"
+#include "game/ingame/IngameButton.h"
+#include "game/ingame/IngameKeyboard.h"
+#include "game/ingame/IngameLayout.h"
+#include "game/ingame/IngameManager.h"
+#include "game/ingame/NumberButtonManager.h"
+
+namespace ingame {
+
+void BuildIngameScene(engine::Scene& scene) {
+    // The board controller keeps the view; the other managers refer to its copy.
+    auto& ingame = scene.AddBehaviour<Ingame>(BuildIngameLayout(scene));
+    IngameView& view = ingame.view;
+    scene.AddBehaviour<BoardSaveData>();
+    scene.AddBehaviour<NumberButtonManager>(view);
+    scene.AddBehaviour<IngameButton>(view);
+    scene.AddBehaviour<ColorManager>(view);
+    // Last: its creation step applies the stored theme to everything above.
+    scene.AddBehaviour<IngameManager>(view);
+    scene.AddBehaviour<IngameKeyboard>(view);
+}
+
+} // namespace ingame
+
+void RegisterIngameScene() { engine::SceneManager::Register("04.Ingame", ingame::BuildIngameScene); }

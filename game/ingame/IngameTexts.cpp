@@ -1,0 +1,19 @@
+// Look-up of the scene's texts in the game's text table, when the text library is part of the build.
+#include "game/ingame/IngameTexts.h"
+
+#if defined(SUDOKU_INGAME_HAS_TEXT)
+#include "game/text/TextDataResource.h"
+#endif
+
+namespace ingame {
+
+std::string LocalText(std::string_view id, std::string_view fallback) {
+#if defined(SUDOKU_INGAME_HAS_TEXT)
+    if (auto text = game::TextDataResource::GetTextData(id); text && !text->empty()) return *text;
+#else
+    (void)id;
+#endif
+    return std::string(fallback);
+}
+
+} // namespace ingame

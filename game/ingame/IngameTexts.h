@@ -1,0 +1,12 @@
+// The localised texts of the in-game scene, with English stand-ins when the text table has no row.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ingame {
+
+/// The text of `id` in the player's language, or `fallback` when the table or the row is missing or empty.
+std::string LocalText(std::string_view id, std::string_view fallback);
+
+} // namespace ingame

@@ -1,0 +1,96 @@
+// The nodes and components of the in-game scene that the managers drive, as the layout built them.
+#pragma once
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Node.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+
+namespace ingame {
+
+/// One board cell on screen.
+struct CellView {
+    engine::Node* node = nullptr;
+    engine::PointerHandler* press = nullptr;
+    engine::Image* boardImage = nullptr;
+    engine::Text* mainText = nullptr;
+    std::array<engine::Text*, 9> noteList{};
+    engine::Image* effectImage = nullptr;
+};
+
+/// One number pad button on screen.
+struct NumberButtonView {
+    engine::Node* node = nullptr;
+    engine::Button* button = nullptr;
+    engine::Image* face = nullptr;
+    engine::Text* buttonText = nullptr;
+    engine::Node* barNode = nullptr;
+    engine::Image* buttonBar = nullptr;
+};
+
+/// One control button: the press target, its picture and its label.
+struct ControlView {
+    engine::Node* node = nullptr;
+    engine::Button* button = nullptr;
+    engine::Image* picture = nullptr;
+    engine::Text* label = nullptr;
+};
+
+/// A header icon button.
+struct HeaderButtonView {
+    engine::Node* node = nullptr;
+    engine::Button* button = nullptr;
+    engine::Image* icon = nullptr;
+};
+
+/// Everything the managers of the scene touch.
+struct IngameView {
+    engine::Node* canvasNode = nullptr;
+    engine::Canvas* mainCanvas = nullptr;
+    engine::Image* page = nullptr;
+
+    // Header.
+    HeaderButtonView back, tutorial, color, options;
+    engine::Text* stageLabel = nullptr;
+    engine::Text* stageText = nullptr;
+    engine::Image* levelPill = nullptr;
+    engine::Text* levelText = nullptr;
+
+    // Board.
+    engine::Node* boardNode = nullptr;
+    engine::Image* boardFrame = nullptr;
+    std::array<engine::Image*, 9> boxImages{};
+    std::array<CellView, 81> cells{};
+    engine::Image* clearBoardEffectImage = nullptr;
+    engine::Node* clearBlockObject = nullptr;
+    engine::Node* hintEffectObject = nullptr;
+    engine::Image* hintEffectImage = nullptr;
+
+    // Controls.
+    ControlView undo, erase, mode, deleteNotes, hint;
+    engine::CanvasGroup* hintCG = nullptr;
+    engine::Node* hintCountImage = nullptr;
+    engine::Text* hintCountText = nullptr;
+    engine::Node* hintShowImage = nullptr;
+
+    // Number pad.
+    std::array<NumberButtonView, 9> numberButtons{};
+
+    // Colour panel.
+    engine::Node* colorPanel = nullptr;
+    engine::CanvasGroup* colorCG = nullptr;
+    engine::Node* colorRT = nullptr;
+    engine::Image* colorCard = nullptr;
+    engine::Text* colorTitle = nullptr;
+    std::array<engine::Button*, 3> colorButtonList{};
+    std::array<engine::Image*, 3> colorMarks{};
+    std::array<engine::Text*, 3> colorNames{};
+    engine::Button* colorCloseButton = nullptr;
+    engine::Text* colorCloseText = nullptr;
+};
+
+} // namespace ingame
