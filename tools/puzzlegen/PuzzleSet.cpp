@@ -14,15 +14,14 @@ namespace puzzlegen {
 
 namespace {
 
-constexpr long kBatchSize = 1024;
-
-std::vector<std::optional<GeneratedPuzzle>> RunBatch(std::uint64_t seed, Difficulty difficulty, long first,
+std::vector<std::optional<GeneratedPuzzle>> RunBatch(std::uint64_t seed, Difficulty difficulty, long first, long count,
                                                      int threads) {
-    std::vector<std::optional<GeneratedPuzzle>> results(kBatchSize);
+    std::vector<std::optional<GeneratedPuzzle>> results(static_cast<std::size_t>(count));
     std::atomic<long> next{0};
     auto work = [&] {
-        for (long i = next++; i < kBatchSize; i = next++) {
-            results[i] = GenerateCandidate(AttemptSeed(seed, difficulty, first + i), difficulty);
+        for (long i = next++; i < count; i = next++) {
+            results[static_cast<std::size_t>(i)] =
+                GenerateCandidate(AttemptSeed(seed, difficulty, first + i), difficulty);
         }
     };
     std::vector<std::thread> workers;
@@ -82,10 +81,10 @@ PuzzleSet GeneratePuzzleSet(const GenerationOptions& options, GenerationReport* 
         std::vector<GeneratedPuzzle> pool;
         long attempts = 0;
         while (pool.size() < wanted) {
-            for (auto& result : RunBatch(options.seed, difficulty, attempts, threads)) {
+            for (auto& result : RunBatch(options.seed, difficulty, attempts, options.batchSize, threads)) {
                 if (result && seen.insert(ToLine(result->puzzle)).second) pool.push_back(std::move(*result));
             }
-            attempts += kBatchSize;
+            attempts += options.batchSize;
         }
         if (report != nullptr) {
             report->attempts[static_cast<int>(difficulty)] = attempts;

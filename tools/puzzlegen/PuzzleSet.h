@@ -19,6 +19,8 @@ struct GenerationOptions {
     int poolFactor = 4;
     /// Worker threads; 0 uses every core. The result does not depend on it.
     int threads = 0;
+    /// Attempts run in parallel before the pool is looked at; part of what the seed reproduces.
+    long batchSize = 1024;
 };
 
 /// Counts from a generation run.
