@@ -21,7 +21,8 @@ std::uint32_t NextCodepoint(std::string_view text, size_t& i) {
         return 0xFFFD;
     }
     std::uint32_t cp = length == 1 ? b : length == 2 ? (b & 0x1f) : length == 3 ? (b & 0x0f) : (b & 0x07);
-    for (int k = 1; k < length; ++k) cp = (cp << 6) | (byte(i + k) & 0x3f);
+    for (int k = 1; k < length; ++k)
+        cp = (cp << 6) | (byte(i + k) & 0x3f);
     i += length;
     return cp;
 }

@@ -16,18 +16,43 @@ namespace {
 bool TranslateKey(SDL_Keycode code, engine::Key& key) {
     using engine::Key;
     switch (code) {
-    case SDLK_ESCAPE: case SDLK_AC_BACK: key = Key::Escape; return true;
-    case SDLK_LEFT: key = Key::Left; return true;
-    case SDLK_RIGHT: key = Key::Right; return true;
-    case SDLK_UP: key = Key::Up; return true;
-    case SDLK_DOWN: key = Key::Down; return true;
-    case SDLK_BACKSPACE: key = Key::Backspace; return true;
-    case SDLK_DELETE: key = Key::Delete; return true;
-    case SDLK_RETURN: case SDLK_KP_ENTER: key = Key::Return; return true;
-    case SDLK_n: key = Key::N; return true;
-    case SDLK_z: key = Key::Z; return true;
-    case SDLK_h: key = Key::H; return true;
-    default: break;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        key = Key::Escape;
+        return true;
+    case SDLK_LEFT:
+        key = Key::Left;
+        return true;
+    case SDLK_RIGHT:
+        key = Key::Right;
+        return true;
+    case SDLK_UP:
+        key = Key::Up;
+        return true;
+    case SDLK_DOWN:
+        key = Key::Down;
+        return true;
+    case SDLK_BACKSPACE:
+        key = Key::Backspace;
+        return true;
+    case SDLK_DELETE:
+        key = Key::Delete;
+        return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        key = Key::Return;
+        return true;
+    case SDLK_n:
+        key = Key::N;
+        return true;
+    case SDLK_z:
+        key = Key::Z;
+        return true;
+    case SDLK_h:
+        key = Key::H;
+        return true;
+    default:
+        break;
     }
     if (code >= SDLK_1 && code <= SDLK_9) {
         key = Key(int(Key::Digit1) + int(code - SDLK_1));
@@ -113,8 +138,10 @@ void SdlHost::FitLogicalSize(int windowWidth, int windowHeight) {
     // The game is portrait: the largest 9:16 area of the window, centred, with bars beside it.
     int w = windowWidth, h = windowHeight;
     if (window) {
-        if (w * 16 > h * 9) w = h * 9 / 16;
-        else h = w * 16 / 9;
+        if (w * 16 > h * 9)
+            w = h * 9 / 16;
+        else
+            h = w * 16 / 9;
         SDL_RenderSetLogicalSize(sdlRenderer, w, h);
     }
     renderer->SetOutputSize(w, h);
@@ -128,7 +155,9 @@ std::vector<engine::InputEvent> SdlHost::PollEvents(bool& quit, bool& paused, bo
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-        case SDL_QUIT: quit = true; break;
+        case SDL_QUIT:
+            quit = true;
+            break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 int w = 0, h = 0;
@@ -144,12 +173,14 @@ std::vector<engine::InputEvent> SdlHost::PollEvents(bool& quit, bool& paused, bo
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) {
                 pointerDown = true;
-                events.push_back({engine::InputEvent::Type::PointerDown, {float(event.button.x), float(event.button.y)}});
+                events.push_back(
+                    {engine::InputEvent::Type::PointerDown, {float(event.button.x), float(event.button.y)}});
             }
             break;
         case SDL_MOUSEMOTION:
             if (pointerDown)
-                events.push_back({engine::InputEvent::Type::PointerMove, {float(event.motion.x), float(event.motion.y)}});
+                events.push_back(
+                    {engine::InputEvent::Type::PointerMove, {float(event.motion.x), float(event.motion.y)}});
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && pointerDown) {
@@ -167,7 +198,8 @@ std::vector<engine::InputEvent> SdlHost::PollEvents(bool& quit, bool& paused, bo
                 }
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
     return events;
@@ -178,8 +210,10 @@ void SdlHost::Present() {
 }
 
 void SdlHost::KeepAwake(bool awake) {
-    if (awake) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 } // namespace platform

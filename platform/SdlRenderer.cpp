@@ -44,7 +44,8 @@ void SdlRenderer::Clear(engine::Color color) {
 }
 
 void SdlRenderer::FillRect(const engine::Rect& rect, float rotation, engine::Vec2 center, engine::Color color) {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    // Opaque fills need no blending, which the software renderer does pixel by pixel.
+    SDL_SetRenderDrawBlendMode(renderer, color.a >= 0.999f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (std::fabs(rotation) < 0.01f) {
         SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
         SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
@@ -53,7 +54,8 @@ void SdlRenderer::FillRect(const engine::Rect& rect, float rotation, engine::Vec
     }
     float rad = rotation * 3.14159265f / 180.f, c = std::cos(rad), s = std::sin(rad);
     SDL_Color col{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-    engine::Vec2 corners[4] = {{rect.x, rect.y}, {rect.x + rect.w, rect.y}, {rect.x + rect.w, rect.y + rect.h}, {rect.x, rect.y + rect.h}};
+    engine::Vec2 corners[4] = {
+        {rect.x, rect.y}, {rect.x + rect.w, rect.y}, {rect.x + rect.w, rect.y + rect.h}, {rect.x, rect.y + rect.h}};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         float dx = corners[i].x - center.x, dy = corners[i].y - center.y;
@@ -92,10 +94,11 @@ std::shared_ptr<engine::Texture> SdlRenderer::LoadImage(std::string_view name, i
     auto key = std::make_tuple(std::string(name), pixelWidth, pixelHeight);
     if (auto it = images.find(key); it != images.end())
         if (auto alive = it->second.lock()) return alive;
+    if (missing.count(std::string(name))) return nullptr;
     auto file = FindPicture(name);
     if (!file) {
         engine::Log::Warning("picture not found: " + std::string(name));
-        images[key] = {};
+        missing.insert(std::string(name));
         return nullptr;
     }
     SDL_Surface* surface = nullptr;
@@ -132,7 +135,8 @@ SDL_Surface* SdlRenderer::RenderTextSurface(std::string_view utf8, const engine:
     auto lines = BreakLines(utf8, style.wrapWidth, measure);
     int lineSkip = TTF_FontLineSkip(font);
     int width = 1;
-    for (auto& line : lines) width = std::max(width, measure(line));
+    for (auto& line : lines)
+        width = std::max(width, measure(line));
     int height = std::max(1, lineSkip * int(lines.size()));
     SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!block) return nullptr;
@@ -180,7 +184,8 @@ engine::Vec2 SdlRenderer::MeasureText(std::string_view utf8, const engine::TextS
     };
     auto lines = BreakLines(utf8, style.wrapWidth, measure);
     int width = 0;
-    for (auto& line : lines) width = std::max(width, measure(line));
+    for (auto& line : lines)
+        width = std::max(width, measure(line));
     return {float(width), float(TTF_FontLineSkip(font) * int(lines.size()))};
 }
 

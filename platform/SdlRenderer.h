@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -46,6 +47,7 @@ private:
     int outputHeight = 960;
     Fonts fonts;
     std::map<std::tuple<std::string, int, int>, std::weak_ptr<engine::Texture>> images;
+    std::set<std::string> missing; // asked for and not found: not looked for again
 };
 
 } // namespace platform

@@ -6,13 +6,16 @@
 namespace platform {
 
 namespace {
-size_t CharLength(unsigned char b) { return b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1; }
+size_t CharLength(unsigned char b) {
+    return b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
+}
 
 std::uint32_t Decode(std::string_view s, size_t i, size_t length) {
     auto b = std::uint8_t(s[i]);
     if (length == 1) return b;
     std::uint32_t cp = length == 2 ? (b & 0x1f) : length == 3 ? (b & 0x0f) : (b & 0x07);
-    for (size_t k = 1; k < length && i + k < s.size(); ++k) cp = (cp << 6) | (std::uint8_t(s[i + k]) & 0x3f);
+    for (size_t k = 1; k < length && i + k < s.size(); ++k)
+        cp = (cp << 6) | (std::uint8_t(s[i + k]) & 0x3f);
     return cp;
 }
 
@@ -25,11 +28,35 @@ bool BreaksAnywhere(std::uint32_t cp) {
 // Punctuation that must not begin a line.
 bool NoBreakBefore(std::uint32_t cp) {
     switch (cp) {
-    case 0x3001: case 0x3002: case 0xFF0C: case 0xFF0E: case 0xFF01: case 0xFF1F: case 0x300D: case 0x300F:
-    case 0xFF09: case 0x30FC: case 0x2026: case '.': case ',': case '!': case '?': case ':': case ';': case ')':
-    case 0x00BB: case 0x201D: case 0x2019: case 0x3063: case 0x30C3: case 0x3083: case 0x3085: case 0x3087:
+    case 0x3001:
+    case 0x3002:
+    case 0xFF0C:
+    case 0xFF0E:
+    case 0xFF01:
+    case 0xFF1F:
+    case 0x300D:
+    case 0x300F:
+    case 0xFF09:
+    case 0x30FC:
+    case 0x2026:
+    case '.':
+    case ',':
+    case '!':
+    case '?':
+    case ':':
+    case ';':
+    case ')':
+    case 0x00BB:
+    case 0x201D:
+    case 0x2019:
+    case 0x3063:
+    case 0x30C3:
+    case 0x3083:
+    case 0x3085:
+    case 0x3087:
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -48,7 +75,8 @@ std::vector<std::string> Pieces(std::string_view paragraph) {
         if (!startsPiece && !current.empty() && !space && !NoBreakBefore(cp) && !lastWasSpace) {
             // After an ideograph, a following ordinary letter may also start a new piece.
             size_t prev = current.size();
-            while (prev > 0 && (std::uint8_t(current[prev - 1]) & 0xC0) == 0x80) --prev;
+            while (prev > 0 && (std::uint8_t(current[prev - 1]) & 0xC0) == 0x80)
+                --prev;
             if (prev > 0) --prev;
             std::uint32_t before = Decode(current, prev, current.size() - prev);
             if (BreaksAnywhere(before)) startsPiece = true;
@@ -66,7 +94,8 @@ std::vector<std::string> Pieces(std::string_view paragraph) {
 }
 
 std::string TrimRight(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
     return s;
 }
 } // namespace
@@ -77,7 +106,8 @@ std::vector<std::string> BreakLines(std::string_view utf8, int wrapWidth,
     size_t start = 0;
     while (start <= utf8.size()) {
         size_t end = utf8.find('\n', start);
-        std::string_view paragraph = utf8.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view paragraph =
+            utf8.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (wrapWidth <= 0) {
             lines.emplace_back(paragraph);
         } else {

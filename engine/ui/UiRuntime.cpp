@@ -78,7 +78,7 @@ void DrawImage(Image& image, Node& node, float alpha, float canvasScale) {
     // Rasterise at the node's own size on screen; scale tweens stretch the cached picture.
     int w = std::max(1, int(std::lround(node.LocalRect().w * canvasScale)));
     int h = std::max(1, int(std::lround(node.LocalRect().h * canvasScale)));
-    if (!image.texture || image.textureSprite != image.sprite || image.textureWidth != w || image.textureHeight != h) {
+    if (image.textureSprite != image.sprite || image.textureWidth != w || image.textureHeight != h) {
         image.texture = renderer->LoadImage(image.sprite, w, h);
         image.textureSprite = image.sprite;
         image.textureWidth = w;

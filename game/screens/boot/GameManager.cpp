@@ -18,8 +18,10 @@ void GameManager::ClearStage() {
     auto& data = UserData::Data();
     if (currentStage == data.clearStage()) data.SetClearStage(data.clearStage() + 1);
     UserData::Save(true);
-    if (reloadAchievements) reloadAchievements();
-    else DebugX::Log("achievements: no checker yet");
+    if (reloadAchievements)
+        reloadAchievements();
+    else
+        DebugX::Log("achievements: no checker yet");
 }
 
 void GameManager::OnApplicationPause(bool paused) {

@@ -7,8 +7,10 @@
 #include "game/DebugX.h"
 
 void PreProcessManager::Start() {
-    if (activateGamesService) activateGamesService();
-    else DebugX::Log("no games service to activate");
+    if (activateGamesService)
+        activateGamesService();
+    else
+        DebugX::Log("no games service to activate");
     bool accepted = engine::PrefStore::Instance().HasKey("TermsOfService");
     engine::SceneManager::LoadScene(accepted ? "01.Title" : "+GDPR");
 }

@@ -29,7 +29,7 @@ void SceneLoadingManager::Awake() {
     auto& moon = fade.AddChild("Moon");
     moon.rect.size = {160, 160};
     moon.rect.position = {0, -60};
-    moon.Add<engine::Image>("art/ui/moon_loading", engine::Color::Hex(0xf3d98b)).raycastTarget = false;
+    moon.Add<engine::Image>("art/ui/icon-star", engine::Color::Hex(0xf3d98b)).raycastTarget = false;
     auto& label = fade.AddChild("Label");
     label.rect.size = {600, 80};
     label.rect.position = {0, 80};

@@ -1,0 +1,79 @@
+// Parsing of the command line, with a clear message for every mistake.
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace {
+bool ToInt(const std::string& text, int& value) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+} // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: sudoku-story [--data-dir DIR] [--headless] [--script FILE|-] [--stats FILE]\n"
+           "                    [--scene NAME] [--stage N] [--level 0|1|2] [--size WxH] [--developer]\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+    CommandLine line;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--help" || arg == "-h") {
+            line.help = true;
+        } else if (arg == "--headless") {
+            line.headless = true;
+        } else if (arg == "--developer") {
+            line.developer = true;
+        } else if (arg == "--data-dir") {
+            if (!value(line.dataDir)) return std::nullopt;
+        } else if (arg == "--script") {
+            if (!value(line.script)) return std::nullopt;
+        } else if (arg == "--stats") {
+            if (!value(line.stats)) return std::nullopt;
+        } else if (arg == "--scene") {
+            if (!value(line.scene)) return std::nullopt;
+        } else if (arg == "--stage" || arg == "--level") {
+            int number = 0;
+            if (!value(text)) return std::nullopt;
+            if (!ToInt(text, number)) {
+                error = arg + " needs a number, not '" + text + "'";
+                return std::nullopt;
+            }
+            if (arg == "--stage") {
+                if (number < 1 || number > 300) {
+                    error = "--stage takes 1 to 300";
+                    return std::nullopt;
+                }
+                line.stage = number;
+            } else {
+                if (number < 0 || number > 2) {
+                    error = "--level takes 0 (Easy), 1 (Normal) or 2 (Hard)";
+                    return std::nullopt;
+                }
+                line.level = number;
+            }
+        } else if (arg == "--size") {
+            if (!value(text)) return std::nullopt;
+            auto x = text.find('x');
+            if (x == std::string::npos || !ToInt(text.substr(0, x), line.width) ||
+                !ToInt(text.substr(x + 1), line.height) || line.width < 90 || line.height < 160) {
+                error = "--size takes WIDTHxHEIGHT, for example 540x960";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        }
+    }
+    return line;
+}

@@ -1,0 +1,26 @@
+// The game's command line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Options of `sudoku-story [--data-dir DIR] [--headless] [--script FILE|-] [--stats FILE] [--scene NAME]
+/// [--stage N] [--level L] [--size WxH]`.
+struct CommandLine {
+    std::string dataDir;
+    bool headless = false;
+    std::string script;
+    std::string stats;
+    std::string scene;
+    std::optional<int> stage; ///< one-based stage number as the player sees it
+    std::optional<int> level; ///< 0 Easy, 1 Normal, 2 Hard
+    int width = 540;
+    int height = 960;
+    bool developer = false;
+    bool help = false;
+
+    /// Parses `args` (without the program name); on a bad option returns nothing and sets `error`.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};

@@ -1,0 +1,206 @@
+// Script commands, each spanning as many frames as it needs.
+#include "app/Driver.h"
+
+#include "app/Dump.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Node.h"
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace {
+engine::Node* FindNode(const std::string& path) {
+    if (auto* scene = engine::SceneManager::ActiveScene())
+        if (auto* node = scene->Find(path)) return node;
+    return engine::SceneManager::FindPersistent(path);
+}
+
+bool Within(const engine::Node* node, const engine::Node* ancestor) {
+    for (const engine::Node* n = node; n; n = n->Parent())
+        if (n == ancestor) return true;
+    return false;
+}
+
+bool ParseSeconds(const std::string& text, double& value) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() && value >= 0;
+}
+} // namespace
+
+Driver::Driver(std::unique_ptr<std::istream> in, std::string scriptName, bool interactive)
+    : in(std::move(in)), scriptName(std::move(scriptName)), interactive(interactive) {}
+
+void Driver::Finish() {
+    phase = Phase::Idle;
+    if (interactive) std::cout << "ok" << std::endl;
+}
+
+void Driver::Fail(const std::string& message) {
+    phase = Phase::Idle;
+    if (interactive) {
+        std::cout << "error: " << message << std::endl;
+        return;
+    }
+    std::cerr << scriptName << ":" << lineNumber << ": error: " << message << std::endl;
+    exitCode = 2;
+    ended = true;
+}
+
+bool Driver::BeforeFrame(std::vector<engine::InputEvent>& events) {
+    while (!ended) {
+        if (phase == Phase::Idle) {
+            std::string line;
+            if (!std::getline(*in, line)) {
+                ended = true;
+                break;
+            }
+            ++lineNumber;
+            auto hash = line.find('#');
+            if (hash != std::string::npos) line = line.substr(0, hash);
+            if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+            Start(line, events);
+            // A command that needs frames gets this one first; the others ran already.
+            if (phase != Phase::Idle) return true;
+            continue;
+        }
+        double now = engine::Time::Now();
+        switch (phase) {
+        case Phase::Frames:
+        case Phase::Waiting:
+            if (now + 1e-6 >= until) Finish();
+            break;
+        case Phase::WaitFor: {
+            auto* scene = engine::SceneManager::ActiveScene();
+            bool there =
+                scene && scene->Name() == waitScene && !engine::SceneManager::LoadPending() && (!isIdle || isIdle());
+            if (there)
+                Finish();
+            else if (now > until)
+                Fail("timed out waiting for scene " + waitScene);
+            break;
+        }
+        case Phase::TapUp:
+            events.push_back({engine::InputEvent::Type::PointerUp, tapPoint});
+            phase = Phase::Frames;
+            until = now;
+            return true;
+        default:
+            break;
+        }
+        if (phase != Phase::Idle) return !ended;
+    }
+    return false;
+}
+
+bool Driver::Start(const std::string& line, std::vector<engine::InputEvent>& events) {
+    std::istringstream words(line);
+    std::string command, argument, extra;
+    words >> command >> argument;
+    std::getline(words, extra);
+    double now = engine::Time::Now();
+    if (command == "wait") {
+        double seconds = 0;
+        if (!ParseSeconds(argument, seconds)) return Fail("wait needs seconds"), false;
+        phase = Phase::Waiting;
+        until = now + seconds;
+        return true;
+    }
+    if (command == "waitfor") {
+        if (argument.empty()) return Fail("waitfor needs a scene name"), false;
+        double timeout = 10;
+        auto first = extra.find_first_not_of(' ');
+        if (first != std::string::npos && !ParseSeconds(extra.substr(first), timeout))
+            return Fail("waitfor time-out must be seconds"), false;
+        waitScene = argument;
+        phase = Phase::WaitFor;
+        until = now + timeout;
+        return true;
+    }
+    if (command == "tap" || command == "down" || command == "up") {
+        engine::Node* node = FindNode(argument);
+        if (!node) return Fail("no node " + argument), false;
+        if (!node->IsActiveInHierarchy()) return Fail("node " + argument + " is not active"), false;
+        engine::Vec2 point = node->WorldBounds().Center();
+        engine::Node* hit = engine::EventSystem::HitTest(point);
+        bool reaches = hit && (Within(hit, node) ||
+                               (engine::EventSystem::HandlerFor(hit) &&
+                                engine::EventSystem::HandlerFor(hit) == engine::EventSystem::HandlerFor(node)));
+        if (!reaches)
+            return Fail("node " + argument + " cannot be hit" + (hit ? " (covered by " + hit->Path() + ")" : "")),
+                   false;
+        auto type = command == "up" ? engine::InputEvent::Type::PointerUp : engine::InputEvent::Type::PointerDown;
+        events.push_back({type, point});
+        tapPoint = point;
+        phase = command == "tap" ? Phase::TapUp : Phase::Frames;
+        until = now;
+        return true;
+    }
+    if (command == "back") {
+        events.push_back({engine::InputEvent::Type::KeyDown, {}, engine::Key::Escape});
+        phase = Phase::Frames;
+        until = now;
+        return true;
+    }
+    if (command == "key") {
+        static const std::pair<const char*, engine::Key> names[] = {{"left", engine::Key::Left},
+                                                                    {"right", engine::Key::Right},
+                                                                    {"up", engine::Key::Up},
+                                                                    {"down", engine::Key::Down},
+                                                                    {"backspace", engine::Key::Backspace},
+                                                                    {"delete", engine::Key::Delete},
+                                                                    {"return", engine::Key::Return},
+                                                                    {"n", engine::Key::N},
+                                                                    {"h", engine::Key::H},
+                                                                    {"z", engine::Key::Z},
+                                                                    {"ctrl+z", engine::Key::Z},
+                                                                    {"escape", engine::Key::Escape},
+                                                                    {"1", engine::Key::Digit1},
+                                                                    {"2", engine::Key::Digit2},
+                                                                    {"3", engine::Key::Digit3},
+                                                                    {"4", engine::Key::Digit4},
+                                                                    {"5", engine::Key::Digit5},
+                                                                    {"6", engine::Key::Digit6},
+                                                                    {"7", engine::Key::Digit7},
+                                                                    {"8", engine::Key::Digit8},
+                                                                    {"9", engine::Key::Digit9}};
+        for (auto& [name, key] : names)
+            if (argument == name) {
+                engine::InputEvent event{engine::InputEvent::Type::KeyDown, {}, key};
+                event.ctrl = argument.rfind("ctrl+", 0) == 0;
+                events.push_back(event);
+                phase = Phase::Frames;
+                until = now;
+                return true;
+            }
+        return Fail("unknown key " + argument), false;
+    }
+    if (command == "shot") {
+        if (argument.empty()) return Fail("shot needs a file name"), false;
+        shotFile = argument;
+        phase = Phase::Shot;
+        return true;
+    }
+    if (command == "dump") {
+        if (argument.empty()) return Fail("dump needs a file name (or - for standard output)"), false;
+        std::string json = DumpState();
+        if (argument == "-") {
+            std::cout << json << std::endl;
+        } else {
+            std::ofstream out(argument);
+            out << json << "\n";
+            if (!out) return Fail("cannot write " + argument), false;
+        }
+        Finish();
+        return true;
+    }
+    return Fail("unknown command " + command), false;
+}
+
+void Driver::AfterDraw() {
+    if (phase != Phase::Shot) return;
+    if (!saveScreenshot || !saveScreenshot(shotFile)) return Fail("cannot save screenshot " + shotFile);
+    Finish();
+}

@@ -1,0 +1,47 @@
+// The automation driver: runs a script of commands (tap, wait, waitfor, shot, dump...) against the running game.
+#pragma once
+
+#include "engine/input/Input.h"
+
+#include <functional>
+#include <istream>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Driver {
+public:
+    /// `in` is the script; `interactive` (standard input) prints "ok"/"error: ..." after each command and
+    /// goes on after errors, otherwise an error ends the run with exit code 2.
+    Driver(std::unique_ptr<std::istream> in, std::string scriptName, bool interactive);
+
+    /// Called before each frame: adds this frame's events. False when the script has ended.
+    bool BeforeFrame(std::vector<engine::InputEvent>& events);
+    /// Called after each frame is drawn and before it is shown.
+    void AfterDraw();
+    int ExitCode() const { return exitCode; }
+
+    /// Whether the game is ready for `waitfor` (no scene change under way); set by the app.
+    std::function<bool()> isIdle;
+    /// Saves the drawn frame as PNG; set by the app.
+    std::function<bool(const std::string&)> saveScreenshot;
+
+private:
+    enum class Phase { Idle, Frames, Waiting, WaitFor, TapUp, Shot };
+    bool ReadCommand();
+    bool Start(const std::string& line, std::vector<engine::InputEvent>& events);
+    void Finish();
+    void Fail(const std::string& message);
+
+    std::unique_ptr<std::istream> in;
+    std::string scriptName;
+    bool interactive;
+    int lineNumber = 0;
+    int exitCode = 0;
+    bool ended = false;
+    Phase phase = Phase::Idle;
+    double until = 0;
+    std::string waitScene;
+    engine::Vec2 tapPoint{};
+    std::string shotFile;
+};

@@ -1,0 +1,39 @@
+// Percentiles of frame times and the process's peak resident memory.
+#include "app/Stats.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <sys/resource.h>
+
+void Stats::AddFrame(double milliseconds) {
+    if (frames.capacity() == frames.size()) frames.reserve(frames.size() * 2 + 1024);
+    frames.push_back(milliseconds);
+}
+
+void Stats::FirstFrameDrawn() {
+    if (firstFrameMs >= 0) return;
+    firstFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart).count();
+}
+
+bool Stats::Write(const std::string& path) const {
+    auto sorted = frames;
+    std::sort(sorted.begin(), sorted.end());
+    auto at = [&](double q) {
+        if (sorted.empty()) return 0.0;
+        size_t index = std::min(sorted.size() - 1, size_t(q * double(sorted.size() - 1) + 0.5));
+        return sorted[index];
+    };
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    nlohmann::json doc{{"firstFrameMs", firstFrameMs},
+                       {"frames", frames.size()},
+                       {"frameMsMedian", at(0.5)},
+                       {"frameMsP99", at(0.99)},
+                       {"frameMsMax", sorted.empty() ? 0.0 : sorted.back()},
+                       {"peakRssKb", usage.ru_maxrss}};
+    std::ofstream out(path);
+    out << doc.dump(2) << "\n";
+    return bool(out);
+}

@@ -1,0 +1,150 @@
+// The game's entry point: command line, data folder, backends, wiring, and the frame loop.
+#include "app/CommandLine.h"
+#include "app/Driver.h"
+#include "app/GameWiring.h"
+#include "app/Stats.h"
+#include "engine/anim/Coroutine.h"
+#include "engine/anim/Tweens.h"
+#include "engine/app/FrameLoop.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/PrefStore.h"
+#include "engine/core/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UiRuntime.h"
+#include "game/screens/boot/SceneLoadingManager.h"
+#include "platform/Desktop.h"
+#include "platform/SdlHost.h"
+#include "platform/SqlitePrefStore.h"
+
+#include <SDL.h>
+
+#include <fstream>
+#include <iostream>
+#include <unistd.h>
+
+namespace {
+std::vector<std::filesystem::path> AssetRoots(const char* argv0) {
+    std::vector<std::filesystem::path> roots;
+    if (const char* env = std::getenv("SUDOKU_ASSETS"); env && *env) roots.emplace_back(env);
+    std::error_code ec;
+    auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+    if (ec) exe = std::filesystem::absolute(argv0);
+    auto installed = exe.parent_path().parent_path() / "share/sudoku-story/assets";
+    if (std::filesystem::is_directory(installed, ec)) roots.push_back(installed);
+    roots.emplace_back(SUDOKU_GENERATED_ASSET_DIR);
+    roots.emplace_back(SUDOKU_ASSET_DIR);
+    return roots;
+}
+
+std::unique_ptr<Driver> MakeDriver(const std::string& script) {
+    if (script.empty()) return nullptr;
+    if (script == "-") {
+        auto in = std::make_unique<std::istream>(std::cin.rdbuf());
+        return std::make_unique<Driver>(std::move(in), "stdin", true);
+    }
+    auto file = std::make_unique<std::ifstream>(script);
+    if (!*file) return nullptr;
+    return std::make_unique<Driver>(std::move(file), script, false);
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    (void)Stats::processStart;
+    std::string error;
+    auto options = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "sudoku-story: " << error << "\n" << CommandLine::Usage();
+        return 64;
+    }
+    if (options->help) {
+        std::cout << CommandLine::Usage();
+        return 0;
+    }
+    auto dataFolder = platform::DataFolder(options->dataDir);
+    if (dataFolder.empty()) return 1;
+    engine::Log::SetFile(dataFolder / "log.txt");
+    engine::Resources::SetRoots(AssetRoots(argv[0]));
+
+    std::shared_ptr<engine::PrefStore> store = platform::SqlitePrefStore::Open(dataFolder / "prefs.db");
+    if (!store) {
+        engine::Log::Error("playing without saving: the preference store cannot be opened");
+        store = engine::MakeMemoryPrefStore();
+    }
+    engine::PrefStore::SetInstance(store);
+
+    auto driver = MakeDriver(options->script);
+    if (!options->script.empty() && !driver) {
+        std::cerr << "sudoku-story: cannot read the script " << options->script << "\n";
+        return 2;
+    }
+
+    platform::SdlHost host;
+    platform::HostOptions hostOptions;
+    hostOptions.headless = options->headless;
+    hostOptions.width = options->width;
+    hostOptions.height = options->height;
+    hostOptions.title = "Sudoku: Towards the Moon";
+    hostOptions.iconAsset = "art/ui/icon-window.svg";
+    if (!host.Start(hostOptions)) return 1;
+    engine::UiRuntime::SetRenderer(&host.Renderer());
+    if (host.Audio().IsOpen()) engine::AudioMixer::SetBackend(&host.Audio());
+
+    WireGame(*options, dataFolder, host);
+    if (driver) {
+        driver->isIdle = [] {
+            auto* loader = Marlowen::SceneLoadingManager::Instance;
+            return !loader || !loader->isLoading;
+        };
+        driver->saveScreenshot = [&host](const std::string& path) { return host.Renderer().SavePng(path); };
+    }
+
+    Stats stats;
+    const engine::Color background = engine::Color::Hex(0x0b1026);
+    constexpr float fixedStep = 1.f / 60.f;
+    Uint64 last = SDL_GetPerformanceCounter();
+    std::vector<engine::InputEvent> events;
+    bool running = true;
+    while (running) {
+        bool quit = false, paused = false, resumed = false;
+        events = host.PollEvents(quit, paused, resumed);
+        if (quit) break;
+        if (paused) engine::SceneManager::NotifyPause(true);
+        if (resumed) engine::SceneManager::NotifyPause(false);
+        if (driver && !driver->BeforeFrame(events)) break;
+
+        Uint64 now = SDL_GetPerformanceCounter();
+        float dt = fixedStep;
+        if (!host.Headless()) dt = std::min(0.1f, float(double(now - last) / double(SDL_GetPerformanceFrequency())));
+        last = now;
+
+        auto frameStart = std::chrono::steady_clock::now();
+        FollowLanguage();
+        engine::FrameLoop::Step(dt, events);
+        engine::FrameLoop::Draw(background);
+        stats.FirstFrameDrawn();
+        if (driver) driver->AfterDraw();
+        stats.AddFrame(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count());
+        host.Present();
+
+        if (engine::FrameLoop::QuitRequested()) running = false;
+        if (host.Headless() && !driver) running = false; // headless without a script: one frame
+        if (!host.Headless()) {
+            // Cap at 60 frames a second where the display does not wait for its refresh.
+            double spent = double(SDL_GetPerformanceCounter() - now) / double(SDL_GetPerformanceFrequency());
+            if (spent < fixedStep) SDL_Delay(Uint32((fixedStep - spent) * 1000));
+        }
+    }
+    engine::SceneManager::NotifyQuit();
+    if (!options->stats.empty() && !stats.Write(options->stats)) std::cerr << "cannot write " << options->stats << "\n";
+    int code = driver ? driver->ExitCode() : 0;
+    engine::SceneManager::Shutdown();
+    engine::Tweens::KillAll();
+    engine::Coroutines::Clear();
+    engine::AudioMixer::SetBackend(nullptr);
+    engine::UiRuntime::SetRenderer(nullptr);
+    engine::PrefStore::SetInstance(nullptr);
+    engine::Log::CloseFile();
+    return code;
+}
