@@ -32,6 +32,15 @@ std::string ReadText(const std::filesystem::path& file) {
 
 class ArtFile : public testing::TestWithParam<std::filesystem::path> {};
 
+TEST(ArtFiles, FolderHoldsInterfaceArtAndTwelveIllustrations) {
+    EXPECT_FALSE(art::FindSvgFiles(std::filesystem::path(SUDOKU_ART_DIR) / "ui").empty());
+    for (int i = 0; i < 12; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "illust%02d.svg", i);
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(SUDOKU_ART_DIR) / "illust" / name)) << name;
+    }
+}
+
 TEST_P(ArtFile, RasterisesAtTwoSizesToAVisiblePicture) {
     const art::ViewBoxSize box = art::ReadViewBox(GetParam());
     ASSERT_GT(box.width, 0) << "no viewBox";

@@ -39,13 +39,15 @@ int FlowRow(std::vector<Placed>& pictures, const SheetLayout& layout, int top) {
     return y + rowHeight;
 }
 
-std::vector<Placed> Rasterise(const std::vector<std::filesystem::path>& files, int squareWidth, int wideWidth) {
+// Square files are drawn at `squareWidth`, tall ones at `tallWidth`, wide ones at `wideWidth`.
+std::vector<Placed> Rasterise(const std::vector<std::filesystem::path>& files, int squareWidth, int tallWidth,
+                              int wideWidth) {
     std::vector<Placed> out;
     for (const auto& file : files) {
         const ViewBoxSize box = ReadViewBox(file);
         const bool square = box.width > 0 && std::abs(box.width - box.height) < 0.5;
         const bool tall = box.height > box.width * 1.2;
-        const int width = square ? squareWidth : (tall ? squareWidth * 3 / 2 : wideWidth);
+        const int width = square ? squareWidth : (tall ? tallWidth : wideWidth);
         if (SurfacePtr picture = RasteriseSvgFile(file, width)) out.push_back({std::move(picture), {}});
     }
     return out;
@@ -57,8 +59,8 @@ SurfacePtr BuildContactSheet(const std::vector<std::filesystem::path>& illustrat
                              const std::vector<std::filesystem::path>& interfaceArt, const SheetLayout& layout) {
     const int columns = std::max(1, layout.illustColumns);
     const int columnWidth = (layout.sheetWidth - 2 * layout.margin - (columns - 1) * layout.gap) / columns;
-    std::vector<Placed> illust = Rasterise(illustrations, columnWidth, columnWidth);
-    std::vector<Placed> icons = Rasterise(interfaceArt, layout.iconSize, layout.wideWidth);
+    std::vector<Placed> illust = Rasterise(illustrations, columnWidth, columnWidth, columnWidth);
+    std::vector<Placed> icons = Rasterise(interfaceArt, layout.iconSize, layout.iconSize, layout.wideWidth);
 
     const int illustBottom = FlowRow(illust, layout, layout.margin);
     const int iconsTop = illust.empty() ? layout.margin : illustBottom + layout.margin * 2;

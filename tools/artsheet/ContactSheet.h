@@ -10,10 +10,10 @@ namespace art {
 
 /// How the sheet is laid out: illustrations in a grid on top, interface art in rows below.
 struct SheetLayout {
-    int sheetWidth = 1280;
+    int sheetWidth = 1400;
     int margin = 16;
     int gap = 10;
-    int illustColumns = 6;
+    int illustColumns = 7;
     int iconSize = 88;
     int wideWidth = 280;
 };
