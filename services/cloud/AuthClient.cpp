@@ -81,7 +81,7 @@ struct AuthClient::Core {
         }
         if (!reply.Ok() && reply.Error().kind == CloudErrorKind::Service) {
             // The service no longer takes this refresh token (revoked, user deleted): forget it.
-            tokens->Clear();
+            if (tokens->Load() == refreshToken) tokens->Clear();
             std::lock_guard lock(mutex);
             if (session && session->refreshToken == *refreshToken) session.reset();
         }
@@ -123,7 +123,8 @@ AuthClient::AuthClient(CloudSettings settings, std::shared_ptr<TokenStore> token
     : core(std::make_shared<Core>()), observers(std::make_shared<Observers>()),
       worker(std::make_unique<CloudWorker>()) {
     core->settings = std::move(settings);
-    if (core->settings.AuthEmulator()) tokens = std::make_shared<MemoryTokenStore>();
+    // Emulator sessions never go to the desktop's secret service.
+    if (!tokens && core->settings.AuthEmulator()) tokens = std::make_shared<MemoryTokenStore>();
     core->tokens = tokens ? std::move(tokens) : std::shared_ptr<TokenStore>(MakeTokenStore(core->settings.projectId));
 }
 

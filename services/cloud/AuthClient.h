@@ -25,7 +25,7 @@ public:
     using StateListener = std::function<void(const std::optional<CloudUser>&)>;
     using IdTokenSource = std::function<Result<std::string>()>;
 
-    /// A client for `settings`; the refresh token goes to `tokens` (MakeTokenStore when null; always memory in
+    /// A client for `settings`; the refresh token goes to `tokens` (when null: MakeTokenStore, or a memory store in
     /// emulator mode).
     explicit AuthClient(CloudSettings settings, std::shared_ptr<TokenStore> tokens = nullptr);
     ~AuthClient();

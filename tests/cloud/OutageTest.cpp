@@ -1,0 +1,95 @@
+// Peers that go away mid-run: a document emulator of this test's own is killed or frozen; callbacks still arrive.
+#include "services/cloud/AuthClient.h"
+#include "services/cloud/ProgressDocumentClient.h"
+#include "tests/cloud/ChildProcess.h"
+#include "tests/cloud/PeerSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+using namespace std::chrono_literals;
+using cloud::CloudErrorKind;
+using cloud::ProgressDocumentClient;
+using cloud::Result;
+
+/// A document emulator for this test alone, on a port it picks itself.
+class OwnEmulator {
+public:
+    OwnEmulator() : process({SUDOKU_NODE, SUDOKU_PEERS_DIR "/document-emulator.js", "0"}) {
+        std::string line = process.ReadLine();
+        if (line.starts_with("ready ")) host = "127.0.0.1:" + line.substr(6);
+    }
+    cloudtest::ChildProcess& Process() { return process; }
+    std::string host;
+
+private:
+    cloudtest::ChildProcess process;
+};
+
+template <class T> Result<T> Await(const std::function<void(std::function<void(const Result<T>&)>)>& call) {
+    std::optional<Result<T>> result;
+    call([&](const Result<T>& r) { result = r; });
+    EXPECT_TRUE(cloudtest::PumpUntil([&] { return result.has_value(); })) << "the completion never arrived";
+    return result ? *result : Result<T>(cloud::MakeError(CloudErrorKind::Internal, "NO_COMPLETION"));
+}
+
+cloud::CloudSettings SettingsFor(const std::string& host) {
+    cloud::CloudSettings settings;
+    settings.projectId = "demo-test";
+    settings.documentEmulatorHost = host;
+    settings.callTimeout = 2s; // the release deadline is 10 s; a frozen peer need not hold the test that long
+    return settings;
+}
+
+TEST(Outage, KilledDocumentEmulatorFailsCallsAndCallbacksStillArrive) {
+    OwnEmulator emulator;
+    ASSERT_FALSE(emulator.host.empty()) << "the test's own document emulator did not start (node: " SUDOKU_NODE ")";
+    ProgressDocumentClient client(SettingsFor(emulator.host));
+    std::string uid = cloudtest::UniqueName("outage");
+    auto before = Await<cloud::Done>([&](auto done) { client.WriteSave(uid, "0_1_2", done); });
+    ASSERT_TRUE(before.Ok()) << cloud::Describe(before.Error());
+
+    emulator.Process().Kill();
+    auto write = Await<cloud::Done>([&](auto done) { client.WriteSave(uid, "0_1_3", done); });
+    ASSERT_FALSE(write.Ok());
+    EXPECT_TRUE(write.Error().kind == CloudErrorKind::Network || write.Error().kind == CloudErrorKind::Timeout)
+        << cloud::Describe(write.Error());
+    auto read = Await<cloud::SaveDocument>([&](auto done) { client.ReadSave(uid, done); });
+    ASSERT_FALSE(read.Ok());
+    EXPECT_TRUE(read.Error().kind == CloudErrorKind::Network || read.Error().kind == CloudErrorKind::Timeout)
+        << cloud::Describe(read.Error());
+}
+
+TEST(Outage, FrozenDocumentEmulatorRunsIntoTheDeadline) {
+    OwnEmulator emulator;
+    ASSERT_FALSE(emulator.host.empty()) << "the test's own document emulator did not start";
+    ProgressDocumentClient client(SettingsFor(emulator.host));
+    std::string uid = cloudtest::UniqueName("frozen");
+    ASSERT_TRUE(Await<cloud::Done>([&](auto done) { client.WriteSave(uid, "0_1_2", done); }).Ok());
+
+    emulator.Process().Signal(SIGSTOP);
+    auto write = Await<cloud::Done>([&](auto done) { client.WriteSave(uid, "0_1_3", done); });
+    auto read = Await<cloud::SaveDocument>([&](auto done) { client.ReadSave(uid, done); });
+    emulator.Process().Kill();
+    ASSERT_FALSE(write.Ok());
+    EXPECT_EQ(write.Error().kind, CloudErrorKind::Timeout) << cloud::Describe(write.Error());
+    EXPECT_EQ(write.Error().code, "DEADLINE_EXCEEDED");
+    ASSERT_FALSE(read.Ok());
+    EXPECT_EQ(read.Error().kind, CloudErrorKind::Timeout) << cloud::Describe(read.Error());
+}
+
+TEST(Outage, UnreachableSignInServiceFailsWithNetwork) {
+    cloud::CloudSettings settings;
+    settings.projectId = "demo-test";
+    settings.authEmulatorHost = "127.0.0.1:1";
+    cloud::AuthClient auth(settings);
+    auto result = Await<cloud::CloudUser>([&](auto done) { auth.SignInAnonymously(done); });
+    ASSERT_FALSE(result.Ok());
+    EXPECT_EQ(result.Error().kind, CloudErrorKind::Network) << cloud::Describe(result.Error());
+    EXPECT_FALSE(auth.CurrentUser().has_value());
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+// The progress document against the local document emulator: round trip, missing, hostile ids, tampered fields.
+#include "services/cloud/ProgressDocumentClient.h"
+#include "tests/cloud/PeerSupport.h"
+#include "tests/cloud/RawDocuments.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+using cloud::CloudErrorKind;
+using cloud::ProgressDocumentClient;
+using cloud::Result;
+using cloud::SaveDocument;
+using cloudtest::RawDocuments;
+
+class ProgressDocumentTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(cloudtest::PeerSettings(settings));
+        raw = std::make_unique<RawDocuments>(settings.documentEmulatorHost, settings.projectId);
+    }
+
+    Result<cloud::Done> Write(ProgressDocumentClient& client, const std::string& uid, const std::string& text) {
+        std::optional<Result<cloud::Done>> result;
+        std::thread::id thread;
+        client.WriteSave(uid, text, [&](const Result<cloud::Done>& r) {
+            thread = std::this_thread::get_id();
+            result = r;
+        });
+        EXPECT_TRUE(cloudtest::PumpUntil([&] { return result.has_value(); })) << "the completion never arrived";
+        EXPECT_EQ(thread, std::this_thread::get_id()) << "completions must run on the main thread";
+        return result ? *result : Result<cloud::Done>(cloud::MakeError(CloudErrorKind::Internal, "NO_COMPLETION"));
+    }
+
+    Result<SaveDocument> Read(ProgressDocumentClient& client, const std::string& uid) {
+        std::optional<Result<SaveDocument>> result;
+        std::thread::id thread;
+        client.ReadSave(uid, [&](const Result<SaveDocument>& r) {
+            thread = std::this_thread::get_id();
+            result = r;
+        });
+        EXPECT_TRUE(cloudtest::PumpUntil([&] { return result.has_value(); })) << "the completion never arrived";
+        EXPECT_EQ(thread, std::this_thread::get_id()) << "completions must run on the main thread";
+        return result ? *result : Result<SaveDocument>(cloud::MakeError(CloudErrorKind::Internal, "NO_COMPLETION"));
+    }
+
+    cloud::CloudSettings settings;
+    std::unique_ptr<RawDocuments> raw;
+};
+
+TEST_F(ProgressDocumentTest, RoundTripLeavesExactlyTheSaveField) {
+    ProgressDocumentClient client(settings);
+    std::string uid = cloudtest::UniqueName("u");
+    auto written = Write(client, uid, "0_7_12");
+    ASSERT_TRUE(written.Ok()) << cloud::Describe(written.Error());
+
+    auto read = Read(client, uid);
+    ASSERT_TRUE(read.Ok()) << cloud::Describe(read.Error());
+    EXPECT_TRUE(read.Value().exists);
+    ASSERT_TRUE(read.Value().save.has_value());
+    EXPECT_EQ(*read.Value().save, "0_7_12");
+
+    auto fields = raw->Get("users/" + uid);
+    ASSERT_TRUE(fields.has_value());
+    ASSERT_EQ(fields->size(), 1u);
+    EXPECT_EQ(fields->begin()->first, "Save");
+    EXPECT_EQ(fields->begin()->second.string_value(), "0_7_12");
+}
+
+TEST_F(ProgressDocumentTest, LaterWriteReplacesTheSaveText) {
+    // (The service replaces the whole document on such a write; this emulator merges the fields of an update
+    // into a document it already has, so fields planted by someone else are not checked here.)
+    ProgressDocumentClient client(settings);
+    std::string uid = cloudtest::UniqueName("u");
+    ASSERT_TRUE(raw->Put("users/" + uid, {{"Save", RawDocuments::Text("0_1_1")}}));
+    ASSERT_TRUE(Write(client, uid, "0_3_40").Ok());
+    ASSERT_TRUE(Write(client, uid, "0_4_41").Ok());
+    auto fields = raw->Get("users/" + uid);
+    ASSERT_TRUE(fields.has_value());
+    ASSERT_EQ(fields->size(), 1u);
+    EXPECT_EQ(fields->at("Save").string_value(), "0_4_41");
+    auto read = Read(client, uid);
+    ASSERT_TRUE(read.Ok()) << cloud::Describe(read.Error());
+    EXPECT_EQ(read.Value().save, std::optional<std::string>("0_4_41"));
+}
+
+TEST_F(ProgressDocumentTest, MissingDocumentIsNotAnError) {
+    ProgressDocumentClient client(settings);
+    auto read = Read(client, cloudtest::UniqueName("nobody"));
+    ASSERT_TRUE(read.Ok()) << cloud::Describe(read.Error());
+    EXPECT_FALSE(read.Value().exists);
+    EXPECT_FALSE(read.Value().save.has_value());
+}
+
+/// A planted document and what reading it gives.
+struct PlantedCase {
+    std::string name;
+    std::map<std::string, google::firestore::v1::Value> fields;
+    bool ok;
+    std::optional<std::string> save; ///< when ok
+};
+
+class PlantedDocumentTest : public ProgressDocumentTest, public testing::WithParamInterface<PlantedCase> {};
+
+TEST_P(PlantedDocumentTest, ReadsTextSaveOnlyAndIgnoresOtherFields) {
+    const PlantedCase& c = GetParam();
+    ProgressDocumentClient client(settings);
+    std::string uid = cloudtest::UniqueName("planted");
+    ASSERT_TRUE(raw->Put("users/" + uid, c.fields));
+    auto read = Read(client, uid);
+    ASSERT_EQ(read.Ok(), c.ok) << (read.Ok() ? std::string("ok") : cloud::Describe(read.Error()));
+    if (!c.ok) {
+        EXPECT_EQ(read.Error().kind, CloudErrorKind::Tampered);
+        EXPECT_EQ(read.Error().code, "SAVE_NOT_TEXT");
+        return;
+    }
+    EXPECT_TRUE(read.Value().exists);
+    EXPECT_EQ(read.Value().save, c.save);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlantedDocumentTest,
+    testing::Values(PlantedCase{"SaveIsAnInteger", {{"Save", RawDocuments::Integer(12)}}, false, std::nullopt},
+                    PlantedCase{"SaveIsAMap", {{"Save", RawDocuments::Map("hint", "7")}}, false, std::nullopt},
+                    PlantedCase{"SaveIsAnIntegerBesideText",
+                                {{"Save", RawDocuments::Integer(1)}, {"save", RawDocuments::Text("0_1_1")}},
+                                false,
+                                std::nullopt},
+                    PlantedCase{"OtherFieldsIgnored",
+                                {{"Save", RawDocuments::Text("0_9_99")},
+                                 {"Cheat", RawDocuments::Integer(300)},
+                                 {"Deep", RawDocuments::Map("Save", "0_99_300")}},
+                                true,
+                                "0_9_99"},
+                    PlantedCase{"NoSaveField", {{"Other", RawDocuments::Text("0_1_2")}}, true, std::nullopt},
+                    PlantedCase{"EmptySaveText", {{"Save", RawDocuments::Text("")}}, true, ""}),
+    [](const testing::TestParamInfo<PlantedCase>& info) { return info.param.name; });
+
+/// Ids that must never name a document.
+class HostileUidTest : public ProgressDocumentTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(HostileUidTest, RefusedBeforeAnyCall) {
+    const std::string& uid = GetParam();
+    // A client pointed at the emulator: a call that went out would succeed and land somewhere.
+    ProgressDocumentClient client(settings);
+    auto written = Write(client, uid, "0_300_300");
+    ASSERT_FALSE(written.Ok());
+    EXPECT_EQ(written.Error().kind, CloudErrorKind::InvalidUserId);
+    auto read = Read(client, uid);
+    ASSERT_FALSE(read.Ok());
+    EXPECT_EQ(read.Error().kind, CloudErrorKind::InvalidUserId);
+    // Nothing landed where the id would have led.
+    if (!uid.empty() && uid.find("//") == std::string::npos && uid.back() != '/') {
+        EXPECT_FALSE(raw->Get("users/" + uid).has_value()) << "a document was written for " << uid;
+    }
+
+    // A client pointed at a closed port: a call that went out would fail as Network instead.
+    cloud::CloudSettings nowhere = settings;
+    nowhere.documentEmulatorHost = "127.0.0.1:1";
+    ProgressDocumentClient offline(nowhere);
+    auto refused = Write(offline, uid, "0_1_1");
+    ASSERT_FALSE(refused.Ok());
+    EXPECT_EQ(refused.Error().kind, CloudErrorKind::InvalidUserId) << cloud::Describe(refused.Error());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HostileUidTest,
+                         testing::Values("", "victim/rooms/r1", "a/b", "../other", "..", ".", "__reserved__", "__x__",
+                                         std::string(129, 'a'), "has space", "dot.ted", "per%2Fcent", "q?x=1", "hash#1",
+                                         "caf\xc3\xa9", std::string("nul\0byte", 8), "tab\tid", "back\\slash"));
+
+/// Ids at the edges of the rule that are fine.
+class EdgeUidTest : public ProgressDocumentTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(EdgeUidTest, Accepted) {
+    ProgressDocumentClient client(settings);
+    auto written = Write(client, GetParam(), "0_1_1");
+    ASSERT_TRUE(written.Ok()) << cloud::Describe(written.Error());
+    auto read = Read(client, GetParam());
+    ASSERT_TRUE(read.Ok()) << cloud::Describe(read.Error());
+    EXPECT_TRUE(read.Value().exists);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EdgeUidTest,
+                         testing::Values(std::string(128, 'z'), "_x_", "-", "__a", "a__", "A-Z_09"));
+
+} // namespace
