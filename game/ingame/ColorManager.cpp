@@ -82,8 +82,8 @@ void ColorManager::ApplyChrome() {
         button->icon->color = chrome.ink;
     view.stageLabel->color = chrome.ink.WithAlpha(0.7f);
     view.stageText->color = chrome.ink;
-    view.levelPill->color = chrome.frame;
-    view.levelText->color = chrome.page;
+    view.levelPill->color = chrome.pill;
+    view.levelText->color = chrome.pillText;
     for (auto& button : view.numberButtons)
         button.face->color = chrome.padFace;
     if (IngameButton::Instance) IngameButton::Instance->SetInk(chrome.ink);

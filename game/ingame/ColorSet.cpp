@@ -13,7 +13,7 @@ constexpr ColorSet kWhite{
 };
 constexpr ColorSet kGray{
     Color::Hex(0x3E444C), Color::Hex(0x2B5179), Color::Hex(0x4B525C), Color::Hex(0x5E5024),
-    Color::Hex(0x6B3238), Color::Hex(0xFFFFFF), Color::Hex(0xB3DAFF), Color::Hex(0xFFC4C4),
+    Color::Hex(0x6B3238), Color::Hex(0xFFFFFF), Color::Hex(0x94CCFF), Color::Hex(0xFFB3B3),
 };
 constexpr ColorSet kBlack{
     Color::Hex(0x121417), Color::Hex(0x1F3F66), Color::Hex(0x23272D), Color::Hex(0x4A3D12),

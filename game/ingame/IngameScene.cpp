@@ -9,6 +9,7 @@
 #include "game/ingame/IngameKeyboard.h"
 #include "game/ingame/IngameLayout.h"
 #include "game/ingame/IngameManager.h"
+#include "game/ingame/IngameWiring.h"
 #include "game/ingame/NumberButtonManager.h"
 
 namespace ingame {
@@ -28,4 +29,7 @@ void BuildIngameScene(engine::Scene& scene) {
 
 } // namespace ingame
 
-void RegisterIngameScene() { engine::SceneManager::Register("04.Ingame", ingame::BuildIngameScene); }
+void RegisterIngameScene() {
+    ingame::IngameHooks::SetWiring(ingame::WireGameManagers);
+    engine::SceneManager::Register("04.Ingame", ingame::BuildIngameScene);
+}

@@ -17,6 +17,8 @@ struct ThemeChrome {
     engine::Color noteColor; ///< pad digits and bars in note mode
     engine::Color flash;     ///< the cells' flash overlay (its alpha is driven)
     engine::Color clearGlow; ///< the full-board overlay of the clear wave (its alpha is driven)
+    engine::Color pill;      ///< the difficulty badge under the stage number
+    engine::Color pillText;  ///< the difficulty name on it
 };
 
 /// The chrome that goes with a theme.
