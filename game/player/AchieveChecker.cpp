@@ -2,15 +2,12 @@
 #include "game/player/AchieveChecker.h"
 
 #include "game/player/GPGSIds.h"
+#include "game/player/UserData.h"
 
 #include <string>
 
-namespace game {
-
 namespace {
-AchieveChecker* current = nullptr;
-
-constexpr std::array<AchievementThreshold, 11> thresholds{{
+constexpr std::array<player::AchievementThreshold, 11> thresholds{{
     {GPGSIds::achievement_towards_the_moon, 0},
     {GPGSIds::achievement_moon_on_the_lake, 2},
     {GPGSIds::achievement_a_small_new_friend, 10},
@@ -25,30 +22,29 @@ constexpr std::array<AchievementThreshold, 11> thresholds{{
 }};
 } // namespace
 
-const std::array<AchievementThreshold, 11>& AchievementThresholds() { return thresholds; }
-
-AchieveChecker* AchieveChecker::Instance() { return current; }
+const std::array<player::AchievementThreshold, 11>& player::AchievementThresholds() { return thresholds; }
 
 void AchieveChecker::ReLoadAchieve() {
-    if (current != nullptr) current->UpdateAchieve();
+    if (Instance != nullptr) Instance->UpdateAchieve();
 }
 
-AchieveChecker::AchieveChecker(services::SocialService& service, std::function<int()> clearStage)
+AchieveChecker::AchieveChecker(social::SocialService& service, std::function<int()> clearStage)
     : service(service), clearStage(std::move(clearStage)) {
-    current = this;
+    Instance = this;
 }
 
 AchieveChecker::~AchieveChecker() {
-    if (current == this) current = nullptr;
+    if (Instance == this) Instance = nullptr;
 }
 
 void AchieveChecker::Start() { UpdateAchieve(); }
 
-void AchieveChecker::UpdateAchieve() {
-    for (const AchievementThreshold& row : thresholds) {
-        int stage = clearStage ? clearStage() : 0;
-        if (stage >= row.minClearStage) service.ReportProgress(std::string(row.id), 100.0, [](bool) {});
-    }
+int AchieveChecker::ClearStage() const {
+    if (clearStage) return clearStage();
+    return UserData::Instance != nullptr ? UserData::Data().clearStage() : 0;
 }
 
-} // namespace game
+void AchieveChecker::UpdateAchieve() {
+    for (const player::AchievementThreshold& row : thresholds)
+        if (ClearStage() >= row.minClearStage) service.ReportProgress(std::string(row.id), 100.0, [](bool) {});
+}

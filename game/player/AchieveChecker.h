@@ -1,13 +1,14 @@
 // Reports every achievement whose progress threshold the player's stage count has reached.
 #pragma once
 
+#include "engine/scene/Behaviour.h"
 #include "services/social/SocialService.h"
 
 #include <array>
 #include <functional>
 #include <string_view>
 
-namespace game {
+namespace player {
 
 /// One achievement and the stage count from which it is reported.
 struct AchievementThreshold {
@@ -18,28 +19,31 @@ struct AchievementThreshold {
 /// The eleven achievements in the order they are tested.
 const std::array<AchievementThreshold, 11>& AchievementThresholds();
 
+} // namespace player
+
 /// Derives the achievements from the progress counter alone; keeps no record of what it has reported.
-class AchieveChecker {
+class AchieveChecker : public engine::Behaviour {
 public:
     /// The checker in use, or null.
-    static AchieveChecker* Instance();
+    static inline AchieveChecker* Instance = nullptr;
     /// Runs `UpdateAchieve` on `Instance` (nothing when there is none).
     static void ReLoadAchieve();
 
-    /// A checker that reads the stage count through `clearStage` and reports through `service`.
-    AchieveChecker(services::SocialService& service, std::function<int()> clearStage);
-    ~AchieveChecker();
+    /// A checker reporting through `service`; it reads the stage count through `clearStage`, or from
+    /// `UserData.Data` when none is given.
+    explicit AchieveChecker(social::SocialService& service, std::function<int()> clearStage = {});
+    ~AchieveChecker() override;
     AchieveChecker(const AchieveChecker&) = delete;
     AchieveChecker& operator=(const AchieveChecker&) = delete;
 
     /// The object's start step: one check.
-    void Start();
+    void Start() override;
     /// Reports 100 percent for every achievement whose threshold the stage count reaches, in table order.
     void UpdateAchieve();
 
 private:
-    services::SocialService& service;
+    int ClearStage() const;
+
+    social::SocialService& service;
     std::function<int()> clearStage;
 };
-
-} // namespace game

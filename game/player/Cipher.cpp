@@ -8,7 +8,8 @@
 #include <optional>
 #include <vector>
 
-namespace game {
+using player::CipherFailure;
+using player::CipherResult;
 
 namespace {
 
@@ -108,7 +109,7 @@ CipherResult Failure(CipherFailure failure) { return CipherResult{{}, failure}; 
 
 } // namespace
 
-std::string_view CipherFailureName(CipherFailure failure) {
+std::string_view player::CipherFailureName(CipherFailure failure) {
     switch (failure) {
     case CipherFailure::None:
         return "none";
@@ -178,5 +179,3 @@ CipherResult Encryption::DecryptData(std::string_view toDecrypt) const {
     if (!IsValidUtf8(text)) return Failure(CipherFailure::InvalidUtf8);
     return CipherResult{std::move(text), CipherFailure::None};
 }
-
-} // namespace game

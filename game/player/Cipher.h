@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace game {
+namespace player {
 
 /// Why a cipher operation could not give a text.
 enum class CipherFailure {
@@ -29,6 +29,8 @@ struct CipherResult {
     bool Ok() const { return failure == CipherFailure::None; }
 };
 
+} // namespace player
+
 /// Converts between plain UTF-8 text and the enciphered Base64 form of the earlier storage format.
 /// Keeps only its key; each call builds a fresh cipher context.
 class Encryption {
@@ -47,12 +49,10 @@ public:
     explicit Encryption(std::string key);
 
     /// UTF-8 text to Base64 of its AES-256-ECB/PKCS#7 cipher bytes (no line breaks).
-    CipherResult EncryptData(std::string_view toEncrypt) const;
+    player::CipherResult EncryptData(std::string_view toEncrypt) const;
     /// Base64 cipher text back to the UTF-8 plain text; every malformed input is a failure value.
-    CipherResult DecryptData(std::string_view toDecrypt) const;
+    player::CipherResult DecryptData(std::string_view toDecrypt) const;
 
 private:
     std::string key;
 };
-
-} // namespace game

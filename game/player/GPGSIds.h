@@ -3,8 +3,6 @@
 
 #include <string_view>
 
-namespace game {
-
 /// One class-wide constant per achievement, named as in the games service's project.
 struct GPGSIds {
     static constexpr std::string_view achievement_towards_the_moon = "achievement_towards_the_moon";
@@ -19,5 +17,3 @@ struct GPGSIds {
     static constexpr std::string_view achievement_into_the_dark_cave = "achievement_into_the_dark_cave";
     static constexpr std::string_view achievement_path_to_the_top = "achievement_path_to_the_top";
 };
-
-} // namespace game

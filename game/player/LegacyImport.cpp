@@ -1,6 +1,9 @@
 // The earlier format's reader: pugixml over the deciphered text, with the platform-style number and word parsers.
 #include "game/player/LegacyImport.h"
 
+#include "engine/core/PrefStore.h"
+#include "game/DebugX.h"
+
 #include <pugixml.hpp>
 
 #include <cctype>
@@ -10,7 +13,7 @@
 #include <sstream>
 #include <system_error>
 
-namespace game {
+namespace player {
 
 namespace {
 
@@ -38,7 +41,7 @@ std::optional<bool> ParseBoolWord(std::string_view text) {
 }
 
 // A decimal 32-bit integer with an optional sign, white space around allowed.
-std::optional<int> ParseInt(std::string_view text) {
+std::optional<int> ParseLegacyInt(std::string_view text) {
     text = Trim(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty() || text.front() == '+') return std::nullopt;
@@ -49,7 +52,7 @@ std::optional<int> ParseInt(std::string_view text) {
 }
 
 // A finite decimal floating-point number, white space around allowed.
-std::optional<double> ParseDouble(std::string_view text) {
+std::optional<double> ParseLegacyDouble(std::string_view text) {
     text = Trim(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty() || text.front() == '+') return std::nullopt;
@@ -135,11 +138,11 @@ LegacyParseResult ParseLegacyDocument(std::string_view xml) {
     }
     pugi::xml_attribute playTime = root.attribute("total_play_time");
     if (!playTime) return Failed(LegacyFailure::MissingAttribute, "total_play_time");
-    auto playTimeValue = ParseDouble(playTime.value());
+    auto playTimeValue = ParseLegacyDouble(playTime.value());
     if (!playTimeValue) return Failed(LegacyFailure::BadValue, "total_play_time");
     result.data.totalPlayTime = *playTimeValue;
     if (pugi::xml_attribute level = root.attribute("level")) {
-        auto levelValue = ParseInt(level.value());
+        auto levelValue = ParseLegacyInt(level.value());
         if (!levelValue) return Failed(LegacyFailure::BadValue, "level");
         // A difficulty the game does not have is ignored; the progress is still taken over.
         if (*levelValue >= 0 && *levelValue <= 2) result.data.level = *levelValue;
@@ -152,7 +155,7 @@ LegacyParseResult ParseLegacyDocument(std::string_view xml) {
         pugi::xml_node clear = stage.child("clear");
         if (!number) return Failed(LegacyFailure::MissingElement, "stageNum");
         if (!clear) return Failed(LegacyFailure::MissingElement, "clear");
-        auto numberValue = ParseInt(InnerText(number));
+        auto numberValue = ParseLegacyInt(InnerText(number));
         if (!numberValue) return Failed(LegacyFailure::BadValue, "stageNum of entry " + std::to_string(entry));
         auto clearValue = ParseBoolWord(InnerText(clear));
         if (!clearValue) return Failed(LegacyFailure::BadValue, "clear of entry " + std::to_string(entry));
@@ -195,4 +198,34 @@ bool IsLegacyCloudText(std::string_view cloudData) {
     return characters > 4;
 }
 
-} // namespace game
+bool LoadOldData(const Encryption& encryption, const std::filesystem::path& dataFolder, int systemLanguage,
+                 UserDataSet& data, OptionDataSet& option) {
+    LegacyParseResult legacy = ReadLegacyFile(encryption, dataFolder);
+    if (legacy.failure == LegacyFailure::NoFile) return false;
+    if (!legacy.Ok()) {
+        DebugX::LogWarning("[LoadOldData] " + legacy.Describe() + "; starting without the earlier data");
+        return false;
+    }
+    ApplyLegacyFile(legacy.data, data, option, systemLanguage);
+    DebugX::Log("[LoadOldData] earlier data taken over: stage " + std::to_string(data.clearStage()));
+    return true;
+}
+
+bool LoadCloudOldData(const Encryption& encryption, std::string_view cloudData) {
+    if (!IsLegacyCloudText(cloudData)) return false;
+    LegacyParseResult legacy = ParseLegacyText(encryption, cloudData);
+    if (!legacy.Ok()) {
+        DebugX::LogWarning("[LoadCloudOldData] " + legacy.Describe() + "; the saved game is not imported");
+        return false;
+    }
+    if (UserData::Instance == nullptr) {
+        DebugX::LogWarning("[LoadCloudOldData] no player records to import into");
+        return false;
+    }
+    ApplyLegacyStages(legacy.data, UserData::Data());
+    engine::PrefStore::Instance().SetInt("LoadOld", 1);
+    UserData::Save(true);
+    return true;
+}
+
+} // namespace player

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/player/Cipher.h"
+#include "game/player/UserData.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -9,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace game {
+namespace player {
 
 /// The values the import takes over from an earlier-format document.
 struct LegacyData {
@@ -86,4 +87,16 @@ void ApplyLegacyFile(const LegacyData& legacy, UserRecord& data, OptionRecord& o
     option.totalPlayTime = legacy.totalPlayTime;
 }
 
-} // namespace game
+/// `UserData.LoadOldData`'s import for a first start: when the legacy file under `dataFolder` can be read, takes it
+/// over into `data` and `option` (language = `systemLanguage`) and returns true. Without a file, or when the file
+/// cannot be deciphered or parsed (logged), changes nothing and returns false: the caller then starts as if there
+/// were no legacy file. Never writes anything.
+bool LoadOldData(const Encryption& encryption, const std::filesystem::path& dataFolder, int systemLanguage,
+                 UserDataSet& data, OptionDataSet& option);
+
+/// `UserData.LoadCloudOldData`: text of 4 characters or fewer is ignored; otherwise the saved game's stage count
+/// is merged into `UserData.Data`, "LoadOld" becomes 1 and the records are saved with cloud. Text that cannot be
+/// deciphered or parsed is logged and changes nothing ("LoadOld" keeps its value). Returns whether it imported.
+bool LoadCloudOldData(const Encryption& encryption, std::string_view cloudData);
+
+} // namespace player

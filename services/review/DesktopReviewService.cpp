@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-namespace services {
+namespace review {
 
 namespace {
 std::string EnvironmentText(const char* name) {
@@ -65,4 +65,4 @@ void ShowReview(ReviewService& service) {
     });
 }
 
-} // namespace services
+} // namespace review

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace services {
+namespace review {
 
 /// Settings of the desktop review service.
 struct DesktopReviewSettings {
@@ -32,4 +32,4 @@ private:
     DesktopReviewSettings settings;
 };
 
-} // namespace services
+} // namespace review

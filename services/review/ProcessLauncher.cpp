@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace services {
+namespace review {
 
 std::string FindProgram(const std::string& program) {
     if (program.empty()) return {};
@@ -67,4 +67,4 @@ bool LaunchDetached(const std::vector<std::string>& arguments) {
     return forked && got == 0;
 }
 
-} // namespace services
+} // namespace review

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace services {
+namespace review {
 
 /// The full path of `program` (as is when it contains '/', otherwise searched in PATH); "" when not found.
 std::string FindProgram(const std::string& program);
@@ -13,4 +13,4 @@ std::string FindProgram(const std::string& program);
 /// is never left as a zombie). True when the program was executed; false when it could not be started.
 bool LaunchDetached(const std::vector<std::string>& arguments);
 
-} // namespace services
+} // namespace review

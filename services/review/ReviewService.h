@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-namespace services {
+namespace review {
 
 /// Answer codes of the review service (the mobile service's numbering).
 enum class ReviewErrorCode { NoError = 0, ErrorRequestingFlow = 1, ErrorLaunchingFlow = 2, PlayStoreNotFound = 3 };
@@ -28,4 +28,4 @@ public:
 /// Requests a flow and launches it when the request succeeds; other outcomes end silently.
 void ShowReview(ReviewService& service);
 
-} // namespace services
+} // namespace review

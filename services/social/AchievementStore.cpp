@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-namespace services {
+namespace social {
 
 AchievementStore::AchievementStore(std::filesystem::path file) : file(std::move(file)) {}
 
@@ -49,4 +49,4 @@ std::vector<UnlockedAchievement> AchievementStore::UnlockedBy(const std::string&
     return mine;
 }
 
-} // namespace services
+} // namespace social

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace services {
+namespace social {
 
 /// One unlocked achievement.
 struct UnlockedAchievement {
@@ -33,4 +33,4 @@ private:
     std::filesystem::path file;
 };
 
-} // namespace services
+} // namespace social

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace services {
+namespace social {
 
 namespace {
 
@@ -65,4 +65,4 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
     return content.str();
 }
 
-} // namespace services
+} // namespace social

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace services {
+namespace social {
 
 /// Replaces `path` with `content` atomically: a reader (or the next run) sees the old or the new whole file.
 /// Creates missing parent folders. Returns false (and leaves the old file) when any step fails.
@@ -15,4 +15,4 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
 /// The whole content of `path`, or nothing when it is missing or unreadable.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
-} // namespace services
+} // namespace social

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace services {
+namespace social {
 
 namespace {
 
@@ -232,4 +232,4 @@ std::vector<UnlockedAchievement> DesktopSocialService::UnlockedAchievements() co
 
 void DesktopSocialService::SetAchievementsScreen(std::function<void()> open) { achievementsScreen = std::move(open); }
 
-} // namespace services
+} // namespace social

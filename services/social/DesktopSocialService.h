@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-namespace services {
+namespace social {
 
 /// How the desktop sign-in answers (to try the game's failure paths by hand or in tests).
 enum class SignInBehaviour { Normal, Cancel, Fail };
@@ -71,4 +71,4 @@ private:
     bool debugLog = false;
 };
 
-} // namespace services
+} // namespace social

@@ -6,7 +6,7 @@
 #include <random>
 #include <sstream>
 
-namespace services {
+namespace social {
 
 std::optional<LocalProfile> LoadLocalProfile(const std::filesystem::path& file) {
     auto content = ReadWholeFile(file);
@@ -50,4 +50,4 @@ bool IsValidPlayerId(const std::string& id) {
     return true;
 }
 
-} // namespace services
+} // namespace social

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace services {
+namespace social {
 
 /// The local player.
 struct LocalProfile {
@@ -25,4 +25,4 @@ LocalProfile CreateLocalProfile(const std::string& displayName);
 /// Whether `id` is a well-formed player id (1-64 of [A-Za-z0-9_-]); ids name files, so nothing else passes.
 bool IsValidPlayerId(const std::string& id);
 
-} // namespace services
+} // namespace social

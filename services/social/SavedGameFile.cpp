@@ -4,7 +4,7 @@
 #include <charconv>
 #include <sstream>
 
-namespace services {
+namespace social {
 
 namespace {
 
@@ -89,4 +89,4 @@ std::optional<StoredSavedGame> DecodeSavedGame(const std::string& text) {
     return game;
 }
 
-} // namespace services
+} // namespace social

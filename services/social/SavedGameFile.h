@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace services {
+namespace social {
 
 /// A saved game as stored.
 struct StoredSavedGame {
@@ -25,4 +25,4 @@ std::string EncodeSavedGame(const StoredSavedGame& game);
 /// Parses the text form; nothing when it is damaged or truncated.
 std::optional<StoredSavedGame> DecodeSavedGame(const std::string& text);
 
-} // namespace services
+} // namespace social

@@ -5,18 +5,12 @@
 
 #include <ctime>
 
-namespace services {
+using namespace social;
 
-namespace {
-SocialManager* current = nullptr;
-}
-
-SocialManager* SocialManager::Instance() { return current; }
-
-SocialManager::SocialManager(SocialService& service) : service(service) { current = this; }
+SocialManager::SocialManager(SocialService& service) : service(service) { Instance = this; }
 
 SocialManager::~SocialManager() {
-    if (current == this) current = nullptr;
+    if (Instance == this) Instance = nullptr;
 }
 
 template <class... Args, class Step> std::function<void(Args...)> SocialManager::Guard(Step step) {
@@ -177,5 +171,3 @@ void SocialManager::Load() {
     service.OpenSavedGame(SavedGameName(), DataSource::ReadCacheOrNetwork, ConflictStrategy::UseLongestPlaytime,
                           Guard<SavedGameStatus, SavedGameMetadata>(onOpened));
 }
-
-} // namespace services

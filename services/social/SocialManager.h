@@ -1,6 +1,7 @@
 // The game's link to the games service: sign-in, the achievements screen and the one saved game per player.
 #pragma once
 
+#include "engine/scene/Behaviour.h"
 #include "services/social/SocialService.h"
 
 #include <chrono>
@@ -8,19 +9,17 @@
 #include <memory>
 #include <string>
 
-namespace services {
-
 /// Kept for the whole run. Holds the save and load states of the saved game "{playerId}_DATA" and answers the
 /// waiting callbacks when a state returns to idle. Everything runs on the main thread.
-class SocialManager {
+class SocialManager : public engine::Behaviour {
 public:
     /// The manager in use, or null.
-    static SocialManager* Instance();
+    static inline SocialManager* Instance = nullptr;
 
     /// A manager over `service`; registers itself as `Instance`.
-    explicit SocialManager(SocialService& service);
+    explicit SocialManager(social::SocialService& service);
     /// Clears `Instance` when it is this manager; answers still on their way are dropped.
-    ~SocialManager();
+    ~SocialManager() override;
     SocialManager(const SocialManager&) = delete;
     SocialManager& operator=(const SocialManager&) = delete;
 
@@ -59,7 +58,7 @@ public:
     /// Signs the local player in; `callback` (kept in `authenticateCallback`) gets whether it worked.
     void AuthenticateUser(std::function<void(bool)> callback = {});
     /// Non-interactive sign-in check: `callback` gets the service's status (Success, InternalError, Canceled).
-    void CheckSignIn(std::function<void(SignInStatus)> callback);
+    void CheckSignIn(std::function<void(social::SignInStatus)> callback);
     /// Starts a sign-in, then opens the achievements screen when the player is signed in at that moment.
     void ShowAchievements();
     /// Reports 100 percent progress of `achieveId`; `callback` gets the service's answer.
@@ -73,7 +72,7 @@ public:
     /// The saved game's name for the signed-in player: "{playerId}_DATA".
     std::string SavedGameName() const;
     /// The metadata a save writes at `now`: played time = UTC time of day, description "Saved at " + UTC time.
-    static SavedGameUpdate MetadataAt(std::chrono::system_clock::time_point now);
+    static social::SavedGameUpdate MetadataAt(std::chrono::system_clock::time_point now);
 
 private:
     void Save(std::string data);
@@ -82,8 +81,6 @@ private:
     /// Wraps an answer so that it is dropped once this manager is gone.
     template <class... Args, class Step> std::function<void(Args...)> Guard(Step step);
 
-    SocialService& service;
+    social::SocialService& service;
     std::shared_ptr<int> alive = std::make_shared<int>(0);
 };
-
-} // namespace services

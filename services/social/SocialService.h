@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace services {
+namespace social {
 
 /// Answer of a sign-in request (the mobile service's numbering).
 enum class SignInStatus { Success = 0, InternalError = 1, Canceled = 2 };
@@ -81,4 +81,4 @@ public:
     virtual void ShowAchievementsUI() = 0;
 };
 
-} // namespace services
+} // namespace social

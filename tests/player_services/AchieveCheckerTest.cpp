@@ -2,12 +2,11 @@
 #include "game/player/AchieveChecker.h"
 
 #include "RecordingSocialService.h"
+#include "engine/core/PrefStore.h"
 #include "game/player/GPGSIds.h"
+#include "game/player/UserData.h"
 
 #include <gtest/gtest.h>
-
-using game::AchieveChecker;
-using game::GPGSIds;
 
 namespace {
 
@@ -54,11 +53,11 @@ TEST(AchieveChecker, ThresholdTable) {
 }
 
 TEST(AchieveChecker, IdentifiersAreTheTableInOrder) {
-    ASSERT_EQ(game::AchievementThresholds().size(), tableOrder.size());
+    ASSERT_EQ(player::AchievementThresholds().size(), tableOrder.size());
     std::vector<int> thresholds;
     for (std::size_t i = 0; i < tableOrder.size(); ++i) {
-        EXPECT_EQ(game::AchievementThresholds()[i].id, tableOrder[i]);
-        thresholds.push_back(game::AchievementThresholds()[i].minClearStage);
+        EXPECT_EQ(player::AchievementThresholds()[i].id, tableOrder[i]);
+        thresholds.push_back(player::AchievementThresholds()[i].minClearStage);
     }
     EXPECT_EQ(thresholds, (std::vector<int>{0, 2, 10, 20, 25, 40, 90, 100, 150, 200, 250}));
 }
@@ -82,7 +81,7 @@ TEST(AchieveChecker, ReLoadRunsOnTheCurrentInstance) {
     int stage = 2;
     {
         AchieveChecker checker(service, [&] { return stage; });
-        EXPECT_EQ(AchieveChecker::Instance(), &checker);
+        EXPECT_EQ(AchieveChecker::Instance, &checker);
         AchieveChecker::ReLoadAchieve();
         EXPECT_EQ(Ids(service), FirstRows(2));
         stage = 10;
@@ -90,8 +89,18 @@ TEST(AchieveChecker, ReLoadRunsOnTheCurrentInstance) {
         AchieveChecker::ReLoadAchieve();
         EXPECT_EQ(Ids(service), FirstRows(3));
     }
-    EXPECT_EQ(AchieveChecker::Instance(), nullptr);
+    EXPECT_EQ(AchieveChecker::Instance, nullptr);
     service.reports.clear();
     AchieveChecker::ReLoadAchieve();
     EXPECT_TRUE(service.reports.empty());
+}
+
+TEST(AchieveChecker, ReadsThePlayerRecordsByDefault) {
+    engine::PrefStore::SetInstance(engine::MakeMemoryPrefStore());
+    testing_support::RecordingSocialService service;
+    UserData records;
+    records.data.SetClearStage(40);
+    AchieveChecker checker(service);
+    checker.Start();
+    EXPECT_EQ(Ids(service), FirstRows(6));
 }

@@ -10,8 +10,7 @@
 #include <sstream>
 #include <vector>
 
-using game::CipherFailure;
-using game::Encryption;
+using player::CipherFailure;
 
 namespace {
 
@@ -82,7 +81,7 @@ TEST(Cipher, MatchesOpensslCommandLineVectors) {
         ASSERT_TRUE(encrypted.Ok());
         EXPECT_EQ(encrypted.text, expected);
         auto decrypted = cipher.DecryptData(expected);
-        ASSERT_TRUE(decrypted.Ok()) << game::CipherFailureName(decrypted.failure);
+        ASSERT_TRUE(decrypted.Ok()) << player::CipherFailureName(decrypted.failure);
         EXPECT_EQ(decrypted.text, plain);
         ++checked;
     }
@@ -120,7 +119,7 @@ TEST(Cipher, FormatEdgeCases) {
         std::size_t expectedBytes = c.cipherBytes != 0 ? c.cipherBytes : (c.plain.size() / 16 + 1) * 16;
         EXPECT_EQ(Base64Bytes(encrypted.text).size(), expectedBytes);
         auto decrypted = cipher.DecryptData(encrypted.text);
-        ASSERT_TRUE(decrypted.Ok()) << game::CipherFailureName(decrypted.failure);
+        ASSERT_TRUE(decrypted.Ok()) << player::CipherFailureName(decrypted.failure);
         EXPECT_EQ(decrypted.text, c.plain);
     }
 }
@@ -172,7 +171,7 @@ TEST(Cipher, MalformedInputsAreFailureValues) {
         SCOPED_TRACE(c.name);
         auto result = cipher.DecryptData(c.input);
         EXPECT_FALSE(result.Ok());
-        EXPECT_EQ(result.failure, c.expected) << game::CipherFailureName(result.failure);
+        EXPECT_EQ(result.failure, c.expected) << player::CipherFailureName(result.failure);
         EXPECT_TRUE(result.text.empty());
     }
 }
@@ -196,7 +195,7 @@ TEST(Cipher, ValidEdgesDecode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto result = cipher.DecryptData(c.input);
-        ASSERT_TRUE(result.Ok()) << game::CipherFailureName(result.failure);
+        ASSERT_TRUE(result.Ok()) << player::CipherFailureName(result.failure);
         EXPECT_EQ(result.text, c.expected);
     }
 }

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <regex>
 
-using namespace services;
+using namespace social;
 using testing_support::Pump;
 
 namespace {

@@ -2,14 +2,14 @@
 #include "game/player/LegacyImport.h"
 
 #include "TempFolder.h"
+#include "engine/core/PrefStore.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-using game::Encryption;
-using game::LegacyFailure;
+using player::LegacyFailure;
 
 namespace {
 
@@ -87,7 +87,7 @@ std::string Encipher(const std::string& plain) {
 } // namespace
 
 TEST(LegacyImport, FilePathIsUnderTheDataFolder) {
-    EXPECT_EQ(game::LegacyFilePath("/data/game"), std::filesystem::path("/data/game/User/user_data.xml"));
+    EXPECT_EQ(player::LegacyFilePath("/data/game"), std::filesystem::path("/data/game/User/user_data.xml"));
 }
 
 TEST(LegacyImport, FileMappingTable) {
@@ -141,15 +141,15 @@ TEST(LegacyImport, FileMappingTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing_support::TempFolder folder;
-        WriteBytes(game::LegacyFilePath(folder.Path()), Encipher(c.document));
-        auto result = game::ReadLegacyFile(Encryption(key), folder.Path());
+        WriteBytes(player::LegacyFilePath(folder.Path()), Encipher(c.document));
+        auto result = player::ReadLegacyFile(Encryption(key), folder.Path());
         ASSERT_TRUE(result.Ok()) << result.Describe();
 
         FakeUserData data;
         data.SetClearStage(c.startStage);
         FakeOptionData option;
         option.colorMode = 2;
-        game::ApplyLegacyFile(result.data, data, option, 23);
+        player::ApplyLegacyFile(result.data, data, option, 23);
         EXPECT_EQ(data.clearStage(), c.stage);
         EXPECT_EQ(option.isBGMOn(), c.music);
         EXPECT_EQ(option.isSFXOn(), c.sound);
@@ -172,8 +172,8 @@ TEST(LegacyImport, ReadsAFileEncipheredByTheOpensslCommandLine) {
         if (name == "legacy_document.xml") break;
     ASSERT_EQ(name, "legacy_document.xml");
     testing_support::TempFolder folder;
-    WriteBytes(game::LegacyFilePath(folder.Path()), cipherText);
-    auto result = game::ReadLegacyFile(Encryption(key), folder.Path());
+    WriteBytes(player::LegacyFilePath(folder.Path()), cipherText);
+    auto result = player::ReadLegacyFile(Encryption(key), folder.Path());
     ASSERT_TRUE(result.Ok()) << result.Describe();
     EXPECT_FALSE(result.data.music);
     EXPECT_TRUE(result.data.sound);
@@ -184,7 +184,7 @@ TEST(LegacyImport, ReadsAFileEncipheredByTheOpensslCommandLine) {
 
 TEST(LegacyImport, NoFileIsReportedApart) {
     testing_support::TempFolder folder;
-    auto result = game::ReadLegacyFile(Encryption(key), folder.Path());
+    auto result = player::ReadLegacyFile(Encryption(key), folder.Path());
     EXPECT_EQ(result.failure, LegacyFailure::NoFile);
     EXPECT_TRUE(Listing(folder.Path()).empty());
 }
@@ -233,12 +233,12 @@ TEST(LegacyImport, DamagedFilesFailAndStayUntouched) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing_support::TempFolder folder;
-        std::filesystem::path file = game::LegacyFilePath(folder.Path());
+        std::filesystem::path file = player::LegacyFilePath(folder.Path());
         WriteBytes(file, c.content);
         auto before = std::filesystem::last_write_time(file);
         std::vector<std::string> listing = Listing(folder.Path());
 
-        auto result = game::ReadLegacyFile(Encryption(key), folder.Path());
+        auto result = player::ReadLegacyFile(Encryption(key), folder.Path());
         EXPECT_FALSE(result.Ok());
         EXPECT_EQ(result.failure, c.expected) << result.Describe();
         EXPECT_FALSE(result.Describe().empty());
@@ -252,10 +252,10 @@ TEST(LegacyImport, DamagedFilesFailAndStayUntouched) {
 
 TEST(LegacyImport, FolderInPlaceOfTheFileIsUnreadable) {
     testing_support::TempFolder folder;
-    std::filesystem::create_directories(game::LegacyFilePath(folder.Path()));
-    auto result = game::ReadLegacyFile(Encryption(key), folder.Path());
+    std::filesystem::create_directories(player::LegacyFilePath(folder.Path()));
+    auto result = player::ReadLegacyFile(Encryption(key), folder.Path());
     EXPECT_EQ(result.failure, LegacyFailure::Unreadable);
-    EXPECT_TRUE(std::filesystem::is_directory(game::LegacyFilePath(folder.Path())));
+    EXPECT_TRUE(std::filesystem::is_directory(player::LegacyFilePath(folder.Path())));
 }
 
 TEST(LegacyImport, CloudTextTakesOnlyTheStageCount) {
@@ -273,12 +273,12 @@ TEST(LegacyImport, CloudTextTakesOnlyTheStageCount) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto result = game::ParseLegacyText(Encryption(key), cloud);
+        auto result = player::ParseLegacyText(Encryption(key), cloud);
         ASSERT_TRUE(result.Ok()) << result.Describe();
         FakeUserData data;
         data.SetClearStage(c.deviceStage);
         data.hintCount = 3;
-        game::ApplyLegacyStages(result.data, data);
+        player::ApplyLegacyStages(result.data, data);
         EXPECT_EQ(data.clearStage(), c.expected);
         EXPECT_EQ(data.hintCount, 3);
     }
@@ -293,13 +293,116 @@ TEST(LegacyImport, CloudTextOfFourCharactersOrFewerIsNotData) {
         {"", false}, {"abcd", false}, {"    ", false}, {"abcde", true}, {"한글한글", false}, {"한글한글한", true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(game::IsLegacyCloudText(c.text), c.expected) << c.text;
+        EXPECT_EQ(player::IsLegacyCloudText(c.text), c.expected) << c.text;
 }
 
 TEST(LegacyImport, DamagedCloudTextFails) {
     const std::vector<std::string> cases = {"abcde", "not base64 at all", Encipher("<x/>"), Encipher("<stage_datas")};
     for (const std::string& text : cases) {
-        auto result = game::ParseLegacyText(Encryption(key), text);
+        auto result = player::ParseLegacyText(Encryption(key), text);
         EXPECT_FALSE(result.Ok()) << text;
+    }
+}
+
+namespace {
+
+// The player records over an in-memory preference store, with the cloud save recorded.
+struct RecordsFixture {
+    std::shared_ptr<engine::PrefStore> store = engine::MakeMemoryPrefStore();
+    std::vector<std::string> cloudSaves;
+    std::unique_ptr<UserData> records;
+
+    RecordsFixture() {
+        engine::PrefStore::SetInstance(store);
+        UserData::cloudSave = [this](const std::string& text) { cloudSaves.push_back(text); };
+        records = std::make_unique<UserData>();
+    }
+    ~RecordsFixture() {
+        records.reset();
+        UserData::cloudSave = nullptr;
+    }
+};
+
+} // namespace
+
+TEST(LegacyImport, LoadOldDataTakesTheFileOverIntoTheRecords) {
+    RecordsFixture f;
+    testing_support::TempFolder folder;
+    WriteBytes(player::LegacyFilePath(folder.Path()),
+               Encipher(Document("music=\"false\" sound=\"true\" level=\"2\" total_play_time=\"77.5\"",
+                                 Entry("1", "True") + Entry("2", "True") + Entry("3", "False") + Entry("5", "true"))));
+    UserDataSet data;
+    OptionDataSet option;
+    EXPECT_TRUE(player::LoadOldData(Encryption(key), folder.Path(), 23, data, option));
+    EXPECT_EQ(data.clearStage(), 5);
+    EXPECT_EQ(data.hintCount, 0);
+    EXPECT_FALSE(option.isBGMOn());
+    EXPECT_TRUE(option.isSFXOn());
+    EXPECT_EQ(option.language, 23);
+    EXPECT_EQ(option.gamelevel, 2);
+    EXPECT_DOUBLE_EQ(option.totalPlayTime, 77.5);
+    EXPECT_TRUE(f.store->All().empty()) << "the file import writes nothing itself";
+}
+
+TEST(LegacyImport, LoadOldDataWithoutAUsableFileChangesNothing) {
+    RecordsFixture f;
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+        {"no file", std::nullopt},
+        {"wrong key", Encryption("12345678901234567890123456789012").EncryptData(Document(standardRoot, "")).text},
+        {"not XML", Encipher("plain words")},
+    };
+    for (const auto& [name, content] : cases) {
+        SCOPED_TRACE(name);
+        testing_support::TempFolder folder;
+        if (content) WriteBytes(player::LegacyFilePath(folder.Path()), *content);
+        UserDataSet data;
+        data.hintCount = 4;
+        OptionDataSet option;
+        option.language = 15;
+        EXPECT_FALSE(player::LoadOldData(Encryption(key), folder.Path(), 23, data, option));
+        EXPECT_EQ(data.hintCount, 4);
+        EXPECT_EQ(data.clearStage(), 0);
+        EXPECT_EQ(option.language, 15);
+        EXPECT_TRUE(option.isBGMOn());
+        if (content) {
+            EXPECT_EQ(ReadBytes(player::LegacyFilePath(folder.Path())), *content);
+        }
+    }
+}
+
+TEST(LegacyImport, LoadCloudOldDataTable) {
+    struct Case {
+        std::string name;
+        std::string text;
+        int deviceStage;
+        bool imported;
+        int stage;
+    };
+    const std::string ahead = Encipher(Document(standardRoot, Entry("30", "True")));
+    const std::vector<Case> cases = {
+        {"four characters are ignored", "abcd", 3, false, 3},
+        {"blank saved game", "", 3, false, 3},
+        {"saved game ahead", ahead, 3, true, 30},
+        {"saved game behind still marks the import", ahead, 45, true, 45},
+        {"damaged saved game", "abcdefgh", 3, false, 3},
+        {"saved game that is not XML", Encipher("no xml here"), 3, false, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordsFixture f;
+        f.store->SetInt("LoadOld", 0);
+        UserData::Data().SetClearStage(c.deviceStage);
+        UserData::Data().hintCount = 2;
+        EXPECT_EQ(player::LoadCloudOldData(Encryption(key), c.text), c.imported);
+        EXPECT_EQ(UserData::Data().clearStage(), c.stage);
+        EXPECT_EQ(UserData::Data().hintCount, 2);
+        EXPECT_EQ(f.store->GetInt("LoadOld", -1), c.imported ? 1 : 0);
+        EXPECT_EQ(f.store->HasKey("User"), c.imported);
+        if (c.imported) {
+            EXPECT_EQ(f.store->GetString("User"), "0_2_" + std::to_string(c.stage));
+            EXPECT_EQ(f.cloudSaves, std::vector<std::string>{"0_2_" + std::to_string(c.stage)});
+        } else {
+            EXPECT_TRUE(f.cloudSaves.empty());
+        }
     }
 }

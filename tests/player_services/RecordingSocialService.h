@@ -10,31 +10,30 @@
 namespace testing_support {
 
 /// Records achievement reports; answers every request at once with `reportAnswer`.
-class RecordingSocialService final : public services::SocialService {
+class RecordingSocialService final : public social::SocialService {
 public:
     std::vector<std::pair<std::string, double>> reports;
     bool reportAnswer = false;
     int screenRequests = 0;
 
     void Activate(bool) override {}
-    void Authenticate(bool, std::function<void(services::SignInStatus)> done) override {
-        if (done) done(services::SignInStatus::Canceled);
+    void Authenticate(bool, std::function<void(social::SignInStatus)> done) override {
+        if (done) done(social::SignInStatus::Canceled);
     }
     bool IsAuthenticated() const override { return false; }
     std::string PlayerId() const override { return {}; }
     std::string PlayerName() const override { return {}; }
-    void OpenSavedGame(const std::string&, services::DataSource, services::ConflictStrategy,
-                       std::function<void(services::SavedGameStatus, services::SavedGameMetadata)> done) override {
-        if (done) done(services::SavedGameStatus::AuthenticationError, {});
+    void OpenSavedGame(const std::string&, social::DataSource, social::ConflictStrategy,
+                       std::function<void(social::SavedGameStatus, social::SavedGameMetadata)> done) override {
+        if (done) done(social::SavedGameStatus::AuthenticationError, {});
     }
-    void ReadSavedGame(const services::SavedGameMetadata&,
-                       std::function<void(services::SavedGameStatus, std::vector<std::uint8_t>)> done) override {
-        if (done) done(services::SavedGameStatus::AuthenticationError, {});
+    void ReadSavedGame(const social::SavedGameMetadata&,
+                       std::function<void(social::SavedGameStatus, std::vector<std::uint8_t>)> done) override {
+        if (done) done(social::SavedGameStatus::AuthenticationError, {});
     }
-    void CommitSavedGame(const services::SavedGameMetadata&, const services::SavedGameUpdate&,
-                         std::vector<std::uint8_t>,
-                         std::function<void(services::SavedGameStatus, services::SavedGameMetadata)> done) override {
-        if (done) done(services::SavedGameStatus::AuthenticationError, {});
+    void CommitSavedGame(const social::SavedGameMetadata&, const social::SavedGameUpdate&, std::vector<std::uint8_t>,
+                         std::function<void(social::SavedGameStatus, social::SavedGameMetadata)> done) override {
+        if (done) done(social::SavedGameStatus::AuthenticationError, {});
     }
     void ReportProgress(const std::string& achievementId, double percent, std::function<void(bool)> done) override {
         reports.emplace_back(achievementId, percent);

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <thread>
 
-using namespace services;
+using namespace review;
 
 namespace {
 

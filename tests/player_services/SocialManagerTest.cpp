@@ -11,7 +11,7 @@
 
 #include <optional>
 
-using namespace services;
+using namespace social;
 using testing_support::Pump;
 
 namespace {
@@ -69,12 +69,12 @@ struct Fixture {
 } // namespace
 
 TEST(SocialManager, PublishesItselfAsInstance) {
-    EXPECT_EQ(SocialManager::Instance(), nullptr);
+    EXPECT_EQ(SocialManager::Instance, nullptr);
     {
         Fixture f;
-        EXPECT_EQ(SocialManager::Instance(), &f.manager);
+        EXPECT_EQ(SocialManager::Instance, &f.manager);
     }
-    EXPECT_EQ(SocialManager::Instance(), nullptr);
+    EXPECT_EQ(SocialManager::Instance, nullptr);
 }
 
 TEST(SocialManager, InitializeActivatesTheService) {
