@@ -62,7 +62,8 @@ void Board::SaveLocal(MoveResult& result) {
 }
 
 void Board::Clear(MoveResult& result) {
-    if (isClear || !IsSolved(grid.CurrentValues())) return;
+    assert(!isClear); // moves are refused once solved, so the completion happens once
+    if (!IsSolved(grid.CurrentValues())) return;
     isClear = true;
     result.solved = true;
     result.save = SaveAction::Delete;

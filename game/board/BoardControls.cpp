@@ -14,7 +14,7 @@ MoveResult Board::Undo() {
     if (tokens.Ok())
         for (int i = 0; i < kCellCount; ++i)
             grid.ApplyToken(i, tokens.Value()[i]);
-    Clear(result);
+    // No completion test: every snapshot was taken on an unsolved board. The digit looks follow by themselves.
     pad.ButtonSelectUpdateEvent(SelectedCellPointer());
     SaveLocal(result);
     return result;

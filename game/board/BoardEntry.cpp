@@ -42,8 +42,8 @@ void Board::SetNoteValue(int cellNum, int noteNum, bool isUseDoubleCheck, MoveRe
 void Board::SetHintValue(int cellNum, MoveResult& result) {
     Cell& cell = grid.CellAt(cellNum);
     const int solution = grid.PuzzleData().SolutionOf(cellNum);
-    // A cell whose solution the puzzle does not know gets no hint: revealing 0 would fix an empty cell for good.
-    if (cell.isMapValue || solution == 0) return;
+    // Hint() lets only editable cells whose solution is known come here: revealing 0 would fix an empty cell.
+    assert(!cell.isMapValue && solution != 0);
     result.acted = true;
     result.hintSpent = true;
     highlight.AllOff();

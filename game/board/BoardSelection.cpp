@@ -22,12 +22,11 @@ void Board::SelectCell(int cellNum, bool isDoubleCheck, MoveResult& result) {
             highlight.AllOff();
             highlight.SetSelectedCell(cellNum);
             highlight.SelectThisCell(cellNum);
-            if (pad.IsPlayMode()) {
-                highlight.SelectLines(cellNum);
+            // The entry repaints from AllOff, so the row, column and box colouring does not survive it.
+            if (pad.IsPlayMode())
                 SetCellValue(cellNum, held, true, result);
-            } else {
+            else
                 SetNoteValue(cellNum, held, true, result);
-            }
             highlight.SearchTargetNumber(grid.CurrentValues(), held, false);
         }
         // The count of the last refresh says the number is on the board nine times: it is let go.

@@ -49,7 +49,6 @@ Outcome<Puzzle> PuzzleBook::Stage(int gamelevel, int stage) const {
     const std::string name(DifficultyElementName(*difficulty));
     const pugi::xml_node level = data.child(name.c_str());
     if (!level) return Outcome<Puzzle>::Failure("the puzzle document has no " + name + " element");
-    if (stage < 0) return Outcome<Puzzle>::Failure("no stage " + std::to_string(stage));
     int index = 0;
     for (pugi::xml_node problem : level.children("sudoku_problem")) {
         if (index++ != stage) continue;

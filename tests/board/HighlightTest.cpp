@@ -96,22 +96,25 @@ TEST(Highlight, PicturesAfterPlacingAHeldNumber) {
         const char* name;
         bool noteMode;
         std::function<void(Board&)> before;
+        bool eraseAfter;
         std::array<B, kCellCount> expected;
     };
     const Case cases[] = {
-        {"play mode: every 5 lights, the tapped cell included, no lines", false, [](Board&) {},
+        {"play mode: every 5 lights, the tapped cell included, no lines", false, [](Board&) {}, false,
          Expected(std::nullopt, {{10, B::TargetNumber}, {77, B::TargetNumber}})},
         {"play mode, the number taken out again: the tapped cell is neutral", false, [](Board& b) { Enter(b, 10, 5); },
-         Expected(std::nullopt, {{77, B::TargetNumber}})},
-        {"note mode: the tapped cell stays selected", true, [](Board&) {},
+         false, Expected(std::nullopt, {{77, B::TargetNumber}})},
+        {"note mode: the tapped cell stays selected", true, [](Board&) {}, false,
          Expected(std::nullopt, {{10, B::Selected}, {77, B::TargetNumber}})},
+        {"erasing the placed number lights the held number again", false, [](Board&) {}, true,
+         Expected(std::nullopt, {{77, B::TargetNumber}})},
         {"note mode over a digit: the digit goes and the cell is left neutral", true,
          [](Board& b) {
              b.ChangeMode();
              Enter(b, 10, 3);
              b.ChangeMode();
          },
-         Expected(std::nullopt, {{77, B::TargetNumber}})},
+         false, Expected(std::nullopt, {{77, B::TargetNumber}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,6 +123,9 @@ TEST(Highlight, PicturesAfterPlacingAHeldNumber) {
         c.before(board);
         board.HoldNumber(5);
         board.TapCell(10);
+        if (c.eraseAfter) {
+            ASSERT_TRUE(board.Erase().acted);
+        }
         EXPECT_EQ(Picture(board), c.expected);
         EXPECT_EQ(board.SelectedCell(), 10);
     }

@@ -155,6 +155,7 @@ TEST(Pad, CountsHideCompleteNumbers) {
     Enter(board, 7, 8);
     EXPECT_TRUE(board.Pad().IsNumberButtonShown(8)); // until the next refresh
     board.Advance(0.1f);
+    EXPECT_TRUE(board.Pad().IsNumberButtonShown(8));
     board.Advance(0.1f);
     EXPECT_FALSE(board.Pad().IsNumberButtonShown(8));
     EXPECT_TRUE(board.Pad().IsNumberButtonShown(1));

@@ -15,32 +15,34 @@ using test::PuzzleWithGivens;
 TEST(Undo, SnapshotGateOnFrameTime) {
     struct Case {
         const char* name;
-        std::vector<float> frames; // frame durations between the two entries
+        std::vector<std::vector<float>> gaps; // frame durations between successive entries
         int snapshots;
+        std::size_t undoneTo; // the board before entry number undoneTo comes back
     };
     const Case cases[] = {
-        {"no frame between", {}, 1},
-        {"0.05 s apart", {0.05f}, 1},
-        {"exactly 0.1 s apart", {0.1f}, 1},
-        {"0.12 s apart in one frame", {0.12f}, 2},
-        {"0.12 s apart in frames of 1/60 s", std::vector<float>(8, 1.0f / 60.0f), 2},
+        {"no frame between", {{}}, 1, 0},
+        {"0.05 s apart", {{0.05f}}, 1, 0},
+        {"exactly 0.1 s apart", {{0.1f}}, 1, 0},
+        {"0.12 s apart in one frame", {{0.12f}}, 2, 1},
+        {"0.12 s apart in frames of 1/60 s", {std::vector<float>(8, 1.0f / 60.0f)}, 2, 1},
+        {"a snapshot restarts the gate's time", {{0.15f}, {0.05f}}, 2, 1},
+        {"three entries well apart", {{0.15f}, {0.15f}}, 3, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Board board(PuzzleWithGivens({}));
-        const std::string fresh = board.BoardString();
+        // Entries 4, 5, 6... go into cells 10, 11, 12...; one undo takes the newest snapshot back.
+        std::vector<std::string> before{board.BoardString()};
         Enter(board, 10, 4);
-        for (float frame : c.frames)
-            board.Advance(frame);
-        Enter(board, 11, 5);
+        for (std::size_t k = 0; k < c.gaps.size(); ++k) {
+            for (float frame : c.gaps[k])
+                board.Advance(frame);
+            before.push_back(board.BoardString());
+            Enter(board, 11 + static_cast<int>(k), 5 + static_cast<int>(k));
+        }
         EXPECT_EQ(board.History().Count(), c.snapshots);
-        // The first snapshot is always the board before the first entry.
         board.Undo();
-        if (c.snapshots == 1)
-            EXPECT_EQ(board.BoardString(), fresh);
-        else
-            EXPECT_EQ(board.CellAt(10).textValue, 4);
-        EXPECT_EQ(board.CellAt(11).textValue, 0);
+        EXPECT_EQ(board.BoardString(), before[c.undoneTo]);
     }
 }
 
@@ -78,6 +80,14 @@ TEST(Undo, OneActionIsOneStep) {
              b.ChangeMode();
          },
          [](Board& b) { return b.DeleteAllNotes(); }},
+        {"a digit over notes removes the notes",
+         [](Board& b) {
+             b.ChangeMode();
+             Enter(b, 10, 3);
+             Enter(b, 10, 8);
+             b.ChangeMode();
+         },
+         [](Board& b) { return Enter(b, 10, 5); }},
         {"erase a digit", [](Board& b) { Enter(b, 10, 3); },
          [](Board& b) {
              b.TapCell(10);
@@ -95,6 +105,7 @@ TEST(Undo, OneActionIsOneStep) {
         c.setUp(board);
         PassGate(board);
         const std::string before = board.BoardString();
+        const Values valuesBefore = board.Cells().CurrentValues();
         const int snapshots = board.History().Count();
         const MoveResult result = c.action(board);
         EXPECT_TRUE(result.acted);
@@ -106,6 +117,7 @@ TEST(Undo, OneActionIsOneStep) {
         EXPECT_TRUE(undo.acted);
         EXPECT_EQ(undo.save, SaveAction::Write);
         EXPECT_EQ(board.BoardString(), before);
+        EXPECT_EQ(board.Cells().CurrentValues(), valuesBefore);
     }
 }
 
