@@ -188,7 +188,10 @@ LegacyParseResult ReadLegacyFile(const Encryption& encryption, const std::filesy
     std::ostringstream content;
     content << file.rdbuf();
     if (file.bad()) return Failed(LegacyFailure::Unreadable, "read error");
-    return ParseLegacyText(encryption, content.str());
+    // The file is read as text: a UTF-8 byte order mark in front of the cipher text is not part of it.
+    std::string text = content.str();
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    return ParseLegacyText(encryption, text);
 }
 
 bool IsLegacyCloudText(std::string_view cloudData) {

@@ -182,6 +182,15 @@ TEST(LegacyImport, ReadsAFileEncipheredByTheOpensslCommandLine) {
     EXPECT_EQ(result.data.highestClearedStage, 4);
 }
 
+TEST(LegacyImport, ByteOrderMarkBeforeTheCipherTextIsSkipped) {
+    testing_support::TempFolder folder;
+    WriteBytes(player::LegacyFilePath(folder.Path()),
+               "\xEF\xBB\xBF" + Encipher(Document(standardRoot, Entry("9", "True"))));
+    auto result = player::ReadLegacyFile(Encryption(key), folder.Path());
+    ASSERT_TRUE(result.Ok()) << result.Describe();
+    EXPECT_EQ(result.data.highestClearedStage, 9);
+}
+
 TEST(LegacyImport, NoFileIsReportedApart) {
     testing_support::TempFolder folder;
     auto result = player::ReadLegacyFile(Encryption(key), folder.Path());
