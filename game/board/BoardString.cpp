@@ -35,6 +35,12 @@ Outcome<BoardTokens> ParseBoardString(std::string_view boardString) {
     return Outcome<BoardTokens>::Success(tokens);
 }
 
-std::string SaveKey(int stage, int gamelevel) { return "N" + std::to_string(stage) + "_" + std::to_string(gamelevel); }
+std::string SaveKey(int stage, int gamelevel) {
+    std::string key = "N";
+    key += std::to_string(stage);
+    key += '_';
+    key += std::to_string(gamelevel);
+    return key;
+}
 
 } // namespace board
