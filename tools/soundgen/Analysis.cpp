@@ -1,6 +1,8 @@
 // Level, seam and spectrum measurements; the spectrum uses a small iterative radix-2 FFT.
 #include "tools/soundgen/Analysis.h"
 
+#include "tools/soundgen/Processor.h"
+
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -61,6 +63,26 @@ float SeamStep(const AudioBuffer& buffer) {
     if (buffer.Frames() < 2) return 0.0f;
     const std::size_t last = buffer.Frames() - 1;
     return std::max(std::fabs(buffer.left[0] - buffer.left[last]), std::fabs(buffer.right[0] - buffer.right[last]));
+}
+
+float SeamClick(const AudioBuffer& loop) {
+    if (loop.Frames() < 1024) return 0.0f;
+    AudioBuffer treble(loop.Frames(), Edge::Wrap);
+    treble.left = loop.left;
+    treble.right = loop.right;
+    StereoFilter first(FilterType::HighPass, 7000.0);
+    StereoFilter second(FilterType::HighPass, 7000.0);
+    ProcessBuffer(first, treble, 1.0);
+    ProcessBuffer(second, treble, 1.0);
+    const std::size_t near = 64;
+    float atSeam = 0.0f;
+    float elsewhere = 0.0f;
+    for (std::size_t i = 0; i < treble.Frames(); ++i) {
+        const float v = std::max(std::fabs(treble.left[i]), std::fabs(treble.right[i]));
+        const bool nearSeam = i < near || i + near >= treble.Frames();
+        (nearSeam ? atSeam : elsewhere) = std::max(nearSeam ? atSeam : elsewhere, v);
+    }
+    return elsewhere > 0.0f ? atSeam / elsewhere : 0.0f;
 }
 
 std::vector<double> PowerSpectrum(const AudioBuffer& buffer, std::size_t size) {

@@ -16,7 +16,7 @@ AudioBuffer ButtonClick(std::uint64_t seed) {
     // A breath of air at the very start for the contact.
     AddNoise(out, {0.0, 0.006, 4000.0, 3000.0, 1.2, 0.35f, 0.0004}, rng);
     StereoFilter soft(FilterType::LowPass, 6000.0);
-    Run(soft, out);
+    ProcessBuffer(soft, out);
     out.Mix(ReverbOf(out, {0.5f, 0.6f, 0.8f}), 0.25f);
     out.FadeOut(0.03);
     out.Normalise(-3.0f);
@@ -33,7 +33,7 @@ AudioBuffer CellClick(std::uint64_t seed) {
     // The knock of the mallet.
     AddNoise(out, {0.0, 0.004, 2500.0, 2000.0, 1.5, 0.5f, 0.0003}, rng);
     StereoFilter soft(FilterType::LowPass, 7000.0);
-    Run(soft, out);
+    ProcessBuffer(soft, out);
     out.Mix(ReverbOf(out, {0.45f, 0.6f, 0.6f}), 0.2f);
     out.FadeOut(0.03);
     out.Normalise(-3.0f);

@@ -21,6 +21,7 @@ float HeldLevel(const Adsr& env, double t) {
 
 float Adsr::Level(double t, double gate) const {
     if (t < gate) return HeldLevel(*this, t);
+    if (t >= gate + release) return 0.0f;
     const float atGate = HeldLevel(*this, gate);
     if (release <= 0.0) return 0.0f;
     const double r = (t - gate) / release;

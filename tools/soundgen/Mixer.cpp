@@ -15,11 +15,11 @@ AudioBuffer RenderBus(const Arrangement& arrangement, const Bus& bus, std::size_
         RenderNote(note, out, rng);
     if (bus.lowPassHz > 0.0) {
         StereoFilter low(FilterType::LowPass, bus.lowPassHz);
-        Run(low, out);
+        ProcessBuffer(low, out);
     }
     if (bus.highPassHz > 0.0) {
         StereoFilter high(FilterType::HighPass, bus.highPassHz);
-        Run(high, out);
+        ProcessBuffer(high, out);
     }
     return out;
 }

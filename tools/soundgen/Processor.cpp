@@ -5,7 +5,7 @@
 
 namespace soundgen {
 
-void Run(StereoProcessor& processor, AudioBuffer& buffer, double warmSeconds) {
+void ProcessBuffer(StereoProcessor& processor, AudioBuffer& buffer, double warmSeconds) {
     const std::size_t frames = buffer.Frames();
     if (buffer.EdgeMode() == Edge::Wrap && frames > 0) {
         const auto warm = std::min(frames, static_cast<std::size_t>(warmSeconds * SampleRate));

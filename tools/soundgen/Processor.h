@@ -16,7 +16,7 @@ public:
 
 /// Runs `processor` over `buffer`. A wrapping buffer is treated as a loop: the processor is first run over the
 /// loop's last `warmSeconds` (output discarded), so the state it starts with is the state the loop ends in.
-void Run(StereoProcessor& processor, AudioBuffer& buffer, double warmSeconds = 12.0);
+void ProcessBuffer(StereoProcessor& processor, AudioBuffer& buffer, double warmSeconds = 12.0);
 
 /// The same biquad on both channels.
 class StereoFilter : public StereoProcessor {

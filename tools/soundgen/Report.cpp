@@ -23,7 +23,8 @@ void PrintReport(const SoundInfo& sound, std::uint64_t seed, const std::filesyst
         const std::vector<float> steps = StepSizes(rendered);
         std::printf("  seam %.5f (p50 %.5f p99 %.5f max %.5f)", SeamStep(rendered), Quantile(steps, 0.5),
                     Quantile(steps, 0.99), Quantile(steps, 1.0));
-        if (written) std::printf(" file seam %.5f", SeamStep(*written));
+        std::printf("  click %.3f", SeamClick(rendered));
+        if (written) std::printf(" file seam %.5f click %.3f", SeamStep(*written), SeamClick(*written));
     }
     std::printf("\n");
 }

@@ -62,7 +62,7 @@ void Reverb::Process(float& l, float& r) {
 AudioBuffer ReverbOf(const AudioBuffer& dry, ReverbSettings settings) {
     AudioBuffer wet = dry;
     Reverb reverb(settings);
-    Run(reverb, wet);
+    ProcessBuffer(reverb, wet);
     return wet;
 }
 
