@@ -8,7 +8,7 @@
 
 namespace board {
 
-TEST(CellIndex, RowColumnAndBoxOfCells) {
+TEST(BoardCellIndex, RowColumnAndBoxOfCells) {
     struct Case {
         int cell, row, column, box;
     };
@@ -22,7 +22,7 @@ TEST(CellIndex, RowColumnAndBoxOfCells) {
     }
 }
 
-TEST(CellIndex, UnitCellsInUnitOrder) {
+TEST(BoardCellIndex, UnitCellsInUnitOrder) {
     struct Case {
         Unit unit;
         std::array<int, 9> cells;
@@ -40,7 +40,7 @@ TEST(CellIndex, UnitCellsInUnitOrder) {
     }
 }
 
-TEST(CellIndex, EveryCellIsInExactlyOneUnitOfEachKindAndItsUnitsMatchItsIndices) {
+TEST(BoardCellIndex, EveryCellIsInExactlyOneUnitOfEachKindAndItsUnitsMatchItsIndices) {
     for (UnitKind kind : {UnitKind::Row, UnitKind::Column, UnitKind::Box}) {
         std::multiset<int> seen;
         for (int index = 0; index < 9; ++index)
@@ -53,7 +53,7 @@ TEST(CellIndex, EveryCellIsInExactlyOneUnitOfEachKindAndItsUnitsMatchItsIndices)
     }
 }
 
-TEST(CellIndex, PeersShareAUnitAndExcludeTheCell) {
+TEST(BoardCellIndex, PeersShareAUnitAndExcludeTheCell) {
     for (int cell = 0; cell < kCellCount; ++cell) {
         const auto& peers = Peers(cell);
         EXPECT_TRUE(std::is_sorted(peers.begin(), peers.end()));

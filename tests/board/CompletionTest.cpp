@@ -25,7 +25,7 @@ std::string SolvedString(const std::set<int>& placed) {
 } // namespace
 
 // Cells 0 (solution 1) and 6 (solution 7) are blank; everything else is given.
-TEST(Completion, TheMoveThatSolves) {
+TEST(BoardCompletion, TheMoveThatSolves) {
     struct Case {
         const char* name;
         std::function<MoveResult(Board&)> finish;
@@ -63,7 +63,7 @@ TEST(Completion, TheMoveThatSolves) {
 }
 
 // After completion every move is refused and asks for no save.
-TEST(Completion, NothingMovesAfterwards) {
+TEST(BoardCompletion, NothingMovesAfterwards) {
     struct Case {
         const char* name;
         std::function<MoveResult(Board&)> move;
@@ -100,7 +100,7 @@ TEST(Completion, NothingMovesAfterwards) {
     }
 }
 
-TEST(Completion, JudgedByRepeatsAlone) {
+TEST(BoardCompletion, JudgedByRepeatsAlone) {
     struct Case {
         const char* name;
         int storedSolutionOfCell0;
@@ -131,7 +131,7 @@ TEST(Completion, JudgedByRepeatsAlone) {
     }
 }
 
-TEST(Completion, ARestoredSolvedBoardCompletesAgain) {
+TEST(BoardCompletion, ARestoredSolvedBoardCompletesAgain) {
     Board board(PuzzleWithBlanks({0, 40}));
     const RestoreResult result = board.Restore(SolvedString({0, 40}));
     ASSERT_TRUE(result.restored) << result.reason;

@@ -25,7 +25,7 @@ Values PatternValues() {
 
 } // namespace
 
-TEST(Conflicts, SolvedAndComplete) {
+TEST(BoardConflicts, SolvedAndComplete) {
     struct Case {
         const char* name;
         std::function<void(Values&)> change;
@@ -55,7 +55,7 @@ TEST(Conflicts, SolvedAndComplete) {
 }
 
 // Digit colours: cell 0 is a given 1. The player's digits are judged by repeats alone.
-TEST(Conflicts, DigitLooks) {
+TEST(BoardConflicts, DigitLooks) {
     struct Case {
         const char* name;
         std::vector<std::pair<int, int>> entries;
@@ -87,7 +87,7 @@ TEST(Conflicts, DigitLooks) {
 }
 
 // The units that flash after an entry: those of the entered cell that now hold nine different digits.
-TEST(Conflicts, CompletedUnitsAfterAnEntry) {
+TEST(BoardConflicts, CompletedUnitsAfterAnEntry) {
     // Row 0 and column 0 are blank at cells 0 and 1 only; everything else is given except cell 80.
     struct Case {
         const char* name;
@@ -123,7 +123,7 @@ TEST(Conflicts, CompletedUnitsAfterAnEntry) {
     }
 }
 
-TEST(Conflicts, EffectDelays) {
+TEST(BoardConflicts, EffectDelays) {
     struct Case {
         int cell;
         float wave;

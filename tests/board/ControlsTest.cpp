@@ -10,7 +10,7 @@ namespace board {
 using test::Enter;
 using test::PuzzleWithGivens;
 
-TEST(Controls, WhichButtonsWouldAct) {
+TEST(BoardControls, WhichButtonsWouldAct) {
     struct Case {
         const char* name;
         std::function<void(Board&)> play;
@@ -77,7 +77,7 @@ TEST(Controls, WhichButtonsWouldAct) {
     }
 }
 
-TEST(Controls, ModeSwitchesOnEveryPress) {
+TEST(BoardControls, ModeSwitchesOnEveryPress) {
     Board board(PuzzleWithGivens({}));
     for (bool expected : {false, true, false}) {
         board.ChangeMode();

@@ -14,7 +14,7 @@ using test::PuzzleWithGivens;
 using test::SolutionDigit;
 
 // Cell 0 is a given 1; the other cells are blanks. Each row enters a sequence of digits into cell 10 in play mode.
-TEST(Entry, DigitsInPlayMode) {
+TEST(BoardEntry, DigitsInPlayMode) {
     struct Case {
         const char* name;
         std::vector<int> digits;
@@ -40,7 +40,7 @@ TEST(Entry, DigitsInPlayMode) {
     }
 }
 
-TEST(Entry, AFixedCellIgnoresEntry) {
+TEST(BoardEntry, AFixedCellIgnoresEntry) {
     Board board(PuzzleWithGivens({0}));
     for (bool noteMode : {false, true}) {
         SCOPED_TRACE(noteMode);
@@ -57,7 +57,7 @@ TEST(Entry, AFixedCellIgnoresEntry) {
 }
 
 // Notes in note mode, and how digits and notes meet in one cell (cell 10).
-TEST(Entry, NotesAndDigits) {
+TEST(BoardEntry, NotesAndDigits) {
     struct Case {
         const char* name;
         std::vector<std::pair<bool, int>> steps; // (note mode, digit) entered into cell 10
@@ -86,7 +86,7 @@ TEST(Entry, NotesAndDigits) {
 }
 
 // Placing 6 in cell 10 removes note 6 from its row (cell 16), column (cell 73) and box (cell 20), not from cell 70.
-TEST(Entry, APlacedDigitClearsItsNoteAroundIt) {
+TEST(BoardEntry, APlacedDigitClearsItsNoteAroundIt) {
     Board board(PuzzleWithGivens({}));
     board.ChangeMode();
     for (int cell : {16, 73, 20, 70}) {
@@ -109,7 +109,7 @@ TEST(Entry, APlacedDigitClearsItsNoteAroundIt) {
 }
 
 // Hints on cell 10 (solution SolutionDigit(10) = 5), whatever it held before.
-TEST(Entry, HintRevealsTheSolutionAndFixesTheCell) {
+TEST(BoardEntry, HintRevealsTheSolutionAndFixesTheCell) {
     struct Case {
         const char* name;
         bool noteMode;
@@ -150,7 +150,7 @@ TEST(Entry, HintRevealsTheSolutionAndFixesTheCell) {
 }
 
 // A hint on a cell whose solution the puzzle does not know (entry 0) does nothing and spends no hint.
-TEST(Entry, HintWithoutAKnownSolutionDoesNothing) {
+TEST(BoardEntry, HintWithoutAKnownSolutionDoesNothing) {
     Puzzle puzzle = PuzzleWithGivens({});
     puzzle.boardValue[10] = 0;
     Board board(puzzle);

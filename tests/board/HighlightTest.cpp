@@ -47,7 +47,7 @@ std::map<int, B> FivesOfPattern(B background) {
 
 } // namespace
 
-TEST(Highlight, PicturesAfterATap) {
+TEST(BoardHighlight, PicturesAfterATap) {
     // Every cell is a given except row 0's cells 0-3. Cell 4 is a given 5; cell 0 gets a conflicting 5.
     struct Case {
         const char* name;
@@ -87,7 +87,7 @@ TEST(Highlight, PicturesAfterATap) {
     }
 }
 
-TEST(Highlight, PicturesAfterPlacingAHeldNumber) {
+TEST(BoardHighlight, PicturesAfterPlacingAHeldNumber) {
     // All cells blank except row 8 (cells 72-80, row 8 is 9 1 2 3 4 5 6 7 8), so the only given 5 is cell 77.
     std::set<int> givens;
     for (int i = 72; i < 81; ++i)
@@ -131,7 +131,7 @@ TEST(Highlight, PicturesAfterPlacingAHeldNumber) {
     }
 }
 
-TEST(Highlight, AHeldNumberLeavesGivensAlone) {
+TEST(BoardHighlight, AHeldNumberLeavesGivensAlone) {
     Board board(PuzzleWithGivens({0, 1}));
     board.HoldNumber(5);
     const auto before = Picture(board);

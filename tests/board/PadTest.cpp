@@ -12,7 +12,7 @@ using test::Enter;
 using test::PuzzleWithBlanks;
 using test::PuzzleWithGivens;
 
-TEST(Pad, PressTiming) {
+TEST(BoardPad, PressTiming) {
     struct Case {
         const char* name;
         std::vector<float> frames;
@@ -46,7 +46,7 @@ TEST(Pad, PressTiming) {
     EXPECT_FLOAT_EQ(press.BarFill(), 0.5f);
 }
 
-TEST(Pad, TapsEnterIntoTheSelectedCell) {
+TEST(BoardPad, TapsEnterIntoTheSelectedCell) {
     struct Case {
         const char* name;
         std::function<void(Board&)> play;
@@ -82,7 +82,7 @@ TEST(Pad, TapsEnterIntoTheSelectedCell) {
 }
 
 // The pad's look: which digits are dimmed and whether a bar stays filled. Cell 0 is a given.
-TEST(Pad, Look) {
+TEST(BoardPad, Look) {
     struct Case {
         const char* name;
         std::function<void(Board&)> play;
@@ -142,7 +142,7 @@ TEST(Pad, Look) {
 }
 
 // Counts are refreshed every 0.2 s of frames; a number on the board nine times has its button hidden.
-TEST(Pad, CountsHideCompleteNumbers) {
+TEST(BoardPad, CountsHideCompleteNumbers) {
     // Every 8 of the pattern grid is given except cell 7 (row 0, column 7).
     std::set<int> givens;
     for (int i = 0; i < kCellCount; ++i)
@@ -166,7 +166,7 @@ TEST(Pad, CountsHideCompleteNumbers) {
 }
 
 // A held number whose count had reached 9 at the last refresh is let go by the next tap on any cell.
-TEST(Pad, AHeldNumberIsLetGoOnceComplete) {
+TEST(BoardPad, AHeldNumberIsLetGoOnceComplete) {
     // Blanks: cell 4 (solution 5), cell 2 (solution 3), cell 80 (solution 8).
     struct Case {
         const char* name;

@@ -24,7 +24,7 @@ std::string Stage(const std::string& problem) { return "<sudoku_problem problem=
 
 } // namespace
 
-TEST(PuzzleLoad, ProblemEntriesThatLoad) {
+TEST(BoardPuzzleLoad, ProblemEntriesThatLoad) {
     struct Case {
         const char* name;
         std::string problem;
@@ -48,7 +48,7 @@ TEST(PuzzleLoad, ProblemEntriesThatLoad) {
     }
 }
 
-TEST(PuzzleLoad, FreshBoardFromEntries) {
+TEST(BoardPuzzleLoad, FreshBoardFromEntries) {
     const Outcome<Puzzle> puzzle = ParseProblem(Problem("5"));
     ASSERT_TRUE(puzzle.Ok());
     const Board board(puzzle.Value());
@@ -70,7 +70,7 @@ TEST(PuzzleLoad, FreshBoardFromEntries) {
 }
 
 // Bad data in any place gives a reason and no puzzle; the scene keeps an unfilled board.
-TEST(PuzzleLoad, BadDataIsAnErrorNeverACrash) {
+TEST(BoardPuzzleLoad, BadDataIsAnErrorNeverACrash) {
     const std::string good = Stage(Problem("1"));
     struct Case {
         const char* name;
@@ -104,7 +104,7 @@ TEST(PuzzleLoad, BadDataIsAnErrorNeverACrash) {
     }
 }
 
-TEST(PuzzleLoad, UnfilledBoardRefusesEveryMove) {
+TEST(BoardPuzzleLoad, UnfilledBoardRefusesEveryMove) {
     Board board;
     EXPECT_FALSE(board.IsLoaded());
     EXPECT_FALSE(board.TapCell(0).acted);
@@ -119,7 +119,7 @@ TEST(PuzzleLoad, UnfilledBoardRefusesEveryMove) {
         EXPECT_EQ(board.CellAt(i).textValue, 0);
 }
 
-TEST(PuzzleLoad, StagesAreCountedPerDifficulty) {
+TEST(BoardPuzzleLoad, StagesAreCountedPerDifficulty) {
     const std::string xml =
         Document("<easy>" + Stage(Problem("1")) + Stage(Problem("2")) + Stage(Problem("3")) + "</easy><normal>" +
                  Stage(Problem("4")) + Stage(Problem("5")) + "</normal><hard>" + Stage(Problem("6")) + "</hard>");
@@ -141,7 +141,7 @@ TEST(PuzzleLoad, StagesAreCountedPerDifficulty) {
 }
 
 // The fixture's puzzles were made from valid grids and checked to have one solution each.
-TEST(PuzzleLoad, FixtureFile) {
+TEST(BoardPuzzleLoad, FixtureFile) {
     const Outcome<PuzzleBook> book = PuzzleBook::FromFile(BOARD_FIXTURE_DIR "/puzzles.xml");
     ASSERT_TRUE(book.Ok()) << book.Reason();
     struct Case {

@@ -12,7 +12,7 @@ using test::NotesOf;
 using test::PassGate;
 using test::PuzzleWithGivens;
 
-TEST(Undo, SnapshotGateOnFrameTime) {
+TEST(BoardUndo, SnapshotGateOnFrameTime) {
     struct Case {
         const char* name;
         std::vector<std::vector<float>> gaps; // frame durations between successive entries
@@ -46,7 +46,7 @@ TEST(Undo, SnapshotGateOnFrameTime) {
     }
 }
 
-TEST(Undo, ALocalSaveClosesTheGateWithoutRestartingIt) {
+TEST(BoardUndo, ALocalSaveClosesTheGateWithoutRestartingIt) {
     Board board(PuzzleWithGivens({}));
     Enter(board, 10, 4);
     PassGate(board);
@@ -58,7 +58,7 @@ TEST(Undo, ALocalSaveClosesTheGateWithoutRestartingIt) {
     EXPECT_TRUE(board.History().CanSave());
 }
 
-TEST(Undo, OneActionIsOneStep) {
+TEST(BoardUndo, OneActionIsOneStep) {
     struct Case {
         const char* name;
         std::function<void(Board&)> setUp;
@@ -122,7 +122,7 @@ TEST(Undo, OneActionIsOneStep) {
 }
 
 // Undoing a hint: cell 10 (solution 5) held nothing, a digit or notes; cell 20 got a 9 before the hint.
-TEST(Undo, Hints) {
+TEST(BoardUndo, Hints) {
     struct Case {
         const char* name;
         std::function<void(Board&)> before;
@@ -155,7 +155,7 @@ TEST(Undo, Hints) {
     }
 }
 
-TEST(Undo, NothingToUndo) {
+TEST(BoardUndo, NothingToUndo) {
     Board board(PuzzleWithGivens({}));
     EXPECT_FALSE(board.CanUndo());
     const MoveResult result = board.Undo();
