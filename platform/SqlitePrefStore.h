@@ -20,8 +20,8 @@ public:
     ~SqlitePrefStore() override;
 
     bool HasKey(std::string_view key) const override;
-    int GetInt(std::string_view key, int fallback) const override;
-    std::string GetString(std::string_view key, std::string_view fallback) const override;
+    int GetInt(std::string_view key, int fallback = 0) const override;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const override;
     void SetInt(std::string_view key, int value) override;
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;

@@ -1,0 +1,61 @@
+// Runs the game headless under the automation driver (`--script -`) and talks to it command by command,
+// for end-to-end tests: each command answers "ok" or "error: ..."; `Dump` returns the parsed state.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+/// A temporary folder removed when the object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& Path() const { return path; }
+
+private:
+    std::filesystem::path path;
+};
+
+/// One running game process driven through its standard input.
+class DriverSession {
+public:
+    /// Starts `sudoku-story --headless --script - --data-dir DATA` with `extraArgs`. The binary comes from
+    /// the SUDOKU_GAME environment variable or the compile definition SUDOKU_GAME_BINARY.
+    explicit DriverSession(const std::filesystem::path& dataDir, std::vector<std::string> extraArgs = {});
+    ~DriverSession();
+    DriverSession(const DriverSession&) = delete;
+    DriverSession& operator=(const DriverSession&) = delete;
+
+    /// Sends one command; returns "ok" or the "error: ..." line (or "exited" when the game is gone).
+    std::string Command(const std::string& line);
+    /// Sends the command and fails the current test unless the answer is "ok".
+    void Expect(const std::string& line);
+    /// The game's state ({"scene", "time", "nodes", "prefs"}).
+    nlohmann::json Dump();
+    /// Closes the game's input and waits for it; returns its exit code.
+    int Finish();
+
+    /// The node entry at `path` in a dump, or nullptr.
+    static const nlohmann::json* FindNode(const nlohmann::json& dump, const std::string& path);
+
+private:
+    std::string ReadLine();
+    int pid = -1;
+    int toGame = -1;
+    int fromGame = -1;
+    std::string buffer;
+    std::optional<int> exitCode;
+};
+
+/// Path of the game binary used by the sessions.
+std::string GameBinary();
+
+} // namespace testing_support
