@@ -32,12 +32,17 @@ std::string ReadText(const std::filesystem::path& file) {
 
 class ArtFile : public testing::TestWithParam<std::filesystem::path> {};
 
-TEST(ArtFiles, FolderHoldsInterfaceArtAndTwelveIllustrations) {
+TEST(ArtFiles, FolderHoldsInterfaceArtTwelveIllustrationsAndSixTutorialPages) {
     EXPECT_FALSE(art::FindSvgFiles(std::filesystem::path(SUDOKU_ART_DIR) / "ui").empty());
     for (int i = 0; i < 12; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "illust%02d.svg", i);
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(SUDOKU_ART_DIR) / "illust" / name)) << name;
+    }
+    for (int i = 0; i < 6; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "tuto%02d.svg", i);
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(SUDOKU_ART_DIR) / "tutorial" / name)) << name;
     }
 }
 

@@ -18,7 +18,7 @@ struct SheetLayout {
     int wideWidth = 280;
 };
 
-/// Builds a contact sheet: the illustrations first (each drawn at the column width), then every interface file
+/// Builds a contact sheet: the illustrations first (each drawn at the column width), then every other file
 /// (square ones at the icon size, others at the wide width), each on a tile so white art stays visible.
 SurfacePtr BuildContactSheet(const std::vector<std::filesystem::path>& illustrations,
                              const std::vector<std::filesystem::path>& interfaceArt, const SheetLayout& layout = {});

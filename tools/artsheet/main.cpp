@@ -38,7 +38,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path artDir = argc >= 2 ? argv[1] : SUDOKU_SOURCE_DIR "/assets/art";
     const std::string out = argc >= 3 ? argv[2] : SUDOKU_SOURCE_DIR "/docs/contact-sheet.png";
     const auto illustrations = art::FindSvgFiles(artDir / "illust");
-    const auto interfaceArt = art::FindSvgFiles(artDir / "ui");
+    auto interfaceArt = art::FindSvgFiles(artDir / "ui");
+    const auto tutorial = art::FindSvgFiles(artDir / "tutorial");
+    interfaceArt.insert(interfaceArt.end(), tutorial.begin(), tutorial.end());
     if (illustrations.empty() && interfaceArt.empty()) {
         std::fprintf(stderr, "artsheet: no SVG files under %s\n", artDir.string().c_str());
         return 1;
