@@ -104,15 +104,25 @@ public:
     static constexpr float kCountRefreshSeconds = 0.2f;
 
 private:
+    /// True while moves are taken: a puzzle is loaded and the board is not solved.
     bool CanMove() const { return loaded && !isClear; }
+    /// The selected cell, or null.
     const Cell* SelectedCellPointer() const;
+    /// Takes an undo snapshot of the present board if the gate is open.
     void TakeSnapshot();
+    /// The local save at the end of an action: closes the gate and asks for a write (never after the solve).
     void SaveLocal(MoveResult& result);
+    /// The completion test: on a solved board, marks it clear and asks for the stored board to be deleted.
     void Clear(MoveResult& result);
+    /// Reports the row, column and box of `cellNum` that hold nine different digits.
     void LineClearEffect(int cellNum, MoveResult& result) const;
+    /// The tap on a cell; `isDoubleCheck` is set when an entry calls it, so a held number is not placed twice.
     void SelectCell(int cellNum, bool isDoubleCheck, MoveResult& result);
+    /// Places `inputValue` (1-9) in an editable cell, or removes its digit when it equals the present one or is 0.
     void SetCellValue(int cellNum, int inputValue, bool isUseDoubleCheck, MoveResult& result);
+    /// Toggles the note `noteNum` (1-9) of an editable cell, first removing a digit it holds.
     void SetNoteValue(int cellNum, int noteNum, bool isUseDoubleCheck, MoveResult& result);
+    /// Reveals the solution digit of an editable cell whose solution is known and fixes the cell.
     void SetHintValue(int cellNum, MoveResult& result);
 
     Grid grid;

@@ -18,6 +18,7 @@ struct Unit {
     UnitKind kind = UnitKind::Row;
     int index = 0;
 
+    /// Units are equal when kind and index are.
     friend bool operator==(const Unit&, const Unit&) = default;
 };
 

@@ -15,9 +15,12 @@ namespace board {
 /// Parsing a full resource takes well under a millisecond, so the scene may parse it anew each visit.
 class PuzzleBook {
 public:
+    /// An empty book (no document).
     PuzzleBook();
     ~PuzzleBook();
+    /// Books move (the parsed document goes along) and are not copied.
     PuzzleBook(PuzzleBook&&) noexcept;
+    /// Moves another book's document into this one.
     PuzzleBook& operator=(PuzzleBook&&) noexcept;
 
     /// Parses the document text; on failure the book is empty and the reason says why.
