@@ -56,11 +56,11 @@ AudioBuffer GameClear(std::uint64_t seed) {
     constexpr std::array<int, 4> Rise = {67, 72, 76, 79};
     for (std::size_t i = 0; i < Rise.size(); ++i) {
         const double beat = 0.24 * static_cast<double>(i);
-        s.Add(0, beat, 0.2, Rise[i], 0.7f, Instrument::SoftBrass, -0.2f + 0.13f * static_cast<float>(i));
+        s.Add(0, beat, 0.2, Rise[i], 0.85f, Instrument::SoftBrass, -0.2f + 0.13f * static_cast<float>(i));
         s.Add(0, beat, 0.2, Rise[i] + 12, 0.55f, Instrument::Celesta, 0.2f);
     }
     for (int n : {60, 64, 67, 72, 76})
-        s.Add(0, 1.05, 2.2, n, 0.8f, Instrument::SoftBrass, (n % 7 - 3) * 0.15f);
+        s.Add(0, 1.05, 2.2, n, 0.6f, Instrument::SoftBrass, (n % 7 - 3) * 0.15f);
     s.Add(0, 1.05, 2.2, 48, 0.8f, Instrument::Bass);
     constexpr std::array<int, 5> Sparkle = {84, 88, 91, 96, 91};
     for (std::size_t i = 0; i < Sparkle.size(); ++i) {

@@ -34,7 +34,7 @@ AudioBuffer CellClick(std::uint64_t seed) {
     AddNoise(out, {0.0, 0.004, 2500.0, 2000.0, 1.5, 0.5f, 0.0003}, rng);
     StereoFilter soft(FilterType::LowPass, 7000.0);
     ProcessBuffer(soft, out);
-    out.Mix(ReverbOf(out, {0.45f, 0.6f, 0.6f}), 0.2f);
+    out.Mix(ReverbOf(out, {0.45f, 0.6f, 0.6f}), 0.12f);
     out.FadeOut(0.03);
     out.Normalise(-3.0f);
     return out;

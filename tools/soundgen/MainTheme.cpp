@@ -3,6 +3,7 @@
 #include "tools/soundgen/Notation.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,8 @@ Arrangement MainTheme() {
         AddLine(s, line * 8, Melody[static_cast<std::size_t>(line)], line == 2 ? 0.78f : 0.7f, Instrument::MusicBox,
                 0.1f);
     }
+    // Phrasing: the tune leans a little on each downbeat and sings lighter between.
+    for (ScoreNote& n : s.notes) n.velocity *= std::fmod(n.beat, 3.0) == 0.0 ? 1.1f : 0.94f;
     for (int bar = 0; bar < Bars; ++bar) {
         const std::vector<int> chord = ChordOfBar(bar);
         // Pad: the triad in the octave from F3, with the root doubled below; held for the bar.
@@ -66,11 +69,11 @@ Arrangement MainTheme() {
         if (bar % 4 == 0) s.Add(bar, 0.0, 1.0, Within({chord[0]}, 84)[0], 0.3f, Instrument::Bell, -0.2f);
     }
     a.buses = {
-        {Instrument::MusicBox, 1.0f, 6500.0, 0.0, 0.30f, {0.006, 0.06f}},
-        {Instrument::Celesta, 0.55f, 5000.0, 0.0, 0.45f, {0.004, 0.08f}},
-        {Instrument::Bell, 0.35f, 7000.0, 0.0, 0.60f, {0.0, 0.0f}},
-        {Instrument::WarmPad, 0.30f, 1400.0, 0.0, 0.35f, {0.0, 0.0f}},
-        {Instrument::Bass, 0.55f, 900.0, 35.0, 0.10f, {0.0, 0.0f}},
+        {Instrument::MusicBox, 0.85f, 6500.0, 0.0, 0.30f, {0.006, 0.06f}},
+        {Instrument::Celesta, 0.9f, 5000.0, 0.0, 0.45f, {0.004, 0.08f}},
+        {Instrument::Bell, 0.75f, 7000.0, 0.0, 0.60f, {0.0, 0.0f}},
+        {Instrument::WarmPad, 0.45f, 1400.0, 0.0, 0.35f, {0.0, 0.0f}},
+        {Instrument::Bass, 0.68f, 900.0, 35.0, 0.10f, {0.0, 0.0f}},
     };
     a.reverb = {0.84f, 0.4f, 1.0f};
     a.reverbReturn = 1.0f;
