@@ -9,8 +9,9 @@ namespace game {
 /// An interface language; the order is the column order of the text table (en kr ru de fr es jp).
 enum class Language { English, Korean, Russian, German, French, Spanish, Japanese };
 
-/// The font face that draws a language: Noto Sans for Latin and Cyrillic, the KR or JP face of Noto Sans CJK.
-enum class FontFace { LatinCyrillic, Korean, Japanese };
+/// The font face that draws a language: Noto Sans for Latin and Cyrillic, the KR or JP face of Noto Sans CJK
+/// (the values are stable: the app passes them on as integers).
+enum class FontFace { LatinCyrillic = 0, Korean = 1, Japanese = 2 };
 
 /// Number of interface languages.
 inline constexpr int LanguageCount = 7;
