@@ -1,6 +1,8 @@
 // Benchmarks of loading a stage: parsing a 900-puzzle document, building the board and restoring a saved board.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "game/board/Board.h"
@@ -22,7 +24,8 @@ const std::string& FullDocument() {
                 for (int cell = 0; cell < board::kCellCount; ++cell) {
                     const int digit = PatternDigit(cell, stage);
                     const bool given = (cell * 7 + stage) % 8 < 3;
-                    xml += (cell ? "," : "") + std::to_string(given ? digit : -digit);
+                    if (cell) xml += ',';
+                    xml += std::to_string(given ? digit : -digit);
                 }
                 xml += "\" />\n";
             }
@@ -38,10 +41,12 @@ std::string SavedBoard(const board::Puzzle& puzzle) {
     std::string text;
     for (int cell = 0; cell < board::kCellCount; ++cell) {
         if (cell) text += '_';
-        if (puzzle.IsGiven(cell))
-            text += "M" + std::to_string(puzzle.boardValue[cell]);
-        else
-            text += cell % 2 ? "P" + std::to_string(puzzle.SolutionOf(cell)) : std::string("N0134");
+        if (!puzzle.IsGiven(cell) && cell % 2 == 0) {
+            text += "N0134";
+            continue;
+        }
+        text += puzzle.IsGiven(cell) ? 'M' : 'P';
+        text += std::to_string(puzzle.SolutionOf(cell));
     }
     return text;
 }
@@ -59,6 +64,30 @@ void LoadStage(benchmark::State& state) {
     state.counters["document_kB"] = static_cast<double>(xml.size()) / 1024.0;
 }
 BENCHMARK(LoadStage)->Unit(benchmark::kMillisecond);
+
+/// The same step on the game's own puzzle resource, when it is in the tree.
+void LoadStageFromGameResource(benchmark::State& state) {
+    std::ifstream file(std::string(BOARD_ASSET_DIR) + "/sudoku.xml", std::ios::binary);
+    if (!file) {
+        state.SkipWithError("no assets/sudoku.xml");
+        return;
+    }
+    const std::string xml((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const board::Outcome<board::Puzzle> last = board::LoadStagePuzzle(xml, 2, 299);
+    if (!last.Ok()) {
+        state.SkipWithError(last.Reason().c_str());
+        return;
+    }
+    const std::string saved = SavedBoard(last.Value());
+    for (auto _ : state) {
+        const board::Outcome<board::Puzzle> puzzle = board::LoadStagePuzzle(xml, 2, 299);
+        board::Board loaded(puzzle.Value());
+        const board::RestoreResult restored = loaded.Restore(saved);
+        benchmark::DoNotOptimize(restored.restored);
+    }
+    state.counters["document_kB"] = static_cast<double>(xml.size()) / 1024.0;
+}
+BENCHMARK(LoadStageFromGameResource)->Unit(benchmark::kMillisecond);
 
 /// Parsing the document alone.
 void ParseDocument(benchmark::State& state) {

@@ -33,6 +33,7 @@ Outcome<PuzzleBook> PuzzleBook::FromFile(const std::filesystem::path& path) {
 }
 
 int PuzzleBook::StageCount(Difficulty difficulty) const {
+    if (!document) return 0;
     const std::string name(DifficultyElementName(difficulty));
     int count = 0;
     for ([[maybe_unused]] pugi::xml_node problem :
@@ -42,6 +43,7 @@ int PuzzleBook::StageCount(Difficulty difficulty) const {
 }
 
 Outcome<Puzzle> PuzzleBook::Stage(int gamelevel, int stage) const {
+    if (!document) return Outcome<Puzzle>::Failure("the puzzle book was moved away");
     const pugi::xml_node data = document->xml.child("data");
     if (!data) return Outcome<Puzzle>::Failure("the puzzle document has no data element");
     const std::optional<Difficulty> difficulty = DifficultyFromLevel(gamelevel);

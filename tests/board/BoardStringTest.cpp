@@ -166,7 +166,7 @@ TEST(BoardString, MalformedStringsAreRejected) {
         {"N not a digit", StringWith(7, "N1a")},
         {"space in a token", StringWith(7, "P 3")},
         {"trailing newline", good + "\n"},
-        {"other separator", std::string(good).replace(1, 1, ",")},
+        {"other separator", "E," + good.substr(2)},
     };
     const Puzzle puzzle = PuzzleWithGivens({0, 1, 2});
     const std::string fresh = Board(puzzle).BoardString();

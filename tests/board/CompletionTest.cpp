@@ -17,8 +17,11 @@ namespace {
 /// The board string of the pattern grid with every cell fixed except the listed ones, which are the player's.
 std::string SolvedString(const std::set<int>& placed) {
     std::string text;
-    for (int i = 0; i < kCellCount; ++i)
-        text += (i ? "_" : "") + std::string(placed.count(i) ? "P" : "M") + std::to_string(SolutionDigit(i));
+    for (int i = 0; i < kCellCount; ++i) {
+        if (i) text += '_';
+        text += placed.count(i) ? 'P' : 'M';
+        text += static_cast<char>('0' + SolutionDigit(i));
+    }
     return text;
 }
 

@@ -1,6 +1,7 @@
 // Tests of puzzle loading: the problem list syntax, the choice of difficulty and stage, and bad data.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "game/board/Board.h"
@@ -13,8 +14,10 @@ namespace {
 /// 81 entries: entry i is `first` for i == 0 and -(i % 9 + 1) otherwise, joined by commas.
 std::string Problem(const std::string& first, const std::string& tail = "") {
     std::string text = first;
-    for (int i = 1; i < kCellCount; ++i)
-        text += "," + std::to_string(-(i % 9 + 1));
+    for (int i = 1; i < kCellCount; ++i) {
+        text += ",-";
+        text += static_cast<char>('0' + i % 9 + 1);
+    }
     return text + tail;
 }
 
@@ -172,6 +175,30 @@ TEST(BoardPuzzleLoad, FixtureFile) {
     }
     EXPECT_FALSE(book.Value().Stage(1, 1).Ok());
     EXPECT_FALSE(PuzzleBook::FromFile(BOARD_FIXTURE_DIR "/missing.xml").Ok());
+}
+
+} // namespace board
+
+namespace board {
+
+// The game's own puzzle resource, when it is in the tree: every stage of every difficulty loads, its givens and
+// solutions form a solved grid, and every blank has a known solution (so every hint reveals a digit).
+TEST(BoardPuzzleLoad, GamePuzzleResource) {
+    const std::filesystem::path path = std::filesystem::path(BOARD_ASSET_DIR) / "sudoku.xml";
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << "no " << path << " yet";
+    const Outcome<PuzzleBook> book = PuzzleBook::FromFile(path);
+    ASSERT_TRUE(book.Ok()) << book.Reason();
+    for (int level = 0; level < 3; ++level) {
+        EXPECT_GE(book.Value().StageCount(*DifficultyFromLevel(level)), 300) << level;
+        for (int stage = 0; stage < 300; ++stage) {
+            const Outcome<Puzzle> puzzle = book.Value().Stage(level, stage);
+            ASSERT_TRUE(puzzle.Ok()) << level << "/" << stage << ": " << puzzle.Reason();
+            Values solution{};
+            for (int i = 0; i < kCellCount; ++i)
+                solution[i] = puzzle.Value().SolutionOf(i);
+            EXPECT_TRUE(IsSolved(solution)) << level << "/" << stage;
+        }
+    }
 }
 
 } // namespace board
