@@ -71,7 +71,8 @@ TEST_F(ShippedTable, EveryRowHasAllSevenTextsAndAUniqueId) {
             EXPECT_FALSE(text.empty()) << set.id << " " << game::LanguageColumn(language);
             EXPECT_TRUE(texttest::DecodeUtf8(text).has_value())
                 << set.id << " " << game::LanguageColumn(language) << " is not UTF-8";
-            EXPECT_EQ(text, std::string(text.data(), text.size()).c_str()) << set.id << " holds a NUL";
+            EXPECT_TRUE(std::none_of(text.begin(), text.end(), [](char c) { return c >= 0 && c < 0x20 && c != '\n'; }))
+                << set.id << " " << game::LanguageColumn(language) << " holds a control character";
         }
     }
 }
