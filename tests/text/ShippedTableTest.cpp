@@ -194,6 +194,29 @@ TEST_F(ShippedTable, StoryPagesAreSixtyToOneHundredTwentyWordsInEnglish) {
     }
 }
 
+TEST_F(ShippedTable, TutorialNamesTheButtonsAsTheyAreLabelled) {
+    struct MentionCase {
+        std::string page;
+        std::string_view label;
+    };
+    const MentionCase cases[] = {
+        {game::TextIds::TutoId(5), game::TextIds::IngameUndo},
+        {game::TextIds::TutoId(5), game::TextIds::IngameErase},
+        {game::TextIds::TutoId(6), game::TextIds::MainStory},
+    };
+    for (const MentionCase& c : cases) {
+        const auto* page = table->Find(c.page);
+        const auto* label = table->Find(c.label);
+        ASSERT_NE(page, nullptr) << c.page;
+        ASSERT_NE(label, nullptr) << c.label;
+        for (Language language : game::AllLanguages) {
+            EXPECT_NE(page->textData.In(language).find(label->textData.In(language)), std::string::npos)
+                << c.page << " " << game::LanguageColumn(language) << " does not name the button \""
+                << label->textData.In(language) << "\"";
+        }
+    }
+}
+
 TEST_F(ShippedTable, AchievementNamesAreTheChapterTitles) {
     const char* names[] = {"Towards the Moon",   "The Moon on the Lake",      "A Small New Friend", "The Crying Wolf",
                            "The Cub’s Struggle", "Together Towards the Moon", "An Ominous Feeling", "The Starving Bear",
