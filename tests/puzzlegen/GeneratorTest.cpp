@@ -9,6 +9,11 @@
 
 using namespace puzzlegen;
 
+namespace puzzlegen {
+// Test names show the difficulty's name (found by argument lookup, so it lives beside the enum).
+void PrintTo(Difficulty difficulty, std::ostream* out) { *out << DifficultyName(difficulty); }
+} // namespace puzzlegen
+
 namespace {
 
 class CandidateTest : public testing::TestWithParam<Difficulty> {};

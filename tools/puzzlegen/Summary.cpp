@@ -17,6 +17,7 @@ std::string SummariseStages(const std::array<std::vector<StoredPuzzle>, 3>& stag
         int fewest = 81;
         int most = 0;
         int drops = 0;
+        int largestRise = 0;
         std::map<int, int> hardest;
         std::map<int, int> givensCount;
         std::vector<int> scores;
@@ -29,10 +30,11 @@ std::string SummariseStages(const std::array<std::vector<StoredPuzzle>, 3>& stag
             const Grade grade = GradePuzzle(stored.puzzle);
             ++hardest[static_cast<int>(grade.hardest)];
             if (!scores.empty() && grade.score < scores.back()) ++drops;
+            if (!scores.empty()) largestRise = std::max(largestRise, grade.score - scores.back());
             scores.push_back(grade.score);
         }
         text << DifficultyName(difficulty) << ": " << list.size() << " stages, givens " << fewest << "-" << most
-             << ", rating drops " << drops << "\n  hardest technique:";
+             << ", rating drops " << drops << ", largest rise " << largestRise << "\n  hardest technique:";
         for (const auto& [technique, count] : hardest) {
             text << " " << TechniqueName(static_cast<Technique>(technique)) << " " << count << ";";
         }
