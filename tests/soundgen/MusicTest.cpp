@@ -68,7 +68,7 @@ TEST(MusicTest, InstrumentsKeepToComfortableRanges) {
         int high;
     };
     const Range ranges[] = {
-        {Instrument::MusicBox, 60, 88}, {Instrument::Celesta, 72, 96}, {Instrument::Bell, 72, 100},
+        {Instrument::MusicBox, 60, 88}, {Instrument::Celesta, 60, 96}, {Instrument::Bell, 72, 100},
         {Instrument::WarmPad, 40, 72},  {Instrument::SoftPad, 36, 76}, {Instrument::Bass, 33, 55},
     };
     for (const ThemeCase& t : Themes) {

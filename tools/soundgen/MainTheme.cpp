@@ -45,7 +45,8 @@ Arrangement MainTheme() {
                 0.1f);
     }
     // Phrasing: the tune leans a little on each downbeat and sings lighter between.
-    for (ScoreNote& n : s.notes) n.velocity *= std::fmod(n.beat, 3.0) == 0.0 ? 1.1f : 0.94f;
+    for (ScoreNote& n : s.notes)
+        n.velocity *= std::fmod(n.beat, 3.0) == 0.0 ? 1.1f : 0.94f;
     for (int bar = 0; bar < Bars; ++bar) {
         const std::vector<int> chord = ChordOfBar(bar);
         // Pad: the triad in the octave from F3, with the root doubled below; held for the bar.
@@ -55,9 +56,9 @@ Arrangement MainTheme() {
         const int root = Within({chord[0]}, 38)[0];
         s.Add(bar, 0.0, 2.0, root, 0.75f, Instrument::Bass);
         s.Add(bar, 2.0, 0.9, root + 7, 0.45f, Instrument::Bass);
-        // Celesta: a light rising arpeggio between the tune's notes, from the second line on.
+        // Celesta: a light broken chord between the pad and the tune, from the second line on.
         if (bar >= 8) {
-            const std::vector<int> high = Within(chord, 77);
+            const std::vector<int> high = Within(chord, 65);
             constexpr std::array<double, 4> Beats = {1.0, 1.5, 2.0, 2.5};
             constexpr std::array<int, 4> Order = {0, 1, 2, 1};
             for (std::size_t k = 0; k < Beats.size(); ++k) {
