@@ -121,12 +121,13 @@ int main(int argc, char** argv) {
         auto frameStart = std::chrono::steady_clock::now();
         FollowLanguage();
         engine::FrameLoop::Step(dt, events);
-        engine::FrameLoop::Draw(background);
+        bool drawn = engine::FrameLoop::Draw(background);
         stats.FirstFrameDrawn();
         if (driver) driver->AfterDraw();
         stats.AddFrame(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count());
-        host.Present();
+        // An unchanged frame is not shown again: the window keeps the last one.
+        if (drawn) host.Present();
 
         if (engine::FrameLoop::QuitRequested()) running = false;
         if (host.Headless() && !driver) running = false; // headless without a script: one frame

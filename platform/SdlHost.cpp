@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiRuntime.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -159,11 +160,14 @@ std::vector<engine::InputEvent> SdlHost::PollEvents(bool& quit, bool& paused, bo
             quit = true;
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                engine::UiRuntime::RequestRedraw();
+            } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 int w = 0, h = 0;
                 SDL_GetRendererOutputSize(sdlRenderer, &w, &h);
                 SDL_RenderSetLogicalSize(sdlRenderer, 0, 0);
                 FitLogicalSize(w, h);
+                engine::UiRuntime::RequestRedraw();
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 paused = true;
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {

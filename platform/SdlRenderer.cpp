@@ -18,6 +18,17 @@ namespace {
 class SdlTexture final : public engine::Texture {
 public:
     SdlTexture(SDL_Texture* texture, int w, int h) : texture(texture), w(w), h(h) {}
+    /// Sets the colour and alpha modulation, only when they change (a change costs the software renderer).
+    void Modulate(Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+        Uint32 packed = Uint32(r) << 24 | Uint32(g) << 16 | Uint32(b) << 8 | a;
+        if (hasModulation && packed == modulation) return;
+        SDL_SetTextureColorMod(texture, r, g, b);
+        SDL_SetTextureAlphaMod(texture, a);
+        modulation = packed;
+        hasModulation = true;
+    }
+    Uint32 modulation = 0;
+    bool hasModulation = false;
     ~SdlTexture() override { SDL_DestroyTexture(texture); }
     int Width() const override { return w; }
     int Height() const override { return h; }
@@ -70,8 +81,7 @@ void SdlRenderer::FillRect(const engine::Rect& rect, float rotation, engine::Vec
 void SdlRenderer::DrawTexture(engine::Texture& texture, const engine::Rect& rect, float rotation, engine::Vec2 center,
                               engine::Color tint) {
     auto& sdl = static_cast<SdlTexture&>(texture);
-    SDL_SetTextureColorMod(sdl.texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-    SDL_SetTextureAlphaMod(sdl.texture, Channel(tint.a));
+    sdl.Modulate(Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a));
     SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
     if (std::fabs(rotation) < 0.01f) {
         SDL_RenderCopyF(renderer, sdl.texture, nullptr, &dst);

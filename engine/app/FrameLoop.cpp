@@ -5,7 +5,6 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiRuntime.h"
 
@@ -23,11 +22,6 @@ void FrameLoop::Step(float dt, const std::vector<InputEvent>& events) {
     UiRuntime::LayoutAll();
 }
 
-void FrameLoop::Draw(Color background) {
-    Renderer* renderer = UiRuntime::GetRenderer();
-    if (!renderer) return;
-    renderer->Clear(background);
-    UiRuntime::DrawAll();
-}
+bool FrameLoop::Draw(Color background) { return UiRuntime::DrawAll(background); }
 
 } // namespace engine

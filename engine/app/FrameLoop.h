@@ -14,8 +14,9 @@ class FrameLoop {
 public:
     /// Runs one frame of `dt` seconds with the given input events.
     static void Step(float dt, const std::vector<InputEvent>& events);
-    /// Draws every canvas over `background` (the renderer set in UiRuntime).
-    static void Draw(Color background);
+    /// Draws every canvas over `background` (the renderer set in UiRuntime); false when the frame would look
+    /// like the one before and was not drawn again.
+    static bool Draw(Color background);
     /// Asks the application to end after this frame.
     static void RequestQuit() { quitRequested = true; }
     static bool QuitRequested() { return quitRequested; }

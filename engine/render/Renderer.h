@@ -3,6 +3,7 @@
 
 #include "engine/math/Geometry.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,12 @@ public:
     virtual ~Texture() = default;
     virtual int Width() const = 0;
     virtual int Height() const = 0;
+    /// A number no other texture of the run has: tells a new texture from an old one at the same address.
+    std::uint64_t Serial() const { return serial; }
+
+private:
+    static inline std::uint64_t nextSerial = 1;
+    std::uint64_t serial = nextSerial++;
 };
 
 enum class HAlign { Left, Center, Right };

@@ -13,12 +13,48 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 
 namespace {
 Renderer* renderer = nullptr;
 int textFace = 0;
+
+// One drawing call. A frame is recorded first and replayed only when it differs from the frame before:
+// an idle screen is not drawn again.
+struct DrawCommand {
+    enum class Kind : std::uint8_t { Fill, Texture, Clip, NoClip } kind = Kind::Fill;
+    Texture* texture = nullptr;
+    std::uint64_t serial = 0;
+    Rect rect;
+    float rotation = 0;
+    Vec2 center;
+    Color color;
+    friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
+};
+std::vector<DrawCommand> commands;
+std::vector<DrawCommand> previousCommands;
+// Textures drawn last frame stay alive until the next replay, so their serials stay unique.
+std::vector<std::shared_ptr<Texture>> keepAlive;
+std::vector<std::shared_ptr<Texture>> previousKeepAlive;
+bool forceRedraw = true;
+
+void RecordFill(const Rect& rect, float rotation, Vec2 center, Color color) {
+    commands.push_back({DrawCommand::Kind::Fill, nullptr, 0, rect, rotation, center, color});
+}
+void RecordTexture(const std::shared_ptr<Texture>& texture, const Rect& rect, float rotation, Vec2 center,
+                   Color color) {
+    commands.push_back({DrawCommand::Kind::Texture, texture.get(), texture->Serial(), rect, rotation, center, color});
+    keepAlive.push_back(texture);
+}
+void RecordClip(const Rect* clip) {
+    if (clip)
+        commands.push_back({DrawCommand::Kind::Clip, nullptr, 0, *clip, 0, {}, {}});
+    else
+        commands.push_back({DrawCommand::Kind::NoClip, nullptr, 0, {}, 0, {}, {}});
+}
 
 // Applies fitters and safe areas before the tree is placed.
 void PrepareLayout(Node& node) {
@@ -72,7 +108,7 @@ void DrawImage(Image& image, Node& node, float alpha, float canvasScale) {
     Placement place = Place(node);
     if (place.pixels.w < 0.5f || place.pixels.h < 0.5f) return;
     if (image.sprite.empty()) {
-        renderer->FillRect(place.pixels, place.rotation, place.center, color);
+        RecordFill(place.pixels, place.rotation, place.center, color);
         return;
     }
     // Rasterise at the node's own size on screen; scale tweens stretch the cached picture.
@@ -92,7 +128,7 @@ void DrawImage(Image& image, Node& node, float alpha, float canvasScale) {
         float fitH = fitW / aspect;
         dst = {dst.x + (dst.w - fitW) / 2, dst.y + (dst.h - fitH) / 2, fitW, fitH};
     }
-    renderer->DrawTexture(*image.texture, dst, place.rotation, place.center, color);
+    RecordTexture(image.texture, dst, place.rotation, place.center, color);
 }
 
 // Renders (or reuses) the text's texture; returns the style used.
@@ -157,7 +193,7 @@ void DrawText(Text& text, Node& node, float alpha, float canvasScale) {
         y += place.pixels.h - h;
         break;
     }
-    renderer->DrawTexture(*text.texture, {std::round(x), std::round(y), w, h}, place.rotation, place.center, color);
+    RecordTexture(text.texture, {std::round(x), std::round(y), w, h}, place.rotation, place.center, color);
 }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -178,15 +214,20 @@ void DrawNode(Node& node, float parentAlpha, float canvasScale, const Rect* clip
     if (node.Get<Mask>()) {
         childClip = clip ? Intersect(*clip, node.WorldBounds()) : node.WorldBounds();
         useClip = &childClip;
-        renderer->SetClip(useClip);
+        RecordClip(useClip);
     }
     for (auto& child : node.Children())
         DrawNode(*child, alpha, canvasScale, useClip);
-    if (useClip != clip) renderer->SetClip(clip);
+    if (useClip != clip) RecordClip(clip);
 }
 } // namespace
 
-void UiRuntime::SetRenderer(Renderer* value) { renderer = value; }
+void UiRuntime::SetRenderer(Renderer* value) {
+    renderer = value;
+    forceRedraw = true;
+    previousCommands.clear();
+    previousKeepAlive.clear();
+}
 Renderer* UiRuntime::GetRenderer() { return renderer; }
 void UiRuntime::SetTextFace(int face) { textFace = face; }
 int UiRuntime::TextFace() { return textFace; }
@@ -198,14 +239,42 @@ void UiRuntime::LayoutAll() {
     }
 }
 
-void UiRuntime::DrawAll() {
-    if (!renderer) return;
+bool UiRuntime::DrawAll(Color background) {
+    if (!renderer) return false;
+    commands.clear();
+    keepAlive.clear();
     for (Node* root : SceneManager::DrawOrder()) {
         auto* canvas = root->Get<Canvas>();
         float scale = canvas ? canvas->ScaleFactor() : 1.f;
         DrawNode(*root, 1.f, scale, nullptr);
     }
+    bool unchanged = !forceRedraw && commands == previousCommands;
+    forceRedraw = false;
+    if (unchanged) return false;
+    renderer->Clear(background);
+    for (const auto& command : commands) {
+        switch (command.kind) {
+        case DrawCommand::Kind::Fill:
+            renderer->FillRect(command.rect, command.rotation, command.center, command.color);
+            break;
+        case DrawCommand::Kind::Texture:
+            renderer->DrawTexture(*command.texture, command.rect, command.rotation, command.center, command.color);
+            break;
+        case DrawCommand::Kind::Clip:
+            renderer->SetClip(&command.rect);
+            break;
+        case DrawCommand::Kind::NoClip:
+            renderer->SetClip(nullptr);
+            break;
+        }
+    }
+    renderer->SetClip(nullptr);
+    commands.swap(previousCommands);
+    keepAlive.swap(previousKeepAlive);
+    return true;
 }
+
+void UiRuntime::RequestRedraw() { forceRedraw = true; }
 
 Vec2 UiRuntime::PreferredTextSize(Text& text) {
     if (!renderer || text.text.empty()) return {};

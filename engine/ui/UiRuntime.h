@@ -20,8 +20,11 @@ public:
 
     /// Lays out every canvas for the current screen.
     static void LayoutAll();
-    /// Draws every canvas in order.
-    static void DrawAll();
+    /// Draws every canvas in order over `background`. A frame that would look exactly like the one before
+    /// is not drawn again: returns whether anything was drawn.
+    static bool DrawAll(Color background);
+    /// Draws the next frame even if nothing changed (the output was resized or uncovered).
+    static void RequestRedraw();
     /// The size a text wants in canvas units: its width on one line (or wrapped to its box) and height.
     static Vec2 PreferredTextSize(Text& text);
     /// Product of the alphas of the node's groups and ancestors' groups.
