@@ -134,7 +134,8 @@ void AuthClient::RunSignIn(std::function<Result<CloudUser>(Core&)> call, UserCal
     worker->Run([core = core, weakObservers = std::weak_ptr<Observers>(observers), call = std::move(call),
                  done = std::move(done)]() mutable {
         Result<CloudUser> result = call(*core);
-        if (!result.Ok()) engine::Log::Warning("cloud sign-in: " + Describe(result.Error()));
+        if (!result.Ok() && result.Error().kind != CloudErrorKind::NotSignedIn)
+            engine::Log::Warning("cloud sign-in: " + Describe(result.Error()));
         engine::MainThread::Post([weakObservers, result = std::move(result), done = std::move(done)] {
             if (auto observers = weakObservers.lock()) {
                 if (result.Ok()) observers->SetUser(result.Value());

@@ -41,10 +41,17 @@ struct ProgressDocumentClient::Channel {
 
     v1::Firestore::Stub& Stub() {
         if (!stub) {
+            // Reconnect soon after the network comes back, so the next call after an outage can get through.
+            grpc::ChannelArguments arguments;
+            arguments.SetInt(GRPC_ARG_INITIAL_RECONNECT_BACKOFF_MS, 250);
+            arguments.SetInt(GRPC_ARG_MIN_RECONNECT_BACKOFF_MS, 250);
+            arguments.SetInt(GRPC_ARG_MAX_RECONNECT_BACKOFF_MS, 2000);
             std::shared_ptr<grpc::Channel> channel =
                 settings.DocumentEmulator()
-                    ? grpc::CreateChannel(settings.documentEmulatorHost, grpc::InsecureChannelCredentials())
-                    : grpc::CreateChannel(settings.documentHost, grpc::SslCredentials(grpc::SslCredentialsOptions()));
+                    ? grpc::CreateCustomChannel(settings.documentEmulatorHost, grpc::InsecureChannelCredentials(),
+                                                arguments)
+                    : grpc::CreateCustomChannel(settings.documentHost,
+                                                grpc::SslCredentials(grpc::SslCredentialsOptions()), arguments);
             stub = v1::Firestore::NewStub(channel);
         }
         return *stub;
@@ -55,6 +62,8 @@ struct ProgressDocumentClient::Channel {
         if (!settings.configError.empty())
             return MakeError(CloudErrorKind::NotConfigured, "BAD_SETTINGS", settings.configError);
         context.set_deadline(std::chrono::system_clock::now() + settings.callTimeout);
+        // Wait (within the deadline) for a channel that is reconnecting instead of failing at once.
+        context.set_wait_for_ready(true);
         std::string database = settings.DatabasePath();
         context.AddMetadata("google-cloud-resource-prefix", database);
         context.AddMetadata("x-goog-request-params", "database=" + UrlEncode(database));

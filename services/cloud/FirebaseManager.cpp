@@ -1,0 +1,211 @@
+// The cloud manager: sign-in flow, auth-state mirror, and the hold/merge/send rules of the progress document.
+#include "services/cloud/FirebaseManager.h"
+
+#include "engine/core/Log.h"
+#include "services/cloud/UserId.h"
+
+#include <charconv>
+
+namespace cloud {
+
+FirebaseManager* FirebaseManager::Instance = nullptr;
+
+namespace {
+
+bool IsInteger(std::string_view piece) {
+    if (piece.empty()) return false;
+    long value = 0;
+    auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+    return error == std::errc() && end == piece.data() + piece.size();
+}
+
+} // namespace
+
+bool IsWellFormedSave(const std::string& text) {
+    std::string_view rest = text;
+    for (int i = 0; i < 3; ++i) {
+        auto cut = rest.find('_');
+        if (cut == std::string_view::npos && i < 2) return false;
+        if (!IsInteger(rest.substr(0, cut))) return false;
+        rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
+    }
+    return true;
+}
+
+FirebaseManager::FirebaseManager(CloudSettings settings, CloudRecords& records, std::optional<LocalProfile> profile,
+                                 std::shared_ptr<TokenStore> tokens)
+    : settings(settings), records(records), auth(settings, std::move(tokens)), documents(settings, auth.IdTokens()),
+      credentials(settings, std::move(profile)) {
+    Instance = this;
+    listenerId = auth.AddStateListener([this](const std::optional<CloudUser>& current) { AuthStateChanged(current); });
+    AuthStateChanged(auth.CurrentUser());
+    // A user still signed in from an earlier run comes back through the state notification.
+    auth.RestoreSession([](const Result<CloudUser>&) {});
+}
+
+FirebaseManager::~FirebaseManager() {
+    *alive = false;
+    auth.RemoveStateListener(listenerId);
+    if (Instance == this) Instance = nullptr;
+}
+
+void FirebaseManager::AuthStateChanged(const std::optional<CloudUser>& current) {
+    bool sameUser = current.has_value() == user.has_value() && (!current || current->uid == user->uid);
+    if (sameUser) return;
+    user = current;
+    // Another user's cloud copy is another story: nothing held or loaded carries over.
+    settled = false;
+    saveHeld = false;
+    loadRunning = false;
+    ++loadGeneration;
+}
+
+void FirebaseManager::LoginEvent() {
+    if (auth.CurrentUser()) {
+        engine::Log::Info("cloud: already signed in");
+        return;
+    }
+    if (signInRunning) return;
+    signInRunning = true;
+    credentials.Obtain([this, alive = std::weak_ptr<bool>(alive)](const Result<IdpCredential>& result) {
+        if (alive.expired()) return;
+        signInRunning = false;
+        if (!result.Ok()) {
+            lastSignInStatus = StatusOf(result.Error());
+            return; // logged by the credential source; the title's countdown ends the wait
+        }
+        lastSignInStatus = SignInStatus::Success;
+        credential = result.Value();
+        CheckGoogleAuth();
+    });
+}
+
+void FirebaseManager::CheckGoogleAuth() {
+    if (!credential) {
+        engine::Log::Warning("cloud: no credential to sign in with");
+        return;
+    }
+    if (auth.CurrentUser()) return; // stays signed in as that user
+    IdpCredential used = *credential;
+    credential.reset();
+    // The user arrives through the state notification; a failure is logged by the client and changes nothing.
+    auth.SignInWithIdp(std::move(used), [](const Result<CloudUser>&) {});
+}
+
+void FirebaseManager::GuestLogin() {
+    auth.SignInAnonymously([](const Result<CloudUser>&) {});
+}
+
+void FirebaseManager::SignOut() { auth.SignOut(); }
+
+bool FirebaseManager::UsableUser(const char* what) {
+    if (!user) {
+        engine::Log::Warning(std::string("[") + what + " Error] no signed-in user");
+        return false;
+    }
+    if (!IsValidUserId(user->uid)) {
+        engine::Log::Error(std::string("[") + what + " Error] refused a user id that cannot name a document (" +
+                           std::to_string(user->uid.size()) + " characters)");
+        return false;
+    }
+    return true;
+}
+
+void FirebaseManager::SaveFireStoreData(const std::string& saveStringData, CloudSaveKind kind) {
+    if (kind == CloudSaveKind::Progress && records.LoginState() == -1) {
+        engine::Log::Info("cloud: playing as guest, no cloud save");
+        return;
+    }
+    if (!UsableUser("SaveFireStoreData")) return;
+    if (kind == CloudSaveKind::Reset) {
+        // The reset's records are the truth now: drop what waits, ignore the load under way, write at once.
+        saveHeld = false;
+        loadRunning = false;
+        ++loadGeneration;
+        settled = true;
+        Send(user->uid, saveStringData);
+        return;
+    }
+    if (!settled) {
+        saveHeld = true; // only the latest counts: the merged record is sent once the copy settles
+        engine::Log::Info("cloud: save held until the cloud copy is merged");
+        if (!loadRunning) StartLoad();
+        return;
+    }
+    Send(user->uid, saveStringData);
+}
+
+void FirebaseManager::LoadFireStoreData() {
+    if (!UsableUser("LoadFireStoreData")) return;
+    StartLoad();
+}
+
+void FirebaseManager::StartLoad() {
+    loadRunning = true;
+    int generation = ++loadGeneration;
+    std::string uid = user->uid;
+    documents.ReadSave(uid, [this, alive = std::weak_ptr<bool>(alive), generation, uid](const Result<SaveDocument>& r) {
+        if (alive.expired() || generation != loadGeneration) return; // dropped by a reset, a newer load or a sign-out
+        loadRunning = false;
+        FinishLoad(uid, r);
+    });
+}
+
+void FirebaseManager::FinishLoad(const std::string& uid, const Result<SaveDocument>& result) {
+    if (!user || user->uid != uid) return;
+    if (!result.Ok()) {
+        if (result.Error().kind == CloudErrorKind::Tampered) {
+            engine::Log::Warning("[LoadFireStoreData] ignored the cloud copy: " + Describe(result.Error()));
+            Settle();
+            return;
+        }
+        // Not settled: the next save starts the load again.
+        engine::Log::Error("[LoadFireStoreData Error] " + Describe(result.Error()));
+        return;
+    }
+    const SaveDocument& document = result.Value();
+    if (!document.exists) {
+        // A first sign-in: the games service may still hold the earlier format's copy.
+        records.RequestLegacyCloudCopy();
+        isLoaded = true;
+        Settle();
+        return;
+    }
+    if (!document.save) {
+        engine::Log::Warning("[LoadFireStoreData] the cloud copy has no Save field; ignored");
+        Settle();
+        return;
+    }
+    if (!IsWellFormedSave(*document.save)) {
+        engine::Log::Warning("[LoadFireStoreData] ignored a malformed Save (" + std::to_string(document.save->size()) +
+                             " characters)");
+        Settle();
+        return;
+    }
+    records.MergeCloudText(*document.save);
+    isLoaded = true;
+    Settle();
+}
+
+void FirebaseManager::Settle() {
+    settled = true;
+    if (!saveHeld) return;
+    saveHeld = false;
+    if (records.LoginState() == -1 || !UsableUser("SaveFireStoreData")) return;
+    // The merged record holds at least what the held save held.
+    Send(user->uid, records.UserRecordText());
+}
+
+void FirebaseManager::Send(const std::string& uid, const std::string& text) {
+    documents.WriteSave(uid, text, [](const Result<Done>& result) {
+        if (!result.Ok()) engine::Log::Error("[SaveFireStoreData Error] " + Describe(result.Error()));
+    });
+}
+
+void FirebaseManager::LogEvent(const std::string& eventName,
+                               const std::vector<std::pair<std::string, std::string>>& parameters) {
+    if (!IsValidated()) return;
+    engine::Log::Info("analytics event " + eventName + " (" + std::to_string(parameters.size()) + " parameters)");
+}
+
+} // namespace cloud

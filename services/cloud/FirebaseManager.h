@@ -1,0 +1,99 @@
+// The game's link to the cloud: sign-in, the signed-in user, and the progress document's save, load and merge.
+#pragma once
+
+#include "services/cloud/AuthClient.h"
+#include "services/cloud/CloudRecords.h"
+#include "services/cloud/DesktopCredential.h"
+#include "services/cloud/ProgressDocumentClient.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace cloud {
+
+/// Why a cloud save is made.
+enum class CloudSaveKind {
+    Progress, ///< an ordinary save (stage clear, imported data)
+    Reset,    ///< the save after a reset of all data: replaces the document at once
+};
+
+/// One object for the whole run, created by the start-up scene. Main thread only.
+///
+/// Cloud saves follow these rules:
+/// - while "Login" is -1 (guest) nothing is sent;
+/// - a save asked for before this run's cloud copy was read and merged is held (only the latest) and, once the copy
+///   is merged, the merged record is sent; a load that failed is started again by the next save;
+/// - a reset's save is sent at once and drops any held save and any load still under way;
+/// - a user id that must not name a document is refused and logged before any call;
+/// - failed writes are logged at error level and not retried.
+/// A cloud copy whose "Save" is not text or not three numbers is logged and ignored (no merge; the next save
+/// replaces it).
+class FirebaseManager {
+public:
+    /// Creates the manager, publishes Instance, follows the auth state and restores a session kept from an earlier
+    /// run. `profile` is the games service's local player (the emulator credential); `tokens` defaults as in
+    /// AuthClient.
+    FirebaseManager(CloudSettings settings, CloudRecords& records, std::optional<LocalProfile> profile,
+                    std::shared_ptr<TokenStore> tokens = nullptr);
+    ~FirebaseManager();
+    FirebaseManager(const FirebaseManager&) = delete;
+    FirebaseManager& operator=(const FirebaseManager&) = delete;
+
+    /// The single instance, or null.
+    static FirebaseManager* Instance;
+    /// True when Instance exists.
+    static bool IsValidated() { return Instance != nullptr; }
+
+    /// Google sign-in: obtains the desktop credential (browser flow, or the local profile in emulator mode), then
+    /// CheckGoogleAuth. Does nothing while a user is signed in or a sign-in is under way.
+    void LoginEvent();
+    /// Signs in with the credential LoginEvent obtained, unless a user is already signed in.
+    void CheckGoogleAuth();
+    /// Anonymous sign-in.
+    void GuestLogin();
+    /// Sends the user record text to users/{uid} under the rules above.
+    void SaveFireStoreData(const std::string& saveStringData, CloudSaveKind kind = CloudSaveKind::Progress);
+    /// Reads users/{uid} and merges it; sets isLoaded when merged or when there is no document.
+    void LoadFireStoreData();
+    /// Signs out (the options panel's sign-in button may start over).
+    void SignOut();
+    /// Records an analytics event; the desktop build only logs its name.
+    void LogEvent(const std::string& eventName, const std::vector<std::pair<std::string, std::string>>& parameters);
+
+    /// The signed-in user, mirrored from the auth state (the title screen polls it).
+    std::optional<CloudUser> user;
+    /// True once this run's cloud load has merged the document or found none (the title screen polls it).
+    bool isLoaded = false;
+    /// How the last credential attempt ended.
+    SignInStatus lastSignInStatus = SignInStatus::InternalError;
+
+private:
+    void AuthStateChanged(const std::optional<CloudUser>& current);
+    void StartLoad();
+    void FinishLoad(const std::string& uid, const Result<SaveDocument>& result);
+    void Settle();
+    void Send(const std::string& uid, const std::string& text);
+    bool UsableUser(const char* what);
+
+    CloudSettings settings;
+    CloudRecords& records;
+    AuthClient auth;
+    ProgressDocumentClient documents;
+    DesktopCredentialSource credentials;
+    std::optional<IdpCredential> credential;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    int listenerId = 0;
+    bool signInRunning = false;
+    bool settled = false;      // this run's cloud copy was read (merged, absent or ignored) or replaced by a reset
+    bool saveHeld = false;     // a save waits for the cloud copy to settle
+    bool loadRunning = false;  // a load is under way
+    int loadGeneration = 0;    // completions of older loads are dropped
+};
+
+/// True for the user record form the merge needs: at least three "_"-separated pieces, the first three integers.
+bool IsWellFormedSave(const std::string& text);
+
+} // namespace cloud
