@@ -1,6 +1,7 @@
 // Placeholder substitution for localised texts.
 #include "game/text/TextFormat.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace game {
@@ -13,15 +14,15 @@ std::string FormatText(std::string_view pattern, std::initializer_list<std::stri
     while (i < pattern.size()) {
         if (pattern[i] == '{') {
             size_t close = pattern.find('}', i + 1);
-            if (close != std::string_view::npos && close > i + 1) {
+            std::string_view digits =
+                close == std::string_view::npos ? std::string_view() : pattern.substr(i + 1, close - i - 1);
+            bool isIndex = !digits.empty() && digits.size() <= 3 &&
+                           std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+            if (isIndex) {
                 size_t index = 0;
-                bool digits = true;
-                for (size_t k = i + 1; k < close && digits; ++k) {
-                    char c = pattern[k];
-                    digits = c >= '0' && c <= '9';
-                    if (digits) index = index * 10 + static_cast<size_t>(c - '0');
-                }
-                if (digits && close - i - 1 <= 3 && index < values.size()) {
+                for (char c : digits)
+                    index = index * 10 + static_cast<size_t>(c - '0');
+                if (index < values.size()) {
                     out += values[index];
                     i = close + 1;
                     continue;

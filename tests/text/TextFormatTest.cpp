@@ -20,6 +20,8 @@ TEST(TextFormat, FillsNumberedPlaceholders) {
     EXPECT_EQ(FormatText("{0", {"a"}), "{0");
     EXPECT_EQ(FormatText("0}", {"a"}), "0}");
     EXPECT_EQ(FormatText("{{0}}", {"a"}), "{a}");
+    EXPECT_EQ(FormatText("{18446744073709551616}", {"a"}), "{18446744073709551616}");
+    EXPECT_EQ(FormatText("{-1}", {"a"}), "{-1}");
     EXPECT_EQ(FormatText("no placeholder", {}), "no placeholder");
     EXPECT_EQ(FormatText("", {"a"}), "");
 }
