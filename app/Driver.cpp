@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Node.h"
+#include "engine/ui/UiRuntime.h"
 
 #include <charconv>
 #include <fstream>
@@ -181,6 +182,7 @@ bool Driver::Start(const std::string& line, std::vector<engine::InputEvent>& eve
         if (argument.empty()) return Fail("shot needs a file name"), false;
         shotFile = argument;
         phase = Phase::Shot;
+        engine::UiRuntime::RequestRedraw(); // a window's back buffer is not kept after it was shown
         return true;
     }
     if (command == "dump") {
