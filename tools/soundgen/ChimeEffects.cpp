@@ -82,7 +82,7 @@ AudioBuffer GameClear(std::uint64_t seed) {
 AudioBuffer IllustUnlock(std::uint64_t seed) {
     Arrangement a = OneShot(3.4, -1.5f);
     Score& s = a.score;
-    // A pentatonic glissando from C5 up to E7, a note every 45 ms, panned from left to right.
+    // A pentatonic glissando from C5 up to D7, a note every 45 ms, panned from left to right.
     constexpr std::array<int, 5> Pentatonic = {0, 2, 4, 7, 9};
     const int steps = 12;
     for (int i = 0; i < steps; ++i) {
