@@ -69,4 +69,6 @@ void IngameHooks::SetWiring(std::function<void(IngameHooks&)> wiring) {
     Reset();
 }
 
+bool IngameHooks::HasWiring() { return static_cast<bool>(Wiring()); }
+
 } // namespace ingame

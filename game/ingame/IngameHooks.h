@@ -54,6 +54,8 @@ struct IngameHooks {
     static void Reset();
     /// Registers a function that wires the real managers over the stand-ins; run by every `Reset`.
     static void SetWiring(std::function<void(IngameHooks&)> wiring);
+    /// True when a wiring has been registered.
+    static bool HasWiring();
 };
 
 /// Convenience: the hooks in use.

@@ -15,6 +15,8 @@ using engine::Vec2;
 
 namespace {
 constexpr float kCanvasWidth = 1080;
+// Texts on the light panels, whatever the theme.
+constexpr Color kPanelInk = Color::Hex(0x1C2B5E);
 constexpr const char* kFont = ""; // the platform's face for the player's language
 
 // A child placed by its top-left corner (x, y) and size inside a parent laid out from its top-left corner.
@@ -89,7 +91,7 @@ ControlView Control(Node& controls, std::string name, std::string sprite, std::s
 }
 
 void BuildHeader(Node& canvas, IngameView& view) {
-    Node& header = Top(canvas, "Header", 30, 44, 1020, 132);
+    Node& header = Top(canvas, "Header", 30, 52, 1020, 132);
     view.back = HeaderButton(header, "Back", "art/ui/icon-back.svg", 0);
     view.tutorial = HeaderButton(header, "Tutorial", "art/ui/icon-tutorial.svg", 660);
     view.color = HeaderButton(header, "Color", "art/ui/icon-palette.svg", 780);
@@ -99,7 +101,7 @@ void BuildHeader(Node& canvas, IngameView& view) {
     Node& stage = Box(header, "Stage", 300, 36, 300, 96);
     view.stageText = &Label(stage, "1", 84, {}, true);
 
-    Node& pill = Top(canvas, "Level", 420, 190, 240, 60);
+    Node& pill = Top(canvas, "Level", 420, 198, 240, 60);
     view.levelPill = &pill.Add<engine::Image>("art/ui/button-white.svg", Color{});
     view.levelPill->raycastTarget = false;
     Node& levelText = Fill(pill, "Text");
@@ -161,7 +163,7 @@ void BuildBoard(Node& canvas, IngameView& view) {
 }
 
 void BuildControls(Node& canvas, IngameView& view) {
-    Node& controls = Top(canvas, "Controls", 50, 1322, 980, 176);
+    Node& controls = Top(canvas, "Controls", 50, 1344, 980, 176);
     view.undo = Control(controls, "Undo", "art/ui/icon-undo.svg", LocalText("IngameUndo", "Undo"), 0);
     view.erase = Control(controls, "Erase", "art/ui/icon-erase.svg", LocalText("IngameErase", "Erase"), 196);
     view.mode = Control(controls, "Mode", "art/ui/icon-notes-off.svg", LocalText("IngamePlayMode", "Notes off"), 392);
@@ -186,22 +188,27 @@ void BuildControls(Node& canvas, IngameView& view) {
 }
 
 void BuildNumberPad(Node& canvas, IngameView& view) {
-    constexpr float buttonW = 104, gap = 8, height = 196;
+    constexpr float buttonW = 104, gap = 8, height = 224;
     float width = 9 * buttonW + 8 * gap;
-    Node& pad = Top(canvas, "NumberPad", (kCanvasWidth - width) / 2, 1540, width, height);
+    Node& pad = Top(canvas, "NumberPad", (kCanvasWidth - width) / 2, 1572, width, height);
     for (int k = 0; k < 9; ++k) {
         auto& b = view.numberButtons[k];
         b.node = &Box(pad, "Number" + std::to_string(k + 1), float(k) * (buttonW + gap), 0, buttonW, height);
-        b.face = &b.node->Add<engine::Image>("art/ui/button-white.svg", Color{});
+        HitArea(*b.node);
         b.button = &b.node->Add<engine::Button>();
-        Node& digit = Box(*b.node, "Digit", 0, 10, buttonW, 150);
-        b.buttonText = &Label(digit, std::to_string(k + 1), 92, {}, false);
+        Node& shadow = Box(*b.node, "Shadow", 0, 6, buttonW, height);
+        shadow.Add<engine::Image>("art/ui/panel-white.svg", Color::Hex(0x0F1A3C, 0.14f)).raycastTarget = false;
+        Node& face = Box(*b.node, "Face", 0, 0, buttonW, height);
+        b.face = &face.Add<engine::Image>("art/ui/panel-white.svg", Color{});
+        b.face->raycastTarget = false;
+        Node& digit = Box(*b.node, "Digit", 0, 14, buttonW, 170);
+        b.buttonText = &Label(digit, std::to_string(k + 1), 100, {}, false);
         b.buttonText->bestFit = false;
         Node& bar = b.node->AddChild("Bar");
         bar.rect.anchorMin = bar.rect.anchorMax = {0, 0};
         bar.rect.pivot = {0, 0.5f};
-        bar.rect.position = {14, height - 24};
-        bar.rect.size = {buttonW - 28, 10};
+        bar.rect.position = {18, height - 30};
+        bar.rect.size = {buttonW - 36, 10};
         bar.scale = {0, 1};
         b.barNode = &bar;
         b.buttonBar = &bar.Add<engine::Image>("", Color{});
@@ -225,14 +232,14 @@ void BuildColorPanel(Node& canvas, IngameView& view) {
     view.colorCard = &card.Add<engine::Image>("art/ui/panel-white.svg", Color{});
     view.colorCard->preserveAspect = false;
     Node& title = Box(card, "Title", 0, 40, 860, 80);
-    view.colorTitle = &Label(title, LocalText("ColorTitle", "Board colour"), 52, {}, true);
+    view.colorTitle = &Label(title, LocalText("ColorTitle", "Board colour"), 52, kPanelInk, true);
 
     const char* names[3] = {"White", "Gray", "Black"};
     const char* ids[3] = {"ColorWhite", "ColorGray", "ColorBlack"};
     for (int t = 0; t < 3; ++t) {
         Node& button = Box(card, names[t], 70 + float(t) * 250, 160, 220, 330);
         // The button's own picture is its selection mark: a ring around the swatch.
-        auto& mark = button.Add<engine::Image>("", Color::Hex(0xF4C95D, 0));
+        auto& mark = button.Add<engine::Image>("art/ui/panel-white.svg", Color::Hex(0xF4C95D, 0));
         view.colorMarks[t] = &mark;
         view.colorButtonList[t] = &button.Add<engine::Button>();
         const ColorSet& set = ColorSetOf(static_cast<ThemeIndex>(t));
@@ -249,7 +256,7 @@ void BuildColorPanel(Node& canvas, IngameView& view) {
             Label(tile, digits[q], 54, inks[q], q == 0).bestFit = false;
         }
         Node& name = Box(button, "Name", 0, 230, 220, 70);
-        view.colorNames[t] = &Label(name, LocalText(ids[t], names[t]), 40, {}, false);
+        view.colorNames[t] = &Label(name, LocalText(ids[t], names[t]), 40, kPanelInk, false);
     }
     Node& close = Box(card, "Close", 250, 540, 360, 110);
     close.Add<engine::Image>("art/ui/button-blue.svg", Color{}).preserveAspect = false;

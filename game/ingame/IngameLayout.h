@@ -13,7 +13,7 @@ inline constexpr float kThinLine = 3;
 inline constexpr float kThickLine = 8;
 inline constexpr float kBoxSize = 3 * kCellSize + 2 * kThinLine;
 inline constexpr float kBoardSize = 3 * kBoxSize + 4 * kThickLine;
-inline constexpr float kBoardTop = 282;
+inline constexpr float kBoardTop = 292;
 /// The centre of cell `cellNum` in the board's own coordinates (origin at its top-left corner).
 engine::Vec2 CellCentre(int cellNum);
 } // namespace layout

@@ -30,6 +30,7 @@ void BuildIngameScene(engine::Scene& scene) {
 } // namespace ingame
 
 void RegisterIngameScene() {
-    ingame::IngameHooks::SetWiring(ingame::WireGameManagers);
+    // The game may have wired the hooks itself; otherwise they follow the boot managers where those run.
+    if (!ingame::IngameHooks::HasWiring()) ingame::IngameHooks::SetWiring(ingame::WireGameManagers);
     engine::SceneManager::Register("04.Ingame", ingame::BuildIngameScene);
 }
