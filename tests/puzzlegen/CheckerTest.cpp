@@ -150,6 +150,14 @@ std::vector<SpoilCase> Cases() {
              return std::vector<Place>{{"hard", 2, FaultReason::BadEntries}};
          },
          ""},
+        {"entry_beyond_nine",
+         [](pugi::xml_document& d) {
+             auto entries = Entries(Stage(d, "normal", 150));
+             entries[80] = "-12";
+             SetEntries(Stage(d, "normal", 150), entries);
+             return std::vector<Place>{{"normal", 150, FaultReason::BadEntries}};
+         },
+         ""},
         {"missing_difficulty",
          [](pugi::xml_document& d) {
              d.child("data").remove_child("normal");
@@ -232,6 +240,23 @@ std::pair<std::string, std::vector<Place>> Spoiled(const SpoilCase& c) {
 TEST(CheckerTest, ShippedFileHasNoFault) {
     for (const Fault& fault : CheckPuzzleFile(SUDOKU_PUZZLE_FILE))
         ADD_FAILURE() << fault.Describe();
+}
+
+TEST(CheckerTest, SpacesAndSignsAroundEntriesAreAccepted) {
+    // The game parses entries with ordinary integer syntax, so " 5", "+5" and "-3 " are fine entries.
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(ShippedText().c_str()));
+    auto entries = Entries(Stage(document, "easy", 1));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        entries[i] = i % 3 == 0 ? " " + entries[i] : i % 3 == 1 ? entries[i] + " " : entries[i];
+        if (entries[i][0] != '-' && entries[i][0] != ' ' && i % 2 == 0) entries[i] = "+" + entries[i];
+    }
+    SetEntries(Stage(document, "easy", 1), entries);
+    const std::string path = TempPath("spaces.xml");
+    ASSERT_TRUE(document.save_file(path.c_str()));
+    for (const Fault& fault : CheckPuzzleFile(path))
+        ADD_FAILURE() << fault.Describe();
+    std::filesystem::remove(path);
 }
 
 TEST(CheckerTest, MissingFileIsReported) {

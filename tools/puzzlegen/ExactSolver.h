@@ -14,7 +14,7 @@ int CountSolutions(const Grid& puzzle, int limit = 2);
 /// The solution when the puzzle has exactly one, otherwise nothing.
 std::optional<Grid> SolveUnique(const Grid& puzzle);
 
-/// A uniformly shuffled complete grid drawn from the generator.
+/// A random complete grid: the search fills an empty grid trying digits in shuffled order.
 Grid RandomSolution(Random& random);
 
 } // namespace puzzlegen
