@@ -1,4 +1,4 @@
-// Contact-sheet layout: places rasterised SVGs on tiles, row by row.
+// Contact-sheet layout: places rasterised SVGs on tiles, group by group, row by row.
 #include "ContactSheet.h"
 
 #include "AssetList.h"
@@ -20,7 +20,7 @@ void FillRect(SDL_Surface& sheet, SDL_Rect rect, Uint8 r, Uint8 g, Uint8 b) {
 }
 
 // Flows pictures left to right from `top`, wrapping at the sheet width; returns the y below the last row.
-int FlowRow(std::vector<Placed>& pictures, const SheetLayout& layout, int top) {
+int FlowRows(std::vector<Placed>& pictures, const SheetLayout& layout, int top) {
     int x = layout.margin;
     int y = top;
     int rowHeight = 0;
@@ -39,15 +39,13 @@ int FlowRow(std::vector<Placed>& pictures, const SheetLayout& layout, int top) {
     return y + rowHeight;
 }
 
-// Square files are drawn at `squareWidth`, tall ones at `tallWidth`, wide ones at `wideWidth`.
-std::vector<Placed> Rasterise(const std::vector<std::filesystem::path>& files, int squareWidth, int tallWidth,
-                              int wideWidth) {
+std::vector<Placed> Rasterise(const SheetGroup& group) {
     std::vector<Placed> out;
-    for (const auto& file : files) {
+    for (const auto& file : group.files) {
         const ViewBoxSize box = ReadViewBox(file);
         const bool square = box.width > 0 && std::abs(box.width - box.height) < 0.5;
         const bool tall = box.height > box.width * 1.2;
-        const int width = square ? squareWidth : (tall ? tallWidth : wideWidth);
+        const int width = square ? group.squareWidth : (tall ? group.tallWidth : group.wideWidth);
         if (SurfacePtr picture = RasteriseSvgFile(file, width)) out.push_back({std::move(picture), {}});
     }
     return out;
@@ -55,22 +53,27 @@ std::vector<Placed> Rasterise(const std::vector<std::filesystem::path>& files, i
 
 } // namespace
 
-SurfacePtr BuildContactSheet(const std::vector<std::filesystem::path>& illustrations,
-                             const std::vector<std::filesystem::path>& interfaceArt, const SheetLayout& layout) {
-    const int columns = std::max(1, layout.illustColumns);
-    const int columnWidth = (layout.sheetWidth - 2 * layout.margin - (columns - 1) * layout.gap) / columns;
-    std::vector<Placed> illust = Rasterise(illustrations, columnWidth, columnWidth, columnWidth);
-    std::vector<Placed> icons = Rasterise(interfaceArt, layout.iconSize, layout.iconSize, layout.wideWidth);
+int ColumnWidth(const SheetLayout& layout, int columns) {
+    columns = std::max(1, columns);
+    return (layout.sheetWidth - 2 * layout.margin - (columns - 1) * layout.gap) / columns;
+}
 
-    const int illustBottom = FlowRow(illust, layout, layout.margin);
-    const int iconsTop = illust.empty() ? layout.margin : illustBottom + layout.margin * 2;
-    const int height = FlowRow(icons, layout, iconsTop) + layout.margin;
+SurfacePtr BuildContactSheet(const std::vector<SheetGroup>& groups, const SheetLayout& layout) {
+    std::vector<std::vector<Placed>> placedGroups;
+    int y = layout.margin;
+    for (const auto& group : groups) {
+        std::vector<Placed> placed = Rasterise(group);
+        if (placed.empty()) continue;
+        y = FlowRows(placed, layout, y) + layout.margin * 2;
+        placedGroups.push_back(std::move(placed));
+    }
+    const int height = std::max(y - layout.margin, 2 * layout.margin);
 
     SurfacePtr sheet(SDL_CreateRGBSurfaceWithFormat(0, layout.sheetWidth, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!sheet) return nullptr;
     FillRect(*sheet, {0, 0, sheet->w, sheet->h}, 14, 20, 44);
-    for (auto* group : {&illust, &icons}) {
-        for (auto& placed : *group) {
+    for (auto& group : placedGroups) {
+        for (auto& placed : group) {
             FillRect(*sheet, placed.rect, 38, 50, 96);
             SDL_SetSurfaceBlendMode(placed.picture.get(), SDL_BLENDMODE_BLEND);
             SDL_BlitSurface(placed.picture.get(), nullptr, sheet.get(), &placed.rect);

@@ -8,19 +8,26 @@
 
 namespace art {
 
-/// How the sheet is laid out: illustrations in a grid on top, interface art in rows below.
+/// Spacing of the sheet.
 struct SheetLayout {
     int sheetWidth = 1400;
     int margin = 16;
     int gap = 10;
-    int illustColumns = 7;
-    int iconSize = 88;
+};
+
+/// Files shown together, starting on a new row; each is drawn at the width for its shape.
+struct SheetGroup {
+    std::vector<std::filesystem::path> files;
+    int squareWidth = 88;
+    int tallWidth = 88;
     int wideWidth = 280;
 };
 
-/// Builds a contact sheet: the illustrations first (each drawn at the column width), then every other file
-/// (square ones at the icon size, others at the wide width), each on a tile so white art stays visible.
-SurfacePtr BuildContactSheet(const std::vector<std::filesystem::path>& illustrations,
-                             const std::vector<std::filesystem::path>& interfaceArt, const SheetLayout& layout = {});
+/// The width that fits `columns` pictures side by side on the sheet.
+int ColumnWidth(const SheetLayout& layout, int columns);
+
+/// Builds a contact sheet: each group flows left to right, wrapping at the sheet width, each picture on a tile
+/// so white art stays visible. Files that cannot be rasterised are left out.
+SurfacePtr BuildContactSheet(const std::vector<SheetGroup>& groups, const SheetLayout& layout = {});
 
 } // namespace art

@@ -37,14 +37,17 @@ int main(int argc, char** argv) {
     if (argc > 3) return Usage();
     const std::filesystem::path artDir = argc >= 2 ? argv[1] : SUDOKU_SOURCE_DIR "/assets/art";
     const std::string out = argc >= 3 ? argv[2] : SUDOKU_SOURCE_DIR "/docs/contact-sheet.png";
-    const auto illustrations = art::FindSvgFiles(artDir / "illust");
-    auto interfaceArt = art::FindSvgFiles(artDir / "ui");
-    const auto tutorial = art::FindSvgFiles(artDir / "tutorial");
-    interfaceArt.insert(interfaceArt.end(), tutorial.begin(), tutorial.end());
-    if (illustrations.empty() && interfaceArt.empty()) {
-        std::fprintf(stderr, "artsheet: no SVG files under %s\n", artDir.string().c_str());
+    const art::SheetLayout layout;
+    const int illustWidth = art::ColumnWidth(layout, 7);
+    const std::vector<art::SheetGroup> groups = {
+        {art::FindSvgFiles(artDir / "illust"), illustWidth, illustWidth, illustWidth},
+        {art::FindSvgFiles(artDir / "ui"), 88, 88, 280},
+        {art::FindSvgFiles(artDir / "tutorial"), 88, 88, art::ColumnWidth(layout, 4)},
+    };
+    art::SurfacePtr sheet = art::BuildContactSheet(groups, layout);
+    if (!sheet) {
+        std::fprintf(stderr, "artsheet: no SVG files could be drawn from %s\n", artDir.string().c_str());
         return 1;
     }
-    art::SurfacePtr sheet = art::BuildContactSheet(illustrations, interfaceArt);
     return SaveOrFail(sheet.get(), out);
 }
