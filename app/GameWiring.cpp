@@ -14,8 +14,16 @@
 #include "platform/SdlHost.h"
 
 #ifdef SUDOKU_HAVE_TEXT
+#include "game/text/GDPRTranslationData.h"
 #include "game/text/Language.h"
 #include "game/text/TextDataResource.h"
+#endif
+#ifdef SUDOKU_HAVE_SOCIAL
+#include "game/player/AchieveChecker.h"
+#include "game/player/Cipher.h"
+#include "game/player/LegacyImport.h"
+#include "services/social/DesktopSocialService.h"
+#include "services/social/SocialManager.h"
 #endif
 #ifdef SUDOKU_HAVE_INGAME
 #include "game/ingame/IngameHooks.h"
@@ -23,6 +31,35 @@
 #endif
 
 namespace {
+#ifdef SUDOKU_HAVE_SOCIAL
+// The desktop games service lives for the whole run, longer than the managers that use it.
+std::unique_ptr<social::DesktopSocialService> gamesService;
+Encryption legacyCipher;
+
+void WireGamesService(const std::filesystem::path& dataFolder) {
+    gamesService =
+        std::make_unique<social::DesktopSocialService>(social::DesktopSocialSettings::FromEnvironment(dataFolder));
+    auto& manager = engine::SceneManager::AddPersistent<SocialManager>(*gamesService);
+    manager.userData = [](const std::string& text) { player::LoadCloudOldData(legacyCipher, text); };
+    manager.isNetworkReachable = [] { return platform::NetworkReachable(); };
+    UserData::importLegacyFile = [dataFolder](UserDataSet& data, OptionDataSet& option) {
+        return player::LoadOldData(legacyCipher, dataFolder, UserData::systemLanguage, data, option);
+    };
+    UserData::loadFromGamesServiceCloud = [] {
+        if (SocialManager::Instance) SocialManager::Instance->LoadFromCloud();
+    };
+    UserData::saveToGamesServiceCloud = [](const std::string& text) {
+        if (SocialManager::Instance) SocialManager::Instance->SaveToCloud(text);
+    };
+    PreProcessManager::activateGamesService = [] {
+        if (SocialManager::Instance) SocialManager::Instance->Initialize();
+    };
+    GameManager::reloadAchievements = [] { AchieveChecker::ReLoadAchieve(); };
+}
+
+void StartAchievements() { engine::SceneManager::AddPersistent<AchieveChecker>(*gamesService); }
+#endif
+
 int FaceForLanguage(int code) {
 #ifdef SUDOKU_HAVE_TEXT
     return int(game::FontFaceFor(game::LanguageFromCode(code)));
@@ -51,11 +88,12 @@ void WireIngame(ingame::IngameHooks& hooks) {
 #endif
 } // namespace
 
-void WireGame(const CommandLine& options, const std::filesystem::path&, platform::SdlHost& host) {
+void WireGame(const CommandLine& options, const std::filesystem::path& dataFolder, platform::SdlHost& host) {
     UserData::systemLanguage = player::LanguageCodeFor(platform::PreferredLanguage());
     GameManager::keepScreenAwake = [&host](bool awake) { host.KeepAwake(awake); };
 #ifdef SUDOKU_HAVE_TEXT
     game::TextDataResource::SetLanguageSource([] { return UserData::Instance ? UserData::Opiton().language : 10; });
+    game::GDPRTranslationData::SetSystemLanguageSource([] { return UserData::systemLanguage; });
 #endif
 #ifdef SUDOKU_HAVE_INGAME
     ingame::IngameHooks::SetWiring(WireIngame);
@@ -65,7 +103,13 @@ void WireGame(const CommandLine& options, const std::filesystem::path&, platform
     // Persistent managers, created before the start-up scene starts.
     engine::SceneManager::AddPersistent<GameManager>();
     engine::SceneManager::AddPersistent<Marlowen::SceneLoadingManager>();
-    engine::SceneManager::AddPersistent<UserData>();
+#ifdef SUDOKU_HAVE_SOCIAL
+    WireGamesService(dataFolder);
+#endif
+    engine::SceneManager::AddPersistent<UserData>(); // loads the records at once
+#ifdef SUDOKU_HAVE_SOCIAL
+    StartAchievements(); // reports what the loaded progress has reached
+#endif
 
     RegisterBootScenes();
     RegisterScreens();
