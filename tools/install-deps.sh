@@ -3,16 +3,17 @@
 # As root it runs apt itself; otherwise it prints the exact apt line and stops.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-pkgs=()
-for list in "$@"; do
-  while read -r line; do
-    line=${line%%#*}; line=$(echo "$line" | xargs)
-    [ -n "$line" ] && pkgs+=("$line")
-  done < "$list"
-done
+# A line is "package" or "package command": the second form counts as present when the command exists
+# (Node.js from another source brings its own npm, which Debian's npm package would conflict with).
 missing=()
-for p in "${pkgs[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+for list in "$@"; do
+  while read -r package command rest; do
+    package=${package%%#*}
+    [ -n "$package" ] || continue
+    case "$command" in \#*) command= ;; esac
+    if [ -n "$command" ] && command -v "$command" >/dev/null 2>&1; then continue; fi
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+  done < "$list"
 done
 if [ ${#missing[@]} -gt 0 ]; then
   line="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y ${missing[*]}"
