@@ -87,10 +87,10 @@ private:
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     int listenerId = 0;
     bool signInRunning = false;
-    bool settled = false;      // this run's cloud copy was read (merged, absent or ignored) or replaced by a reset
-    bool saveHeld = false;     // a save waits for the cloud copy to settle
-    bool loadRunning = false;  // a load is under way
-    int loadGeneration = 0;    // completions of older loads are dropped
+    bool settled = false;     // this run's cloud copy was read (merged, absent or ignored) or replaced by a reset
+    bool saveHeld = false;    // a save waits for the cloud copy to settle
+    bool loadRunning = false; // a load is under way
+    int loadGeneration = 0;   // completions of older loads are dropped
 };
 
 /// True for the user record form the merge needs: at least three "_"-separated pieces, the first three integers.

@@ -51,9 +51,9 @@ protected:
 
     /// A manager signed in as a fresh local profile.
     std::unique_ptr<FirebaseManager> SignedIn(cloud::CloudSettings used) {
-        auto manager = std::make_unique<FirebaseManager>(
-            used, records, cloud::LocalProfile{cloudtest::UniqueName("gp"), "Player"},
-            std::make_shared<cloud::MemoryTokenStore>());
+        auto manager =
+            std::make_unique<FirebaseManager>(used, records, cloud::LocalProfile{cloudtest::UniqueName("gp"), "Player"},
+                                              std::make_shared<cloud::MemoryTokenStore>());
         manager->LoginEvent();
         EXPECT_TRUE(cloudtest::PumpUntil([&] { return manager->user.has_value(); })) << "sign-in never finished";
         return manager;
@@ -286,9 +286,10 @@ std::string HostileAccount(const cloud::CloudSettings& settings, const std::stri
     std::string base = "http://" + settings.authEmulatorHost + "/identitytoolkit.googleapis.com/v1/";
     std::string email = cloudtest::UniqueName("h") + "@example.test";
     nlohmann::json create = {{"localId", localId}, {"email", email}, {"password", "secret-123"}};
-    auto made = cloud::PerformHttp(cloud::HttpRequest{"POST", base + "accounts:signUp?key=k", create.dump(),
-                                                      "application/json", {"Authorization: Bearer owner"}},
-                                   10s);
+    auto made = cloud::PerformHttp(
+        cloud::HttpRequest{
+            "POST", base + "accounts:signUp?key=k", create.dump(), "application/json", {"Authorization: Bearer owner"}},
+        10s);
     if (!made.Ok() || made.Value().status != 200) return "";
     nlohmann::json signIn = {{"email", email}, {"password", "secret-123"}, {"returnSecureToken", true}};
     auto session = cloud::PerformHttp(
@@ -321,7 +322,9 @@ TEST_P(HostileManagerUidTest, RefusedAndLoggedBeforeAnyCall) {
     EXPECT_EQ(records.merges + records.legacyRequests, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, HostileManagerUidTest, testing::Values("victim/rooms/{}", "a.{}", "__{}__", "sp {}", "{}?x", "{}" + std::string(129, 'z')),
+INSTANTIATE_TEST_SUITE_P(Table, HostileManagerUidTest,
+                         testing::Values("victim/rooms/{}", "a.{}", "__{}__", "sp {}", "{}?x",
+                                         "{}" + std::string(129, 'z')),
                          [](const testing::TestParamInfo<std::string>& info) {
                              return "Case" + std::to_string(info.index);
                          });

@@ -5,9 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <thread>
 
 namespace {
+
+/// A test name for an id: its letters and digits (others as '_'), cut short, with the case number.
+std::string IdCaseName(const testing::TestParamInfo<std::string>& info) {
+    std::string name = "Case" + std::to_string(info.index) + "_";
+    for (char c : info.param.substr(0, 16))
+        name += std::isalnum((unsigned char)c) ? c : '_';
+    return name;
+}
 
 using cloud::CloudErrorKind;
 using cloud::ProgressDocumentClient;
@@ -168,7 +177,8 @@ TEST_P(HostileUidTest, RefusedBeforeAnyCall) {
 INSTANTIATE_TEST_SUITE_P(Table, HostileUidTest,
                          testing::Values("", "victim/rooms/r1", "a/b", "../other", "..", ".", "__reserved__", "__x__",
                                          std::string(129, 'a'), "has space", "dot.ted", "per%2Fcent", "q?x=1", "hash#1",
-                                         "caf\xc3\xa9", std::string("nul\0byte", 8), "tab\tid", "back\\slash"));
+                                         "caf\xc3\xa9", std::string("nul\0byte", 8), "tab\tid", "back\\slash"),
+                         IdCaseName);
 
 /// Ids at the edges of the rule that are fine.
 class EdgeUidTest : public ProgressDocumentTest, public testing::WithParamInterface<std::string> {};
@@ -182,7 +192,7 @@ TEST_P(EdgeUidTest, Accepted) {
     EXPECT_TRUE(read.Value().exists);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EdgeUidTest,
-                         testing::Values(std::string(128, 'z'), "_x_", "-", "__a", "a__", "A-Z_09"));
+INSTANTIATE_TEST_SUITE_P(Table, EdgeUidTest, testing::Values(std::string(128, 'z'), "_x_", "-", "__a", "a__", "A-Z_09"),
+                         IdCaseName);
 
 } // namespace
