@@ -1,4 +1,5 @@
-// Bitmask search: always branches on the empty cell with the fewest candidates.
+// Bitmask search: fills forced cells (naked and hidden singles) before each guess, then branches on the empty
+// cell with the fewest candidates. The whole state is a few hundred bytes, so a guess simply copies it.
 #include "tools/puzzlegen/ExactSolver.h"
 
 #include <bit>
@@ -7,118 +8,151 @@ namespace puzzlegen {
 
 namespace {
 
+struct SearchState {
+    Grid grid{};
+    DigitMask rows[9] = {};
+    DigitMask columns[9] = {};
+    DigitMask boxes[9] = {};
+    int filled = 0;
+
+    DigitMask Free(int cell) const {
+        return static_cast<DigitMask>(~(rows[RowOf(cell)] | columns[ColumnOf(cell)] | boxes[BoxOf(cell)]) & kAllDigits);
+    }
+    // Places a digit; false when it clashes with one already placed in the cell's row, column or box.
+    bool Place(int cell, int digit) {
+        const DigitMask bit = MaskOf(digit);
+        if ((rows[RowOf(cell)] | columns[ColumnOf(cell)] | boxes[BoxOf(cell)]) & bit) return false;
+        rows[RowOf(cell)] |= bit;
+        columns[ColumnOf(cell)] |= bit;
+        boxes[BoxOf(cell)] |= bit;
+        grid[cell] = digit;
+        ++filled;
+        return true;
+    }
+};
+
 class Search {
 public:
     Search(int limitIn, Random* randomIn) : limit(limitIn), random(randomIn) {}
 
-    // Loads the givens; false when two givens already clash.
-    bool Load(const Grid& puzzle) {
-        for (int cell = 0; cell < kCellCount; ++cell) {
-            const int digit = puzzle[cell];
-            if (digit == 0) {
-                empties[emptyCount++] = cell;
-                continue;
-            }
-            if (digit < 1 || digit > 9) return false;
-            const DigitMask bit = MaskOf(digit);
-            if ((rows[RowOf(cell)] | columns[ColumnOf(cell)] | boxes[BoxOf(cell)]) & bit) return false;
-            Set(cell, bit);
-            grid[cell] = digit;
-        }
-        return true;
-    }
-
-    void Run(int depth) {
-        if (depth == emptyCount) {
-            if (++found == 1) first = grid;
+    void Run(SearchState state) {
+        if (!Propagate(state)) return;
+        if (state.filled == kCellCount) {
+            if (++found == 1) first = state.grid;
             return;
         }
-        // Pick the most constrained remaining cell and move it to position `depth`.
-        int best = depth;
+        int best = -1;
         int bestCount = 10;
-        DigitMask bestMask = 0;
-        for (int i = depth; i < emptyCount; ++i) {
-            const int cell = empties[i];
-            const DigitMask mask = Free(cell);
-            const int count = std::popcount(mask);
+        for (int cell = 0; cell < kCellCount && bestCount > 2; ++cell) {
+            if (state.grid[cell] != 0) continue;
+            const int count = std::popcount(state.Free(cell));
             if (count < bestCount) {
-                best = i;
+                best = cell;
                 bestCount = count;
-                bestMask = mask;
-                if (count <= 1) break;
             }
         }
-        if (bestCount == 0) return;
-        std::swap(empties[depth], empties[best]);
-        const int cell = empties[depth];
         int order[9];
         int digits = 0;
-        for (DigitMask mask = bestMask; mask != 0; mask &= mask - 1)
+        for (DigitMask mask = state.Free(best); mask != 0; mask &= mask - 1)
             order[digits++] = std::countr_zero(mask) + 1;
         if (random != nullptr) {
             for (int i = digits - 1; i > 0; --i)
                 std::swap(order[i], order[random->Below(i + 1)]);
         }
         for (int i = 0; i < digits && found < limit; ++i) {
-            const DigitMask bit = MaskOf(order[i]);
-            Set(cell, bit);
-            grid[cell] = order[i];
-            Run(depth + 1);
-            Clear(cell, bit);
-            grid[cell] = 0;
+            SearchState guess = state;
+            guess.Place(best, order[i]);
+            Run(guess);
         }
-        std::swap(empties[depth], empties[best]);
     }
 
     int found = 0;
     Grid first{};
 
 private:
-    DigitMask Free(int cell) const {
-        return static_cast<DigitMask>(~(rows[RowOf(cell)] | columns[ColumnOf(cell)] | boxes[BoxOf(cell)]) & kAllDigits);
-    }
-    void Set(int cell, DigitMask bit) {
-        rows[RowOf(cell)] |= bit;
-        columns[ColumnOf(cell)] |= bit;
-        boxes[BoxOf(cell)] |= bit;
-    }
-    void Clear(int cell, DigitMask bit) {
-        rows[RowOf(cell)] &= static_cast<DigitMask>(~bit);
-        columns[ColumnOf(cell)] &= static_cast<DigitMask>(~bit);
-        boxes[BoxOf(cell)] &= static_cast<DigitMask>(~bit);
+    // Fills every cell that has one candidate or holds the only place of a digit in a unit, until none is left.
+    // False on a contradiction: a cell without candidates, or a digit without a place in some unit.
+    bool Propagate(SearchState& state) const {
+        bool changed = true;
+        while (changed && state.filled < kCellCount) {
+            changed = false;
+            for (int cell = 0; cell < kCellCount; ++cell) {
+                if (state.grid[cell] != 0) continue;
+                const DigitMask mask = state.Free(cell);
+                if (mask == 0) return false;
+                if ((mask & (mask - 1)) == 0) {
+                    state.Place(cell, std::countr_zero(mask) + 1);
+                    changed = true;
+                }
+            }
+            if (changed) continue;
+            for (const auto& unit : Units()) {
+                DigitMask once = 0;
+                DigitMask twice = 0;
+                DigitMask placed = 0;
+                for (int cell : unit) {
+                    if (state.grid[cell] != 0) {
+                        placed |= MaskOf(state.grid[cell]);
+                        continue;
+                    }
+                    const DigitMask mask = state.Free(cell);
+                    twice |= once & mask;
+                    once |= mask;
+                }
+                if ((once | placed) != kAllDigits) return false;
+                const auto single = static_cast<DigitMask>(once & ~twice);
+                if (single == 0) continue;
+                for (int cell : unit) {
+                    if (state.grid[cell] != 0) continue;
+                    const auto mask = static_cast<DigitMask>(state.Free(cell) & single);
+                    if (mask == 0) continue;
+                    // Two different digits forced into one cell is a contradiction.
+                    if ((mask & (mask - 1)) != 0) return false;
+                    if (!state.Place(cell, std::countr_zero(mask) + 1)) return false;
+                }
+                changed = true;
+            }
+        }
+        return true;
     }
 
     int limit = 2;
     Random* random = nullptr;
-    Grid grid{};
-    DigitMask rows[9] = {};
-    DigitMask columns[9] = {};
-    DigitMask boxes[9] = {};
-    int empties[kCellCount] = {};
-    int emptyCount = 0;
 };
+
+// The state holding the givens, or nothing when two givens clash or a value is not a digit.
+std::optional<SearchState> Load(const Grid& puzzle) {
+    SearchState state;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const int digit = puzzle[cell];
+        if (digit == 0) continue;
+        if (digit < 1 || digit > 9 || !state.Place(cell, digit)) return std::nullopt;
+    }
+    return state;
+}
 
 } // namespace
 
 int CountSolutions(const Grid& puzzle, int limit) {
+    const auto state = Load(puzzle);
+    if (!state) return 0;
     Search search(limit, nullptr);
-    if (!search.Load(puzzle)) return 0;
-    search.Run(0);
+    search.Run(*state);
     return search.found;
 }
 
 std::optional<Grid> SolveUnique(const Grid& puzzle) {
+    const auto state = Load(puzzle);
+    if (!state) return std::nullopt;
     Search search(2, nullptr);
-    if (!search.Load(puzzle)) return std::nullopt;
-    search.Run(0);
+    search.Run(*state);
     if (search.found != 1) return std::nullopt;
     return search.first;
 }
 
 Grid RandomSolution(Random& random) {
     Search search(1, &random);
-    search.Load(Grid{});
-    search.Run(0);
+    search.Run(SearchState{});
     return search.first;
 }
 
