@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <set>
 
 namespace soundgen {
@@ -15,11 +17,13 @@ struct ThemeCase {
     int tonic; // pitch class of the key (major)
     double minSeconds;
     double maxSeconds;
+    Instrument tune;
+    Instrument chords;
 };
 
 const ThemeCase Themes[] = {
-    {"Main", MainTheme, 5, 40.0, 90.0},
-    {"Ingame", IngameTheme, 0, 40.0, 90.0},
+    {"Main", MainTheme, 5, 40.0, 90.0, Instrument::MusicBox, Instrument::WarmPad},
+    {"Ingame", IngameTheme, 0, 40.0, 90.0, Instrument::Celesta, Instrument::SoftPad},
 };
 
 TEST(MusicTest, EveryNoteBelongsToTheKey) {
@@ -89,6 +93,25 @@ TEST(MusicTest, EveryInstrumentOfTheScoreHasABus) {
             const bool routed =
                 std::any_of(a.buses.begin(), a.buses.end(), [&](const Bus& b) { return b.instrument == n.instrument; });
             ASSERT_TRUE(routed) << t.name << " instrument " << static_cast<int>(n.instrument);
+        }
+    }
+}
+
+TEST(MusicTest, StressedTuneNotesNeverRubAgainstTheChordBelow) {
+    // A tune note on a downbeat, or held for two beats or more, is heard against the chord: it must not sit a
+    // semitone (or a major seventh or minor ninth) from any chord tone. Passing notes between beats may.
+    for (const ThemeCase& t : Themes) {
+        const Arrangement a = t.make();
+        for (const ScoreNote& n : a.score.notes) {
+            if (n.instrument != t.tune) continue;
+            const bool downbeat = std::fmod(n.beat, a.score.beatsPerBar) == 0.0;
+            if (!downbeat && n.beats < 2.0) continue;
+            for (const ScoreNote& c : a.score.notes) {
+                if (c.instrument != t.chords || c.beat > n.beat || n.beat >= c.beat + c.beats) continue;
+                const int interval = std::abs(n.midi - c.midi) % 12;
+                EXPECT_TRUE(interval != 1 && interval != 11)
+                    << t.name << ": tune note " << n.midi << " at beat " << n.beat << " against " << c.midi;
+            }
         }
     }
 }

@@ -10,14 +10,15 @@ namespace soundgen {
 namespace {
 constexpr int Bars = 16;
 
-// Open voicings, one chord every two bars: Cmaj7 Am7 Fmaj7 Gsus2 | Cmaj7 Em7 Fmaj7 Gsus2.
+// Open voicings, one chord every two bars: Cmaj7 Am7 Fmaj7 Gsus2 | Cadd9 Em7 Fmaj7 Gsus2. The second C has a
+// ninth instead of the seventh, so the tune's long C6 above it does not rub against a B.
 const std::vector<int>& ChordOfBar(int bar) {
     static const std::array<std::vector<int>, 8> Chords = {{
         {48, 55, 64, 71},
         {45, 52, 60, 67},
         {41, 48, 57, 64},
         {43, 50, 57, 62},
-        {48, 55, 64, 71},
+        {48, 55, 62, 64},
         {40, 47, 55, 62},
         {41, 48, 57, 64},
         {43, 50, 57, 62},
