@@ -50,6 +50,8 @@ void IngameButton::IngameButtonUpdate() {
     view.hintCG->alpha = board.DecideHintPress(Hooks().hintCount()) != board::HintPress::Ignore ? kActive : kDimmed;
     SetDimmed(view.undo, board.CanUndo());
     SetDimmed(view.deleteNotes, board.CanDeleteAllNotes());
+    // The mode always switches during play; once the board is solved nothing takes input any more.
+    SetDimmed(view.mode, !board.IsClear());
 }
 
 bool IngameButton::IsHaveNoteValue() const {

@@ -7,7 +7,7 @@ namespace {
 using engine::Color;
 constexpr ThemeChrome kWhite{Color::Hex(0xEEF2F7), Color::Hex(0x2C3E57), Color::Hex(0xB8C3D1),
                              Color::Hex(0x2C3E57), Color::Hex(0xFFFFFF), Color::Hex(0x1A4FA8),
-                             Color::Hex(0x8A4B00), Color::Hex(0xFFD54F), Color::Hex(0xFFF3C4, 0.55f),
+                             Color::Hex(0x8A4B00), Color::Hex(0xFFD54F), Color::Hex(0xFFE69A, 0.35f),
                              Color::Hex(0x2C3E57), Color::Hex(0xFFFFFF)};
 constexpr ThemeChrome kGray{Color::Hex(0x2A2F36), Color::Hex(0x15181C), Color::Hex(0x5C6470),
                             Color::Hex(0xE6E9EE), Color::Hex(0x3E444C), Color::Hex(0xB3DAFF),

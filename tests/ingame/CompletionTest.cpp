@@ -77,6 +77,7 @@ TEST_F(CompletionTest, PlayAfterTheSolveIsIgnoredSilently) {
     Tap("Canvas/Controls/Undo");
     Tap("Canvas/Controls/Erase");
     Tap("Canvas/Controls/Hint");
+    Tap("Canvas/Controls/Mode");
     Key(engine::Key::Left);
     Key(engine::Key::Z, true);
     EXPECT_EQ(Board().board.BoardString(), board);
@@ -84,7 +85,11 @@ TEST_F(CompletionTest, PlayAfterTheSolveIsIgnoredSilently) {
     EXPECT_EQ(calls.clearStage, 1);
     EXPECT_EQ(calls.hints, 3);
     EXPECT_EQ(Pref("N1_0"), "<none>");
-    (void)sounds;
+    EXPECT_EQ(calls.sounds.size(), sounds);
+    // The controls show that they no longer act.
+    for (const char* control : {"Undo", "Erase", "Mode", "DeleteNotes"})
+        EXPECT_FLOAT_EQ(Alpha(std::string("Canvas/Controls/") + control + "/Icon"), 0.25f) << control;
+    EXPECT_FLOAT_EQ(Alpha("Canvas/Controls/Hint/Icon"), 0.25f); // the group dims the whole button
 }
 
 TEST_F(CompletionTest, AHintOnTheLastCellCompletes) {
