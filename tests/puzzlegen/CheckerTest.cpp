@@ -10,13 +10,16 @@
 #include <pugixml.hpp>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace puzzlegen;
 
 namespace {
 
+// A file name of this process alone: test processes of several builds may run side by side.
 std::string TempPath(const std::string& name) {
-    return (std::filesystem::path(testing::TempDir()) / ("puzzlegen-" + name)).string();
+    const std::string unique = "puzzlegen-" + std::to_string(getpid()) + "-" + name;
+    return (std::filesystem::path(testing::TempDir()) / unique).string();
 }
 
 std::string ReadText(const std::string& path) {
@@ -315,7 +318,7 @@ struct ToolRun {
 };
 
 ToolRun RunCheckTool(const std::string& file) {
-    const std::string errors = TempPath("tool-errors.txt");
+    const std::string errors = TempPath(std::filesystem::path(file).filename().string() + ".errors");
     const std::string command =
         std::string("'") + PUZZLEGEN_TOOL + "' --check '" + file + "' >/dev/null 2>'" + errors + "'";
     const int raw = std::system(command.c_str());

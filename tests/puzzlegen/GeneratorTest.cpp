@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace puzzlegen;
 
@@ -74,7 +75,8 @@ TEST(PuzzleSetTest, ThreadCountDoesNotChangeTheResult) {
 
 TEST(PuzzleSetTest, WrittenSetPassesTheCheckAndReadsBack) {
     const PuzzleSet set = GeneratePuzzleSet(SmallRun(0));
-    const auto path = std::filesystem::path(testing::TempDir()) / "small-set.xml";
+    const auto path =
+        std::filesystem::path(testing::TempDir()) / ("puzzlegen-" + std::to_string(getpid()) + "-small-set.xml");
     ASSERT_TRUE(WritePuzzleFile(path.string(), set));
     for (const Fault& fault : CheckPuzzleFile(path.string(), 6))
         ADD_FAILURE() << fault.Describe();
