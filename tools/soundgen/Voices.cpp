@@ -105,13 +105,20 @@ void RenderStruck(const Note& note, AudioBuffer& out, Random& rng) {
         const double f = hz * p.ratio;
         if (f > HighestPartialHz) continue;
         const float level = p.level * (p.ratio > 1.01 ? brightness : 1.0f);
-        const double increment = f / SampleRate;
+        // A steady partial is a point turning on the unit circle: one complex rotation a sample.
+        const double step = 2.0 * std::numbers::pi * f / SampleRate;
+        const double c = std::cos(step);
+        const double s = std::sin(step);
+        const double start = 2.0 * std::numbers::pi * rng.Unit();
+        double re = std::cos(start);
+        double im = std::sin(start);
         const auto decay = static_cast<float>(std::exp(-1.0 / (p.tau * SampleRate)));
-        double phase = rng.Unit();
         float env = level;
         for (std::size_t i = 0; i < frames && env > 1e-5f; ++i) {
-            mono[i] += env * SineOfCycles(phase);
-            phase += increment;
+            mono[i] += env * static_cast<float>(im);
+            const double next = re * c - im * s;
+            im = re * s + im * c;
+            re = next;
             env *= decay;
         }
     }
