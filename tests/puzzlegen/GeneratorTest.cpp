@@ -1,4 +1,5 @@
 // The generator: candidates fit their band, runs are reproducible whatever the thread count, stages rise.
+#include "tests/puzzlegen/Printers.h"
 #include "tools/puzzlegen/Checker.h"
 #include "tools/puzzlegen/ExactSolver.h"
 #include "tools/puzzlegen/PuzzleFile.h"
@@ -9,11 +10,6 @@
 #include <unistd.h>
 
 using namespace puzzlegen;
-
-namespace puzzlegen {
-// Test names show the difficulty's name (found by argument lookup, so it lives beside the enum).
-void PrintTo(Difficulty difficulty, std::ostream* out) { *out << DifficultyName(difficulty); }
-} // namespace puzzlegen
 
 namespace {
 
