@@ -66,8 +66,14 @@ Arrangement MainTheme() {
                       Instrument::Celesta, k % 2 == 0 ? -0.45f : 0.45f);
             }
         }
-        // Bell: a soft high root at the start of every four-bar phrase.
+        // Bell: a soft high root at the start of every four-bar phrase, and in the second half a star-like
+        // twinkle of a high chord tone on the last half beat of each bar.
         if (bar % 4 == 0) s.Add(bar, 0.0, 1.0, Within({chord[0]}, 84)[0], 0.3f, Instrument::Bell, -0.2f);
+        if (bar >= 16) {
+            const std::vector<int> top = Within(chord, 86);
+            s.Add(bar, 2.5, 0.5, top[static_cast<std::size_t>(bar) % top.size()], 0.22f, Instrument::Bell,
+                  bar % 2 == 0 ? 0.55f : -0.55f);
+        }
     }
     a.buses = {
         {Instrument::MusicBox, 0.85f, 6500.0, 0.0, 0.30f, {0.006, 0.06f}},

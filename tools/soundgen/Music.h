@@ -5,7 +5,7 @@
 
 namespace soundgen {
 
-/// The main-screen lullaby: F major, 3/4 at 84 beats a minute, 32 bars; music box, celesta, warm pad, bass.
+/// The main-screen lullaby: F major, 3/4 at 84 beats a minute, 32 bars; music box, celesta, bells, warm pad, bass.
 Arrangement MainTheme();
 
 /// The in-game track: C major, 4/4 at 60 beats a minute, 16 bars; soft pad, slow celesta, quiet music box.
