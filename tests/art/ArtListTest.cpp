@@ -46,6 +46,24 @@ TEST_F(TempDir, ReadsBackQuotedArtNamesOnce) {
     EXPECT_EQ(names[1], "assets/art/illust/b.svg");
 }
 
+struct SectionCase {
+    const char* heading;
+    std::vector<std::string> names;
+};
+
+TEST_F(TempDir, ReadsArtNamesUnderOneHeading) {
+    Write("doc.md", "# Art\n`assets/art/top.svg`\n## A\n`assets/art/a.svg`\n### A one\n`assets/art/b.svg`\n"
+                    "## B\n`assets/art/c.svg`\n#### not a heading without a space\n#B\n`assets/art/d.svg`\n");
+    const SectionCase cases[] = {
+        {"## A", {"assets/art/a.svg", "assets/art/b.svg"}},
+        {"### A one", {"assets/art/b.svg"}},
+        {"## B", {"assets/art/c.svg", "assets/art/d.svg"}},
+        {"## Missing", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(art::ReadDocumentedAssets(dir / "doc.md", c.heading), c.names) << c.heading;
+}
+
 struct ViewBoxCase {
     const char* svg;
     double width;

@@ -19,11 +19,16 @@ std::vector<std::filesystem::path> FindSvgFiles(const std::filesystem::path& dir
     return files;
 }
 
-std::vector<std::string> ReadDocumentedAssets(const std::filesystem::path& markdownFile) {
-    std::ifstream in(markdownFile);
+namespace {
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
-    const std::string content = text.str();
+    return text.str();
+}
+
+std::vector<std::string> FindAssetNames(const std::string& content) {
     static const std::regex name("`(assets/art/[A-Za-z0-9_./-]+\\.svg)`");
     std::vector<std::string> names;
     for (auto it = std::sregex_iterator(content.begin(), content.end(), name); it != std::sregex_iterator(); ++it) {
@@ -33,11 +38,37 @@ std::vector<std::string> ReadDocumentedAssets(const std::filesystem::path& markd
     return names;
 }
 
+// The number of leading '#' of a Markdown heading line, 0 for any other line.
+size_t HeadingLevel(const std::string& line) {
+    const size_t level = line.find_first_not_of('#');
+    return (level > 0 && level != std::string::npos && line[level] == ' ') ? level : 0;
+}
+
+} // namespace
+
+std::vector<std::string> ReadDocumentedAssets(const std::filesystem::path& markdownFile) {
+    return FindAssetNames(ReadText(markdownFile));
+}
+
+std::vector<std::string> ReadDocumentedAssets(const std::filesystem::path& markdownFile, const std::string& heading) {
+    std::stringstream lines(ReadText(markdownFile));
+    const size_t level = HeadingLevel(heading);
+    std::string section;
+    bool inside = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (inside) {
+            const size_t lineLevel = HeadingLevel(line);
+            if (lineLevel > 0 && lineLevel <= level) break;
+            section += line + "\n";
+        } else if (line == heading) {
+            inside = true;
+        }
+    }
+    return FindAssetNames(section);
+}
+
 ViewBoxSize ReadViewBox(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string content = text.str();
+    const std::string content = ReadText(file);
     static const std::regex viewBox("viewBox=\"\\s*([-0-9.]+)[\\s,]+([-0-9.]+)[\\s,]+([0-9.]+)[\\s,]+([0-9.]+)\\s*\"");
     std::smatch match;
     if (!std::regex_search(content, match, viewBox)) return {};

@@ -14,6 +14,10 @@ std::vector<std::filesystem::path> FindSvgFiles(const std::filesystem::path& dir
 /// with ".svg", in order of appearance, without duplicates.
 std::vector<std::string> ReadDocumentedAssets(const std::filesystem::path& markdownFile);
 
+/// The asset paths named (as above) under one Markdown heading: from the line that equals `heading` up to the next
+/// heading of the same or a higher level. Empty when the heading is missing.
+std::vector<std::string> ReadDocumentedAssets(const std::filesystem::path& markdownFile, const std::string& heading);
+
 /// The width and height of an SVG file's viewBox; {0, 0} when the file has none.
 struct ViewBoxSize {
     double width = 0;
