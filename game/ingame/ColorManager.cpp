@@ -16,8 +16,8 @@ namespace ingame {
 void ColorManager::Awake() {
     Instance = this;
     for (int t = 0; t < 3; ++t)
-        view.colorButtonList[t]->onClick = [this, t] { SetColor(t); };
-    view.colorCloseButton->onClick = [this] { HideColorUI(); };
+        colorButtonList[t]->onClick = [this, t] { SetColor(t); };
+    closeButton->onClick = [this] { HideColorUI(); };
 }
 
 void ColorManager::OnDestroy() {
@@ -27,23 +27,23 @@ void ColorManager::OnDestroy() {
 void ColorManager::ShowColorUI() {
     isColorOpen = true;
     Hooks().playButtonSound();
-    engine::Tweens::Kill(view.colorCG);
-    engine::Tweens::Kill(view.colorRT);
-    engine::Tweens::Fade(*view.colorCG, 1, 0.3f);
-    view.colorCG->interactable = true;
-    view.colorCG->blocksRaycasts = true;
-    engine::Tweens::Scale(*view.colorRT, 1.f, 0.6f).SetEase(engine::Ease::OutBack);
+    engine::Tweens::Kill(colorCG);
+    engine::Tweens::Kill(colorRT);
+    engine::Tweens::Fade(*colorCG, 1, 0.3f);
+    colorCG->interactable = true;
+    colorCG->blocksRaycasts = true;
+    engine::Tweens::Scale(*colorRT, 1.f, 0.6f).SetEase(engine::Ease::OutBack);
 }
 
 void ColorManager::HideColorUI() {
     isColorOpen = false;
     Hooks().playButtonSound();
-    engine::Tweens::Kill(view.colorCG);
-    engine::Tweens::Kill(view.colorRT);
-    engine::Tweens::Fade(*view.colorCG, 0, 0.3f);
-    view.colorCG->interactable = false;
-    view.colorCG->blocksRaycasts = false;
-    engine::Tweens::Scale(*view.colorRT, 0.f, 0.6f).SetEase(engine::Ease::OutBack);
+    engine::Tweens::Kill(colorCG);
+    engine::Tweens::Kill(colorRT);
+    engine::Tweens::Fade(*colorCG, 0, 0.3f);
+    colorCG->interactable = false;
+    colorCG->blocksRaycasts = false;
+    engine::Tweens::Scale(*colorRT, 0.f, 0.6f).SetEase(engine::Ease::OutBack);
 }
 
 void ColorManager::SetColor(int colorNum) {

@@ -12,7 +12,15 @@ public:
     /// The scene's colour panel while the scene lives.
     static inline ColorManager* Instance = nullptr;
 
-    explicit ColorManager(IngameView& view) : view(view) {}
+    explicit ColorManager(IngameView& view)
+        : colorCG(view.colorCG), colorRT(view.colorRT), colorButtonList(view.colorButtonList),
+          closeButton(view.colorCloseButton), view(view) {}
+
+    /// The panel's group, its card, the three theme buttons (theme order) and the close button.
+    engine::CanvasGroup* colorCG;
+    engine::Node* colorRT;
+    std::array<engine::Button*, 3> colorButtonList;
+    engine::Button* closeButton;
 
     /// Whether the panel is open.
     bool isColorOpen = false;

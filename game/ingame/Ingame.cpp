@@ -16,7 +16,8 @@
 
 namespace ingame {
 
-Ingame::Ingame(const IngameView& layoutView) : view(layoutView) {
+Ingame::Ingame(const IngameView& layoutView)
+    : view(layoutView), ClearBoardEffectImage(view.clearBoardEffectImage), clearBlockObject(view.clearBlockObject) {
     for (int i = 0; i < 81; ++i) {
         ingameCells[i].cellNum = i;
         ingameCells[i].view = view.cells[i];
@@ -101,7 +102,7 @@ void Ingame::Clear() {
     // The model reports a solve once; this guard keeps the sequence to one run per scene all the same.
     if (clearStarted) return;
     clearStarted = true;
-    view.clearBlockObject->SetActive(true);
+    clearBlockObject->SetActive(true);
     Hooks().hideOption();
     if (ColorManager::Instance) ColorManager::Instance->HideColorUI();
     if (BoardSaveData::Instance) BoardSaveData::Instance->DeleteLocalData();
@@ -110,7 +111,7 @@ void Ingame::Clear() {
 }
 
 engine::Routine Ingame::ClearEvent() {
-    engine::Tweens::Fade(*view.clearBoardEffectImage, 1, board::kClearOverlayFadeSeconds);
+    engine::Tweens::Fade(*ClearBoardEffectImage, 1, board::kClearOverlayFadeSeconds);
     for (int i = 0; i < 81; ++i)
         ingameCells[i].FlashEffect(board::ClearWaveDelay(i));
     co_await engine::Wait(board::kClearPanelDelaySeconds);

@@ -9,6 +9,7 @@
 #include "game/ingame/IngameView.h"
 
 #include <array>
+#include <optional>
 
 namespace ingame {
 
@@ -26,6 +27,9 @@ public:
     board::Board board;
     /// The nodes of the scene (the other managers refer to this copy).
     IngameView view;
+    /// The full-board overlay faded in by the clear wave, and the block over the board once it is solved.
+    engine::Image* ClearBoardEffectImage = nullptr;
+    engine::Node* clearBlockObject = nullptr;
 
     void Awake() override;
     void Start() override;
@@ -46,6 +50,8 @@ public:
     const std::array<int, 81>& boardValue() const { return board.Cells().PuzzleData().boardValue; }
     /// True once the board is solved.
     bool isClear() const { return board.IsClear(); }
+    /// The selected cell's index, if any.
+    std::optional<int> selectedCell() const { return board.SelectedCell(); }
 
 private:
     void Clear();

@@ -17,11 +17,11 @@ constexpr float kDimmed = 0.25f;
 
 void IngameButton::Awake() {
     Instance = this;
-    view.undo.button->onClick = [this] { undoButtonEvent(); };
-    view.erase.button->onClick = [this] { DeleteButtonEvent(); };
-    view.mode.button->onClick = [this] { PlayChangeEvent(); };
-    view.deleteNotes.button->onClick = [this] { NoteDeleteEvent(); };
-    view.hint.button->onClick = [this] { HintButton(); };
+    undoButton->onClick = [this] { undoButtonEvent(); };
+    deleteButton->onClick = [this] { DeleteButtonEvent(); };
+    playChangeButton->onClick = [this] { PlayChangeEvent(); };
+    noteDeleteButton->onClick = [this] { NoteDeleteEvent(); };
+    hintButton->onClick = [this] { HintButton(); };
 }
 
 void IngameButton::Start() {
@@ -47,7 +47,7 @@ void IngameButton::IngameButtonUpdate() {
     const auto& board = Ingame::Instance->board;
     SetDimmed(view.erase, board.CanErase());
     // The hint button is full whenever a press would do something: reveal a cell, or offer the video.
-    view.hintCG->alpha = board.DecideHintPress(Hooks().hintCount()) != board::HintPress::Ignore ? kActive : kDimmed;
+    hintCG->alpha = board.DecideHintPress(Hooks().hintCount()) != board::HintPress::Ignore ? kActive : kDimmed;
     SetDimmed(view.undo, board.CanUndo());
     SetDimmed(view.deleteNotes, board.CanDeleteAllNotes());
     // The mode always switches during play; once the board is solved nothing takes input any more.
@@ -109,7 +109,7 @@ void IngameButton::HintEffect() {
     if (!Ingame::Instance) return;
     auto selected = Ingame::Instance->board.SelectedCell();
     if (!selected) return;
-    engine::Node& effect = *view.hintEffectObject;
+    engine::Node& effect = *hintEffectObject;
     engine::Image& image = *view.hintEffectImage;
     effect.rect.position = layout::CellCentre(*selected);
     engine::Tweens::Kill(&effect);
@@ -126,9 +126,9 @@ void IngameButton::RefreshHintBadge() {
     const int count = Hooks().hintCount();
     if (count == shownHintCount) return;
     shownHintCount = count;
-    view.hintCountImage->SetActive(count != 0);
-    view.hintShowImage->SetActive(count == 0);
-    if (count != 0) view.hintCountText->SetText(std::to_string(count));
+    hintCountImage->SetActive(count != 0);
+    hintShowImage->SetActive(count == 0);
+    if (count != 0) hintCountText->SetText(std::to_string(count));
     view.hint.label->SetText(count != 0 ? LocalText("IngameHint", "Hint") : LocalText("IngameHintVideo", "Video"));
 }
 
@@ -141,7 +141,7 @@ void IngameButton::SetInk(engine::Color ink) {
 
 void IngameButton::SetModeLook() {
     const bool play = !NumberButtonManager::Instance || NumberButtonManager::Instance->isPlayMode();
-    view.mode.picture->sprite = play ? isPlaySprite : isNoteSprite;
+    playChangeButtonIamge->sprite = play ? isPlaySprite : isNoteSprite;
     view.mode.label->SetText(play ? LocalText("IngamePlayMode", "Notes off") : LocalText("IngameNoteMode", "Notes on"));
 }
 

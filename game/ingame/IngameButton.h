@@ -15,7 +15,31 @@ public:
     /// The scene's controls while the scene lives.
     static inline IngameButton* Instance = nullptr;
 
-    explicit IngameButton(IngameView& view) : view(view) {}
+    explicit IngameButton(IngameView& view)
+        : undoButton(view.undo.button), deleteButton(view.erase.button), playChangeButton(view.mode.button),
+          noteDeleteButton(view.deleteNotes.button), hintButton(view.hint.button), undoButtonIamge(view.undo.picture),
+          deleteButtonIamge(view.erase.picture), playChangeButtonIamge(view.mode.picture),
+          noteDeleteButtonIamge(view.deleteNotes.picture), hintButtonIamge(view.hint.picture),
+          hintCountImage(view.hintCountImage), hintCountText(view.hintCountText), hintShowImage(view.hintShowImage),
+          hintCG(view.hintCG), hintEffectObject(view.hintEffectObject), view(view) {}
+
+    /// The five buttons and their pictures, as the layout made them.
+    engine::Button* undoButton;
+    engine::Button* deleteButton;
+    engine::Button* playChangeButton;
+    engine::Button* noteDeleteButton;
+    engine::Button* hintButton;
+    engine::Image* undoButtonIamge;
+    engine::Image* deleteButtonIamge;
+    engine::Image* playChangeButtonIamge;
+    engine::Image* noteDeleteButtonIamge;
+    engine::Image* hintButtonIamge;
+    /// The hint badges, the hint button's group and the hint effect.
+    engine::Node* hintCountImage;
+    engine::Text* hintCountText;
+    engine::Node* hintShowImage;
+    engine::CanvasGroup* hintCG;
+    engine::Node* hintEffectObject;
 
     /// Pictures of the mode button in play mode and in note mode.
     std::string isPlaySprite = "art/ui/icon-notes-off.svg";

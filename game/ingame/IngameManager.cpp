@@ -14,10 +14,10 @@ namespace ingame {
 
 void IngameManager::Awake() {
     Instance = this;
-    view.back.button->onClick = [this] { BackButtonEvent(); };
-    view.tutorial.button->onClick = [this] { TutorialButtonEvent(); };
-    view.color.button->onClick = [this] { ColorButtonEvent(); };
-    view.options.button->onClick = [this] { SettingButtonEvent(); };
+    backButton->onClick = [this] { BackButtonEvent(); };
+    tutorialButton->onClick = [this] { TutorialButtonEvent(); };
+    colorButton->onClick = [this] { ColorButtonEvent(); };
+    settingButton->onClick = [this] { SettingButtonEvent(); };
     int stored = 0;
     if (engine::PrefStore::HasInstance()) {
         auto& store = engine::PrefStore::Instance();
@@ -25,11 +25,11 @@ void IngameManager::Awake() {
         stored = store.GetInt("Color", 0);
     }
     if (ColorManager::Instance) ColorManager::Instance->SetColor(stored);
-    view.stageText->SetText(std::to_string(Hooks().currentStage() + 1));
+    stageText->SetText(std::to_string(Hooks().currentStage() + 1));
 }
 
 void IngameManager::Start() {
-    if (MatchesHeight(engine::Screen::width, engine::Screen::height)) view.mainCanvas->match = 1;
+    if (MatchesHeight(engine::Screen::width, engine::Screen::height)) MainCanvas->match = 1;
     Hooks().playBgm("Ingame");
     view.levelText->SetText(LevelName(Hooks().gameLevel()));
 }

@@ -13,7 +13,18 @@ public:
     /// The scene's controller while the scene lives.
     static inline IngameManager* Instance = nullptr;
 
-    explicit IngameManager(IngameView& view) : view(view) {}
+    explicit IngameManager(IngameView& view)
+        : stageText(view.stageText), backButton(view.back.button), settingButton(view.options.button),
+          colorButton(view.color.button), tutorialButton(view.tutorial.button), MainCanvas(view.mainCanvas),
+          view(view) {}
+
+    /// The header's stage number and buttons, and the canvas scaler.
+    engine::Text* stageText;
+    engine::Button* backButton;
+    engine::Button* settingButton;
+    engine::Button* colorButton;
+    engine::Button* tutorialButton;
+    engine::Canvas* MainCanvas;
 
     /// The three themes and the one in force.
     ColorSet whiteSet = WhiteSet();
