@@ -14,7 +14,7 @@ namespace puzzlegen {
 
 namespace {
 
-// A stored solution must be a full valid grid that agrees with every given.
+// What is wrong with the stored solution (givens stand for their own digit), or "" when it is a valid full grid.
 std::string SolutionProblem(const StoredPuzzle& stored) {
     for (int u = 0; u < kUnitCount; ++u) {
         DigitMask seen = 0;
