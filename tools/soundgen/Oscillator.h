@@ -26,7 +26,7 @@ private:
     Waveform shape = Waveform::Sine;
     double phase = 0.0;
     double increment = 0.0;
-    Random noise;
+    Random noise{1};
 };
 
 } // namespace soundgen

@@ -30,8 +30,8 @@ public:
     }
 
 private:
-    Biquad left;
-    Biquad right;
+    Biquad left{FilterType::LowPass, 1000.0};
+    Biquad right{FilterType::LowPass, 1000.0};
 };
 
 } // namespace soundgen
