@@ -34,4 +34,13 @@ std::string Describe(const CloudError& error) {
     return text;
 }
 
+std::string ErrorCodeFrom(std::string_view word, std::string_view fallback) {
+    std::string code;
+    for (char c : word) {
+        char upper = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+        if ((upper >= 'A' && upper <= 'Z') || (upper >= '0' && upper <= '9') || upper == '_') code += upper;
+    }
+    return code.empty() ? std::string(fallback) : code;
+}
+
 } // namespace cloud

@@ -60,6 +60,10 @@ private:
     CloudError error;
 };
 
+/// An error code made from a service's word: upper case, only A-Z, 0-9 and '_' kept ("access_denied" gives
+/// ACCESS_DENIED); `fallback` when nothing is left.
+std::string ErrorCodeFrom(std::string_view word, std::string_view fallback);
+
 /// Shorthand for a failed result.
 inline CloudError MakeError(CloudErrorKind kind, std::string code, std::string message = {}) {
     return CloudError{kind, std::move(code), std::move(message)};

@@ -52,12 +52,7 @@ Result<IdpCredential> RunGoogleOAuthFlow(const CloudSettings& settings, const Br
         std::string error = body.is_object() && body.contains("error") && body["error"].is_string()
                                 ? body["error"].get<std::string>()
                                 : "HTTP_" + std::to_string(reply.Value().status);
-        std::string upper;
-        for (char c : error) {
-            char u = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-            if ((u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_') upper += u;
-        }
-        return MakeError(CloudErrorKind::Service, upper, "the code exchange was refused");
+        return MakeError(CloudErrorKind::Service, ErrorCodeFrom(error, "OAUTH_ERROR"), "the code exchange was refused");
     }
     nlohmann::json body = nlohmann::json::parse(reply.Value().body, nullptr, false);
     if (!body.is_object() || !body.contains("id_token") || !body["id_token"].is_string())

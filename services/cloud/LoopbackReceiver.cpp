@@ -109,13 +109,7 @@ Result<std::string> LoopbackReceiver::WaitForCode(std::string_view expectedState
             Answer(connection, 200, "OK", "Sign-in was not completed. You can close this tab.");
             close(connection);
             CloudErrorKind kind = error->second == "access_denied" ? CloudErrorKind::Canceled : CloudErrorKind::Service;
-            std::string code = error->second.empty() ? std::string("OAUTH_ERROR") : error->second;
-            std::string upper;
-            for (char c : code) {
-                char u = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-                if ((u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_') upper += u;
-            }
-            code = upper.empty() ? std::string("OAUTH_ERROR") : upper;
+            std::string code = ErrorCodeFrom(error->second, "OAUTH_ERROR");
             return MakeError(kind, code, "the browser sign-in ended without a code");
         }
         auto code = query.find("code");

@@ -21,18 +21,9 @@ class AuthClientTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(cloudtest::PeerSettings(settings)); }
 
-    /// Runs one call and waits for its completion; checks it arrived on this (the main) thread.
-    Result<CloudUser> Wait(const std::function<void(AuthClient::UserCallback)>& call) {
-        std::optional<Result<CloudUser>> result;
-        std::thread::id thread;
-        call([&](const Result<CloudUser>& r) {
-            thread = std::this_thread::get_id();
-            result = r;
-        });
-        EXPECT_TRUE(cloudtest::PumpUntil([&] { return result.has_value(); })) << "the completion never arrived";
-        EXPECT_EQ(thread, std::this_thread::get_id()) << "completions must run on the main thread";
-        if (!result) return cloud::MakeError(CloudErrorKind::Internal, "NO_COMPLETION");
-        return *result;
+    /// Runs one call and waits for its completion (on the main thread).
+    static Result<CloudUser> Wait(const std::function<void(AuthClient::UserCallback)>& call) {
+        return cloudtest::Await<CloudUser>(call);
     }
 
     static IdpCredential Profile(const std::string& id, const std::string& name) {
@@ -134,9 +125,8 @@ TEST_F(AuthClientTest, LookupDescribesTheAccount) {
     auto signedIn = Wait([&](auto done) { auth.SignInWithIdp(Profile(cloudtest::UniqueName("p"), "Cy"), done); });
     ASSERT_TRUE(signedIn.Ok()) << cloud::Describe(signedIn.Error());
 
-    std::optional<Result<cloud::AccountInfo>> info;
-    auth.Lookup([&](const Result<cloud::AccountInfo>& r) { info = r; });
-    ASSERT_TRUE(cloudtest::PumpUntil([&] { return info.has_value(); }));
+    std::optional<Result<cloud::AccountInfo>> info =
+        cloudtest::Await<cloud::AccountInfo>([&](auto done) { auth.Lookup(done); });
     ASSERT_TRUE(info->Ok()) << cloud::Describe(info->Error());
     EXPECT_EQ(info->Value().uid, signedIn.Value().uid);
     EXPECT_EQ(info->Value().displayName, "Cy");

@@ -29,13 +29,6 @@ private:
     cloudtest::ChildProcess process;
 };
 
-template <class T> Result<T> Await(const std::function<void(std::function<void(const Result<T>&)>)>& call) {
-    std::optional<Result<T>> result;
-    call([&](const Result<T>& r) { result = r; });
-    EXPECT_TRUE(cloudtest::PumpUntil([&] { return result.has_value(); })) << "the completion never arrived";
-    return result ? *result : Result<T>(cloud::MakeError(CloudErrorKind::Internal, "NO_COMPLETION"));
-}
-
 cloud::CloudSettings SettingsFor(const std::string& host) {
     cloud::CloudSettings settings;
     settings.projectId = "demo-test";
@@ -49,15 +42,15 @@ TEST(Outage, KilledDocumentEmulatorFailsCallsAndCallbacksStillArrive) {
     ASSERT_FALSE(emulator.host.empty()) << "the test's own document emulator did not start (node: " SUDOKU_NODE ")";
     ProgressDocumentClient client(SettingsFor(emulator.host));
     std::string uid = cloudtest::UniqueName("outage");
-    auto before = Await<cloud::Done>([&](auto done) { client.WriteSave(uid, "0_1_2", done); });
+    auto before = cloudtest::Await<cloud::Done>([&](auto done) { client.WriteSave(uid, "0_1_2", done); });
     ASSERT_TRUE(before.Ok()) << cloud::Describe(before.Error());
 
     emulator.Process().Kill();
-    auto write = Await<cloud::Done>([&](auto done) { client.WriteSave(uid, "0_1_3", done); });
+    auto write = cloudtest::Await<cloud::Done>([&](auto done) { client.WriteSave(uid, "0_1_3", done); });
     ASSERT_FALSE(write.Ok());
     EXPECT_TRUE(write.Error().kind == CloudErrorKind::Network || write.Error().kind == CloudErrorKind::Timeout)
         << cloud::Describe(write.Error());
-    auto read = Await<cloud::SaveDocument>([&](auto done) { client.ReadSave(uid, done); });
+    auto read = cloudtest::Await<cloud::SaveDocument>([&](auto done) { client.ReadSave(uid, done); });
     ASSERT_FALSE(read.Ok());
     EXPECT_TRUE(read.Error().kind == CloudErrorKind::Network || read.Error().kind == CloudErrorKind::Timeout)
         << cloud::Describe(read.Error());
@@ -68,11 +61,11 @@ TEST(Outage, FrozenDocumentEmulatorRunsIntoTheDeadline) {
     ASSERT_FALSE(emulator.host.empty()) << "the test's own document emulator did not start";
     ProgressDocumentClient client(SettingsFor(emulator.host));
     std::string uid = cloudtest::UniqueName("frozen");
-    ASSERT_TRUE(Await<cloud::Done>([&](auto done) { client.WriteSave(uid, "0_1_2", done); }).Ok());
+    ASSERT_TRUE(cloudtest::Await<cloud::Done>([&](auto done) { client.WriteSave(uid, "0_1_2", done); }).Ok());
 
     emulator.Process().Signal(SIGSTOP);
-    auto write = Await<cloud::Done>([&](auto done) { client.WriteSave(uid, "0_1_3", done); });
-    auto read = Await<cloud::SaveDocument>([&](auto done) { client.ReadSave(uid, done); });
+    auto write = cloudtest::Await<cloud::Done>([&](auto done) { client.WriteSave(uid, "0_1_3", done); });
+    auto read = cloudtest::Await<cloud::SaveDocument>([&](auto done) { client.ReadSave(uid, done); });
     emulator.Process().Kill();
     ASSERT_FALSE(write.Ok());
     EXPECT_EQ(write.Error().kind, CloudErrorKind::Timeout) << cloud::Describe(write.Error());
@@ -86,7 +79,7 @@ TEST(Outage, UnreachableSignInServiceFailsWithNetwork) {
     settings.projectId = "demo-test";
     settings.authEmulatorHost = "127.0.0.1:1";
     cloud::AuthClient auth(settings);
-    auto result = Await<cloud::CloudUser>([&](auto done) { auth.SignInAnonymously(done); });
+    auto result = cloudtest::Await<cloud::CloudUser>([&](auto done) { auth.SignInAnonymously(done); });
     ASSERT_FALSE(result.Ok());
     EXPECT_EQ(result.Error().kind, CloudErrorKind::Network) << cloud::Describe(result.Error());
     EXPECT_FALSE(auth.CurrentUser().has_value());

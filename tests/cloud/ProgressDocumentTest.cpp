@@ -31,28 +31,12 @@ protected:
         raw = std::make_unique<RawDocuments>(settings.documentEmulatorHost, settings.projectId);
     }
 
-    Result<cloud::Done> Write(ProgressDocumentClient& client, const std::string& uid, const std::string& text) {
-        std::optional<Result<cloud::Done>> result;
-        std::thread::id thread;
-        client.WriteSave(uid, text, [&](const Result<cloud::Done>& r) {
-            thread = std::this_thread::get_id();
-            result = r;
-        });
-        EXPECT_TRUE(cloudtest::PumpUntil([&] { return result.has_value(); })) << "the completion never arrived";
-        EXPECT_EQ(thread, std::this_thread::get_id()) << "completions must run on the main thread";
-        return result ? *result : Result<cloud::Done>(cloud::MakeError(CloudErrorKind::Internal, "NO_COMPLETION"));
+    static Result<cloud::Done> Write(ProgressDocumentClient& client, const std::string& uid, const std::string& text) {
+        return cloudtest::Await<cloud::Done>([&](auto done) { client.WriteSave(uid, text, done); });
     }
 
-    Result<SaveDocument> Read(ProgressDocumentClient& client, const std::string& uid) {
-        std::optional<Result<SaveDocument>> result;
-        std::thread::id thread;
-        client.ReadSave(uid, [&](const Result<SaveDocument>& r) {
-            thread = std::this_thread::get_id();
-            result = r;
-        });
-        EXPECT_TRUE(cloudtest::PumpUntil([&] { return result.has_value(); })) << "the completion never arrived";
-        EXPECT_EQ(thread, std::this_thread::get_id()) << "completions must run on the main thread";
-        return result ? *result : Result<SaveDocument>(cloud::MakeError(CloudErrorKind::Internal, "NO_COMPLETION"));
+    static Result<SaveDocument> Read(ProgressDocumentClient& client, const std::string& uid) {
+        return cloudtest::Await<SaveDocument>([&](auto done) { client.ReadSave(uid, done); });
     }
 
     cloud::CloudSettings settings;
