@@ -10,6 +10,7 @@
 #include "game/screens/boot/GameManager.h"
 #include "game/screens/boot/PreProcessManager.h"
 #include "game/screens/boot/SceneLoadingManager.h"
+#include "game/screens/title/TitleManager.h"
 #include "platform/Desktop.h"
 #include "platform/SdlHost.h"
 
@@ -113,6 +114,7 @@ void WireGame(const CommandLine& options, const std::filesystem::path& dataFolde
 
     RegisterBootScenes();
     RegisterScreens();
+    RegisterTitleScene();
 #ifdef SUDOKU_HAVE_INGAME
     RegisterIngameScene();
 #endif

@@ -1,6 +1,8 @@
 // Process plumbing for driver sessions: fork, pipes, line reading.
 #include "DriverSession.h"
 
+#include "platform/SqlitePrefStore.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -29,6 +31,18 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(path, ec);
+}
+
+void SeedPrefs(const std::filesystem::path& dataDir, const std::vector<std::pair<std::string, SeedValue>>& values) {
+    std::filesystem::create_directories(dataDir);
+    auto store = platform::SqlitePrefStore::Open(dataDir / "prefs.db");
+    ASSERT_TRUE(store) << "cannot open the preference store in " << dataDir;
+    for (auto& [key, value] : values) {
+        if (value.isInt)
+            store->SetInt(key, value.intValue);
+        else
+            store->SetString(key, value.text);
+    }
 }
 
 std::string GameBinary() {

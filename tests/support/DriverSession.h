@@ -58,4 +58,17 @@ private:
 /// Path of the game binary used by the sessions.
 std::string GameBinary();
 
+/// A stored preference for `SeedPrefs`: an integer or a text.
+struct SeedValue {
+    SeedValue(int value) : isInt(true), intValue(value) {}
+    SeedValue(const char* value) : text(value) {}
+    SeedValue(std::string value) : text(std::move(value)) {}
+    bool isInt = false;
+    int intValue = 0;
+    std::string text;
+};
+
+/// Writes preferences into the data folder's store before the game starts (records of a returning player...).
+void SeedPrefs(const std::filesystem::path& dataDir, const std::vector<std::pair<std::string, SeedValue>>& values);
+
 } // namespace testing_support

@@ -1,0 +1,72 @@
+// The title screen: the title picture's entrance, the choice between Google sign-in and guest play, the
+// countdown while signing in and loading the cloud copy, and the start button.
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <functional>
+
+/// What the title screen asks of the cloud and the sound; set once by the app (defaults: no cloud, silent).
+struct TitleServices {
+    /// Starts the Google sign-in (`FirebaseManager.LoginEvent`).
+    std::function<void()> loginEvent;
+    /// Whether a cloud user is signed in (`FirebaseManager.user`).
+    std::function<bool()> hasUser;
+    /// Starts reading the cloud copy (`FirebaseManager.LoadFireStoreData`).
+    std::function<void()> loadFireStoreData;
+    /// Whether the cloud copy has been merged (`FirebaseManager.isLoaded`).
+    std::function<bool()> isLoaded;
+    /// `SoundManager.PlayButtonSound()`.
+    std::function<void()> playButtonSound;
+
+    static TitleServices& Get();
+};
+
+/// The title scene's manager.
+class TitleManager : public engine::Behaviour {
+public:
+    static inline TitleManager* Instance = nullptr;
+    TitleManager();
+    ~TitleManager() override;
+
+    static constexpr int countdownSeconds = 20;
+    /// Screens this square or squarer scale by height.
+    static constexpr float squareAspect = 1.3333334f;
+
+    void Start() override;
+    /// The guest button.
+    void GuestLogin();
+    /// The Google button.
+    void GoogleLogin();
+    /// The start button, on press-down.
+    void StartGame();
+
+    // Wired by the scene.
+    engine::Text* googleLoginText = nullptr;
+    engine::Text* guestLoginText = nullptr;
+    engine::Node* TitleImage = nullptr;
+    engine::Node* loginButtonRT = nullptr;
+    engine::CanvasGroup* loginButtonCG = nullptr;
+    engine::CanvasGroup* LoadingCG = nullptr;
+    engine::Text* loadingTimeText = nullptr;
+    engine::CanvasGroup* topStartButton = nullptr;
+    engine::Node* startButton = nullptr;
+    engine::Canvas* MainCanvas = nullptr;
+    int loginTimer = 0;
+
+private:
+    void ShowLoginButtons();
+    void HideLoginButtons();
+    void HideLoadingPanel();
+    void ShowCountdown();
+    engine::Routine GuestSequence();
+    engine::Routine SignInWait();
+    engine::Routine LoadWait();
+};
+
+/// Registers "01.Title".
+void RegisterTitleScene();

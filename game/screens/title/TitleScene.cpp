@@ -1,0 +1,73 @@
+// Layout of the title screen: background, title picture, login buttons, loading panel and start button.
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Pointer.h"
+#include "game/screens/boot/UiBuild.h"
+#include "game/screens/title/TitleManager.h"
+#include "game/text/TextDataResource.h"
+#include "game/text/TextIds.h"
+
+namespace {
+std::string Text(std::string_view id) { return game::TextDataResource::GetTextData(id).value_or(""); }
+
+engine::CanvasGroup& Group(engine::Node& node, float alpha, bool input) {
+    auto& group = node.Add<engine::CanvasGroup>();
+    group.alpha = alpha;
+    group.interactable = input;
+    group.blocksRaycasts = input;
+    return group;
+}
+
+// A login choice: a round button with an icon above a two-line label.
+engine::Text& LoginButton(engine::Node& panel, const char* name, const char* icon, engine::Vec2 position,
+                          std::function<void()> onClick) {
+    auto& node = ui::Place(panel.AddChild(name), position, {360, 360});
+    node.Add<engine::Image>("art/ui/button-white", ui::palette::cream);
+    node.Add<engine::Button>().onClick = std::move(onClick);
+    ui::Place(node.AddChild("Icon"), {0, -70}, {130, 130}).Add<engine::Image>(icon, ui::palette::ink).raycastTarget =
+        false;
+    auto& label = ui::Label(node, "Label", "", {0, 80}, {320, 140}, 52, ui::palette::ink);
+    label.bold = true;
+    return label;
+}
+
+void BuildTitle(engine::Scene& scene) {
+    auto& root = scene.AddCanvas("Canvas");
+    auto& manager = scene.AddBehaviour<TitleManager>();
+    manager.MainCanvas = root.Get<engine::Canvas>();
+
+    ui::Stretch(root.AddChild("Background")).Add<engine::Image>("art/ui/bg-title", engine::Color{});
+
+    auto& title = ui::Place(root.AddChild("TitleImage"), {0, -560}, {940, 395});
+    title.Add<engine::Image>("art/ui/logo", engine::Color{1, 1, 1, 0}).preserveAspect = true;
+    title.Get<engine::Image>()->raycastTarget = false;
+    manager.TitleImage = &title;
+
+    auto& login = ui::Place(root.AddChild("LoginPanel"), {0, 330}, {900, 420});
+    manager.loginButtonRT = &login;
+    manager.loginButtonCG = &Group(login, 0, false);
+    manager.googleLoginText =
+        &LoginButton(login, "GoogleLogin", "art/ui/icon-cloud", {-210, 0}, [&manager] { manager.GoogleLogin(); });
+    manager.guestLoginText =
+        &LoginButton(login, "GuestLogin", "art/ui/icon-guest", {210, 0}, [&manager] { manager.GuestLogin(); });
+
+    auto& loading = ui::Place(root.AddChild("LoadingPanel"), {0, 330}, {760, 260});
+    loading.Add<engine::Image>("art/ui/panel", engine::Color{1, 1, 1, 0.92f}).raycastTarget = false;
+    manager.LoadingCG = &Group(loading, 0, false);
+    ui::Label(loading, "Message", Text(game::TextIds::SignInWaiting), {0, -45}, {680, 90}, 50, ui::palette::ink);
+    manager.loadingTimeText = &ui::Label(loading, "Countdown", "", {0, 55}, {400, 80}, 56, ui::palette::dusk);
+
+    auto& top = ui::Place(root.AddChild("TopStartButton"), {0, 330}, {620, 170});
+    manager.topStartButton = &Group(top, 0, false);
+    auto& start = ui::Stretch(top.AddChild("StartButton"));
+    start.Add<engine::Image>("art/ui/button", engine::Color{});
+    // The start counts on press-down.
+    start.Add<engine::Button>().onDown = [&manager] { manager.StartGame(); };
+    auto& label =
+        ui::Stretch(start.AddChild("Label")).Add<engine::Text>(Text(game::TextIds::TitleStart), 72, ui::palette::ink);
+    label.bold = true;
+    start.SetActive(false);
+    manager.startButton = &start;
+}
+} // namespace
+
+void RegisterTitleScene() { engine::SceneManager::Register("01.Title", BuildTitle); }
