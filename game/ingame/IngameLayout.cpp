@@ -17,7 +17,6 @@ namespace {
 constexpr float kCanvasWidth = 1080;
 // Texts on the light panels, whatever the theme.
 constexpr Color kPanelInk = Color::Hex(0x1C2B5E);
-constexpr const char* kFont = ""; // the platform's face for the player's language
 
 // A child placed by its top-left corner (x, y) and size inside a parent laid out from its top-left corner.
 Node& Box(Node& parent, std::string name, float x, float y, float w, float h) {
@@ -52,7 +51,6 @@ engine::Text& Label(Node& node, std::string text, float size, Color color, bool 
     auto& label = node.Add<engine::Text>(std::move(text), size, color);
     label.bold = bold;
     label.wrap = false;
-    (void)kFont;
     return label;
 }
 
