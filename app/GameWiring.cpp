@@ -95,6 +95,9 @@ void WireGame(const CommandLine& options, const std::filesystem::path& dataFolde
 #ifdef SUDOKU_HAVE_TEXT
     game::TextDataResource::SetLanguageSource([] { return UserData::Instance ? UserData::Opiton().language : 10; });
     game::GDPRTranslationData::SetSystemLanguageSource([] { return UserData::systemLanguage; });
+    Marlowen::SceneLoadingManager::loadingText = [] {
+        return game::TextDataResource::GetTextData("LoadingText").value_or("…");
+    };
 #endif
 #ifdef SUDOKU_HAVE_INGAME
     ingame::IngameHooks::SetWiring(WireIngame);

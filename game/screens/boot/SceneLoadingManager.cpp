@@ -30,10 +30,10 @@ void SceneLoadingManager::Awake() {
     moon.rect.size = {160, 160};
     moon.rect.position = {0, -60};
     moon.Add<engine::Image>("art/ui/icon-star", engine::Color::Hex(0xf3d98b)).raycastTarget = false;
-    auto& label = fade.AddChild("Label");
-    label.rect.size = {600, 80};
-    label.rect.position = {0, 80};
-    label.Add<engine::Text>("…", 48, engine::Color::Hex(0xf6efdc));
+    auto& caption = fade.AddChild("Label");
+    caption.rect.size = {600, 80};
+    caption.rect.position = {0, 80};
+    label = &caption.Add<engine::Text>("…", 48, engine::Color::Hex(0xf6efdc));
 }
 
 void SceneLoadingManager::LoadScene(const std::string& nextSceneName) {
@@ -44,6 +44,7 @@ void SceneLoadingManager::LoadScene(const std::string& nextSceneName) {
 
 void SceneLoadingManager::LoadLoadingScene(const std::string& nextSceneName) {
     nextScene = nextSceneName;
+    if (loadingText) label->SetText(loadingText());
     startSubscription = engine::SceneManager::SubscribeSceneLoaded(
         [this](engine::Scene& scene, engine::LoadSceneMode mode) { LoadSceneStart(scene, mode); });
     _asyncOperation = engine::SceneManager::LoadSceneAsync(_loadingSceneName);

@@ -4,6 +4,9 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -30,6 +33,9 @@ public:
     static constexpr float fadeInSeconds = 0.5f;
     static constexpr float fadeOutSeconds = 0.3f;
 
+    /// The overlay's caption in the player's language (set by the app; "…" without it).
+    static inline std::function<std::string()> loadingText;
+
     engine::CanvasGroup* FadeUI = nullptr;
     std::string _loadingSceneName = "Loading";
     std::string nextScene;
@@ -37,6 +43,7 @@ public:
     std::shared_ptr<engine::AsyncOperation> _asyncOperation;
 
 private:
+    engine::Text* label = nullptr;
     int startSubscription = 0;
     int endSubscription = 0;
 };
