@@ -36,6 +36,14 @@ public:
     int w, h;
 };
 
+// Width in pixels of one line of text.
+int LineWidth(TTF_Font* font, const std::string& line) {
+    int w = 0, h = 0;
+    if (line.empty()) return 0;
+    TTF_SizeUTF8(font, line.c_str(), &w, &h);
+    return w;
+}
+
 Uint8 Channel(float v) { return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
 std::optional<std::filesystem::path> FindPicture(std::string_view name) {
@@ -136,12 +144,7 @@ std::shared_ptr<engine::Texture> SdlRenderer::LoadImage(std::string_view name, i
 SDL_Surface* SdlRenderer::RenderTextSurface(std::string_view utf8, const engine::TextStyle& style) {
     TTF_Font* font = fonts.For(style.face, style.pixelSize, utf8, style.bold);
     if (!font) return nullptr;
-    auto measure = [font](const std::string& line) {
-        int w = 0, h = 0;
-        if (line.empty()) return 0;
-        TTF_SizeUTF8(font, line.c_str(), &w, &h);
-        return w;
-    };
+    auto measure = [font](const std::string& line) { return LineWidth(font, line); };
     auto lines = BreakLines(utf8, style.wrapWidth, measure);
     int lineSkip = TTF_FontLineSkip(font);
     int width = 1;
@@ -186,12 +189,7 @@ engine::Vec2 SdlRenderer::MeasureText(std::string_view utf8, const engine::TextS
     if (utf8.empty()) return {};
     TTF_Font* font = fonts.For(style.face, style.pixelSize, utf8, style.bold);
     if (!font) return {};
-    auto measure = [font](const std::string& line) {
-        int w = 0, h = 0;
-        if (line.empty()) return 0;
-        TTF_SizeUTF8(font, line.c_str(), &w, &h);
-        return w;
-    };
+    auto measure = [font](const std::string& line) { return LineWidth(font, line); };
     auto lines = BreakLines(utf8, style.wrapWidth, measure);
     int width = 0;
     for (auto& line : lines)

@@ -45,24 +45,12 @@ struct ColorBlock {
 };
 
 /// A button: its picture on the same node takes the state colours; `onClick` runs on release over it.
-class Button : public PointerTarget {
+class Button : public PointerHandler {
 public:
     bool interactable = true;
     ColorBlock colors;
-    std::function<void()> onClick;
-    std::function<void()> onDown;
-    std::function<void()> onUp;
 
     bool IsInteractable() const override;
-    void OnPointerDown(Vec2) override {
-        if (onDown) onDown();
-    }
-    void OnPointerUp(Vec2) override {
-        if (onUp) onUp();
-    }
-    void OnClick() override {
-        if (onClick) onClick();
-    }
 };
 
 /// A check box: a click flips `isOn`, shows or hides the check mark node and calls `onValueChanged`.
