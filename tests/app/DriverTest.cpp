@@ -26,7 +26,10 @@ TEST(DriverTest, WalksFromStartUpThroughTheScreensAndBack) {
     game.Expect("tap Canvas/Accept");
     game.Expect("waitfor 01.Title");
     EXPECT_EQ(game.Dump()["prefs"].value("TermsOfService", -1), 1);
-    game.Expect("tap Canvas/Start");
+    game.Expect("wait 2"); // the title's entrance
+    game.Expect("tap Canvas/LoginPanel/GuestLogin");
+    game.Expect("wait 0.6");
+    game.Expect("tap Canvas/TopStartButton/StartButton");
     game.Expect("waitfor 02.Main");
     EXPECT_EQ(SceneOf(game.Dump()), "02.Main");
     game.Expect("tap Canvas/Stage1");
