@@ -5,7 +5,9 @@
 #include "tests/cloud/PeerSupport.h"
 
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 #include <thread>
 
@@ -156,6 +158,9 @@ struct AuthErrorCase {
     std::string code;
     bool emulator = true; ///< false: run with the emulator switched off and no API key
 };
+
+/// Names the case in test listings.
+void PrintTo(const AuthErrorCase& c, std::ostream* out) { *out << c.name; }
 
 class AuthErrorTest : public AuthClientTest, public testing::WithParamInterface<AuthErrorCase> {};
 

@@ -6,7 +6,9 @@
 #include "tests/cloud/RawDocuments.h"
 
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -251,6 +253,9 @@ struct TamperedCase {
     std::string name;
     google::firestore::v1::Value save;
 };
+
+/// Names the case in test listings.
+void PrintTo(const TamperedCase& c, std::ostream* out) { *out << c.name; }
 
 class TamperedSaveTest : public FirebaseManagerTest, public testing::WithParamInterface<TamperedCase> {};
 

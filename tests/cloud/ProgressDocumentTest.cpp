@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cctype>
 #include <thread>
 
@@ -94,6 +96,9 @@ struct PlantedCase {
     bool ok;
     std::optional<std::string> save; ///< when ok
 };
+
+/// Names the case in test listings.
+void PrintTo(const PlantedCase& c, std::ostream* out) { *out << c.name; }
 
 class PlantedDocumentTest : public ProgressDocumentTest, public testing::WithParamInterface<PlantedCase> {};
 

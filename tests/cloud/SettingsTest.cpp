@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdlib>
 
 namespace {
@@ -28,6 +30,9 @@ struct EnvCase {
     bool valid;
     std::string authHost, documentHost, projectId;
 };
+
+/// Names the case in test listings.
+void PrintTo(const EnvCase& c, std::ostream* out) { *out << c.name; }
 
 class SettingsEnvTest : public testing::TestWithParam<EnvCase> {
 protected:
