@@ -34,7 +34,7 @@ bool IsWellFormedSave(const std::string& text) {
 
 FirebaseManager::FirebaseManager(CloudSettings settings, CloudRecords& records, std::optional<LocalProfile> profile,
                                  std::shared_ptr<TokenStore> tokens)
-    : settings(settings), records(records), auth(settings, std::move(tokens)), documents(settings, auth.IdTokens()),
+    : records(records), auth(settings, std::move(tokens)), documents(settings, auth.IdTokens()),
       credentials(settings, std::move(profile)) {
     Instance = this;
     listenerId = auth.AddStateListener([this](const std::optional<CloudUser>& current) { AuthStateChanged(current); });

@@ -78,7 +78,6 @@ private:
     void Send(const std::string& uid, const std::string& text);
     bool UsableUser(const char* what);
 
-    CloudSettings settings;
     CloudRecords& records;
     AuthClient auth;
     ProgressDocumentClient documents;
