@@ -67,8 +67,8 @@ public:
     std::optional<CloudUser> user;
     /// True once this run's cloud load has merged the document or found none (the title screen polls it).
     bool isLoaded = false;
-    /// How the last credential attempt ended.
-    SignInStatus lastSignInStatus = SignInStatus::InternalError;
+    /// How the last credential attempt ended; none before the first.
+    std::optional<SignInStatus> lastSignInStatus;
 
 private:
     void AuthStateChanged(const std::optional<CloudUser>& current);

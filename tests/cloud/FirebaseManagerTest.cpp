@@ -84,7 +84,7 @@ TEST_F(FirebaseManagerTest, PublishesInstanceAndSignsInWithTheLocalProfile) {
         EXPECT_EQ(FirebaseManager::Instance, manager.get());
         ASSERT_TRUE(manager->user.has_value());
         EXPECT_EQ(manager->user->providerId, "playgames.google.com");
-        EXPECT_EQ(manager->lastSignInStatus, cloud::SignInStatus::Success);
+        EXPECT_EQ(manager->lastSignInStatus, std::optional(cloud::SignInStatus::Success));
         EXPECT_FALSE(manager->isLoaded);
 
         // Google again while signed in: the same user stays.
@@ -95,6 +95,28 @@ TEST_F(FirebaseManagerTest, PublishesInstanceAndSignsInWithTheLocalProfile) {
         EXPECT_EQ(manager->user->uid, uid);
     }
     EXPECT_FALSE(FirebaseManager::IsValidated());
+}
+
+TEST_F(FirebaseManagerTest, WithoutAnySignInMethodTheStatusIsInternalError) {
+    FirebaseManager manager(settings, records, std::nullopt, std::make_shared<cloud::MemoryTokenStore>());
+    manager.LoginEvent();
+    ASSERT_TRUE(cloudtest::PumpUntil([&] { return manager.lastSignInStatus.has_value(); }));
+    EXPECT_EQ(*manager.lastSignInStatus, cloud::SignInStatus::InternalError);
+    EXPECT_FALSE(manager.user.has_value());
+}
+
+TEST_F(FirebaseManagerTest, GuestLoginAndSignOutAreMirroredInUser) {
+    FirebaseManager manager(settings, records, std::nullopt, std::make_shared<cloud::MemoryTokenStore>());
+    manager.GuestLogin();
+    ASSERT_TRUE(cloudtest::PumpUntil([&] { return manager.user.has_value(); }));
+    EXPECT_TRUE(manager.user->isAnonymous);
+    manager.SignOut();
+    EXPECT_FALSE(manager.user.has_value());
+    // Without a user a save is only logged.
+    testing::internal::CaptureStderr();
+    manager.SaveFireStoreData("0_1_1");
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("[WARN] [SaveFireStoreData Error] no signed-in user"), std::string::npos) << log;
 }
 
 TEST_F(FirebaseManagerTest, ReturningPlayerMergesLargerHintsAndStage) {
