@@ -29,7 +29,7 @@ void SceneLoadingManager::Awake() {
     auto& moon = fade.AddChild("Moon");
     moon.rect.size = {160, 160};
     moon.rect.position = {0, -60};
-    moon.Add<engine::Image>("art/ui/icon-star", engine::Color::Hex(0xf3d98b)).raycastTarget = false;
+    moon.Add<engine::Image>("art/ui/loading-moon").raycastTarget = false;
     auto& caption = fade.AddChild("Label");
     caption.rect.size = {600, 80};
     caption.rect.position = {0, 80};

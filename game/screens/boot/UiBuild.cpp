@@ -28,7 +28,7 @@ engine::Text& Label(engine::Node& parent, std::string name, std::string text, en
 engine::Button& MakeButton(engine::Node& parent, std::string name, std::string label, engine::Vec2 position,
                            engine::Vec2 size, std::function<void()> onClick) {
     auto& node = Place(parent.AddChild(std::move(name)), position, size);
-    node.Add<engine::Image>("art/ui/button", palette::moon);
+    node.Add<engine::Image>("art/ui/button"); // full-colour art: no tint
     auto& button = node.Add<engine::Button>();
     button.onClick = std::move(onClick);
     auto& text = Stretch(node.AddChild("Label")).Add<engine::Text>(std::move(label), size.y * 0.4f, palette::ink);
