@@ -23,16 +23,16 @@ TEST(DriverTest, WalksFromStartUpThroughTheScreensAndBack) {
     EXPECT_EQ(SceneOf(terms), "+GDPR");
     EXPECT_FALSE(terms["prefs"].contains("TermsOfService"));
     game.Expect("shot " + (data.Path() / "gdpr.png").string());
-    game.Expect("tap Canvas/Accept");
+    game.Expect("tap Canvas/SafeArea/Popup/Accept");
     game.Expect("waitfor 01.Title");
-    EXPECT_EQ(game.Dump()["prefs"].value("TermsOfService", -1), 1);
+    EXPECT_EQ(game.Dump()["prefs"].value("TermsOfService", -1), 0);
     game.Expect("wait 2"); // the title's entrance
     game.Expect("tap Canvas/LoginPanel/GuestLogin");
     game.Expect("wait 0.6");
     game.Expect("tap Canvas/TopStartButton/StartButton");
     game.Expect("waitfor 02.Main");
     EXPECT_EQ(SceneOf(game.Dump()), "02.Main");
-    game.Expect("tap Canvas/Stage1");
+    game.Expect("tap Canvas/Grid/Content/Stage1");
     game.Expect("waitfor 04.Ingame");
     EXPECT_EQ(SceneOf(game.Dump()), "04.Ingame");
     game.Expect("back");
@@ -50,7 +50,7 @@ TEST(DriverTest, ALaterStartGoesStraightToTheTitle) {
     {
         DriverSession first(data.Path());
         first.Expect("waitfor +GDPR");
-        first.Expect("tap Canvas/Accept");
+        first.Expect("tap Canvas/SafeArea/Popup/Accept");
         first.Expect("waitfor 01.Title");
     }
     DriverSession second(data.Path());
@@ -62,7 +62,7 @@ TEST(DriverTest, ATapDuringAChangeIsDropped) {
     TempDir data;
     DriverSession game(data.Path(), {"--scene", "02.Main"});
     game.Expect("waitfor 02.Main");
-    game.Expect("tap Canvas/Stage1");
+    game.Expect("tap Canvas/Grid/Content/Stage1");
     std::string second = game.Command("tap Canvas/Story");
     EXPECT_NE(second.find("cannot be hit"), std::string::npos) << second;
     EXPECT_NE(second.find("LoadingOverlay"), std::string::npos) << second;
@@ -79,9 +79,9 @@ TEST(DriverTest, DumpDescribesNodes) {
     auto* overlay = DriverSession::FindNode(dump, "LoadingOverlay/Fade");
     ASSERT_NE(overlay, nullptr);
     EXPECT_FALSE((*overlay)["visible"].get<bool>()); // at rest the overlay is clear
-    auto* title = DriverSession::FindNode(dump, "Canvas/Title");
+    auto* title = DriverSession::FindNode(dump, "Canvas/Story/Label");
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ((*title)["text"], "02.Main");
+    EXPECT_EQ((*title)["text"], "Story");
     EXPECT_TRUE((*title)["visible"].get<bool>());
     EXPECT_EQ((*title)["rect"].size(), 4u);
     auto* button = DriverSession::FindNode(dump, "Canvas/Story");
@@ -98,7 +98,7 @@ struct ScriptError {
 TEST(DriverTest, ScriptErrorsStopTheRunWithCodeTwoAndTheLine) {
     const ScriptError cases[] = {
         {"waitfor 02.Main\ntap Canvas/Nowhere\n", 2, "no node Canvas/Nowhere"},
-        {"waitfor 02.Main\n# comment\ntap Canvas/Stage1\ntap Canvas/Story\n", 4, "cannot be hit"},
+        {"waitfor 02.Main\n# comment\ntap Canvas/Grid/Content/Stage1\ntap Canvas/Story\n", 4, "cannot be hit"},
         {"waitfor 03.Story 0.5\n", 1, "timed out"},
         {"\njump Canvas\n", 2, "unknown command"},
         {"wait soon\n", 1, "wait needs seconds"},

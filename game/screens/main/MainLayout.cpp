@@ -1,0 +1,144 @@
+// Nodes of the main screen on the 1080x1920 reference canvas.
+#include "game/screens/main/MainLayout.h"
+
+#include "game/screens/boot/UiBuild.h"
+#include "game/screens/main/ScreenStyle.h"
+#include "game/screens/main/StageFaces.h"
+
+namespace screens {
+
+namespace {
+namespace st = style;
+using engine::Vec2;
+
+constexpr float gridWidth = 1080;
+constexpr float gridHeight = 580;
+constexpr float buttonSize = 168;
+constexpr Vec2 buttonSpacing{190, 190};
+
+// The header: back, difficulty and options.
+void BuildHeader(engine::Node& canvas, MainView& view) {
+    auto& header = st::Anchor(canvas.AddChild("Header"), {0.5f, 0}, {0, 110}, {1080, 180});
+    view.backButton = &st::IconButton(header, "Back", "art/ui/icon-back", {-450, 0}, 104);
+    view.optionButton = &st::IconButton(header, "Options", "art/ui/icon-options", {450, 0}, 104);
+    auto& level = ui::Place(header.AddChild("Level"), {0, 0}, {460, 136});
+    level.Add<engine::Image>("art/ui/button-blue");
+    view.levelButton = &level.Add<engine::Button>();
+    view.mainLevelImage = &st::Picture(level, "Emblem", "art/ui/level-easy", {-160, -4}, {100, 100});
+    view.mainLevelText = &st::Label(level, "Label", "", {50, -4}, {300, 96}, st::labelSize, st::cream);
+    view.mainLevelText->bold = true;
+}
+
+// The stage buttons on pages of 15 (five columns, three rows) in a page-snapping scroll.
+void BuildGrid(engine::Node& canvas, MainView& view) {
+    auto& viewport = st::Anchor(canvas.AddChild("Grid"), {0.5f, 1}, {0, -570}, {gridWidth, gridHeight});
+    viewport.Add<engine::Image>("", engine::Color{1, 1, 1, 0}); // takes drags between the buttons
+    viewport.Add<engine::Mask>();
+    auto& scroll = viewport.Add<engine::PageScroll>();
+    scroll.pageCount = stagePageCount;
+    auto& content = viewport.AddChild("Content");
+    content.rect.anchorMin = {0, 0};
+    content.rect.anchorMax = {0, 1};
+    content.rect.pivot = {0, 0.5f};
+    content.rect.size = {gridWidth * stagePageCount, 0};
+    scroll.content = &content;
+    view.grid.scroll = &scroll;
+    for (int i = 0; i < stageCount; ++i) {
+        int page = i / stagesPerPage, k = i % stagesPerPage;
+        float x = float(page) * gridWidth + gridWidth / 2 + float(k % 5 - 2) * buttonSpacing.x;
+        float y = float(k / 5 - 1) * buttonSpacing.y;
+        auto& node =
+            st::Anchor(content.AddChild("Stage" + std::to_string(i + 1)), {0, 0.5f}, {x, y}, {buttonSize, buttonSize});
+        StageButtonView b;
+        b.node = &node;
+        b.buttonImage = &node.Add<engine::Image>("art/ui/stage-locked");
+        b.button = &node.Add<engine::Button>();
+        auto& number = ui::Place(node.AddChild("Number"), {0, -34}, {140, 64});
+        b.buttonStageText = &number.Add<engine::Text>(std::to_string(i + 1), 44, st::cream);
+        b.buttonStageText->bold = true;
+        b.buttonStageText->wrap = false;
+        view.grid.buttons.push_back(b);
+    }
+}
+
+// Arrows and one dot per page under the grid.
+void BuildPageBar(engine::Node& canvas, MainView& view) {
+    auto& bar = st::Anchor(canvas.AddChild("PageBar"), {0.5f, 1}, {0, -245}, {1080, 90});
+    view.grid.prevButton = &st::IconButton(bar, "Prev", "art/ui/icon-arrow-left", {-470, 0}, 80, st::arrowOn);
+    view.grid.nextButton = &st::IconButton(bar, "Next", "art/ui/icon-arrow-right", {470, 0}, 80, st::arrowOn);
+    view.grid.prevButtonImage = view.grid.prevButton->GetNode().Get<engine::Image>();
+    view.grid.nextButtonImage = view.grid.nextButton->GetNode().Get<engine::Image>();
+    auto& dots = ui::Place(bar.AddChild("Dots"), {0, 0}, {820, 60});
+    constexpr float step = 40;
+    for (int p = 0; p < stagePageCount; ++p) {
+        float x = (float(p) - float(stagePageCount - 1) / 2) * step;
+        view.grid.pageIcons.push_back(
+            &st::Picture(dots, "Dot" + std::to_string(p), "art/ui/page-dot-off", {x, 0}, {34, 34}));
+    }
+}
+
+void BuildStoryButton(engine::Node& canvas, MainView& view) {
+    auto& node = st::Anchor(canvas.AddChild("Story"), {0.5f, 1}, {0, -110}, {600, 136});
+    node.Add<engine::Image>("art/ui/button");
+    view.storyButton = &node.Add<engine::Button>();
+    st::Picture(node, "Icon", "art/ui/icon-story", {-220, -4}, {76, 76}, st::ink);
+    view.storyText = &st::Label(node, "Label", "", {40, -4}, {420, 96}, st::labelSize, st::ink);
+    view.storyText->bold = true;
+}
+} // namespace
+
+MainView BuildMainLayout(engine::Scene& scene) {
+    MainView view;
+    auto& canvas = scene.AddCanvas("Canvas", 0, 0);
+    view.canvasRoot = &canvas;
+    view.canvas = canvas.Get<engine::Canvas>();
+    ui::Stretch(canvas.AddChild("Background")).Add<engine::Image>("art/ui/bg-night").raycastTarget = false;
+    BuildHeader(canvas, view);
+    BuildGrid(canvas, view);
+    BuildPageBar(canvas, view);
+    BuildStoryButton(canvas, view);
+    return view;
+}
+
+void BuildLevelBoard(MainView& view) {
+    auto& canvas = *view.canvasRoot;
+    auto& hand = st::Anchor(canvas.AddChild("Hand"), {0.5f, 0}, {70, 250}, {130, 130});
+    hand.Add<engine::Image>("art/ui/hand-pointer").raycastTarget = false;
+    hand.SetActive(false);
+    view.levelHand = &hand;
+
+    auto& container = ui::Stretch(canvas.AddChild("LevelBoard"));
+    container.SetActive(false);
+    auto& group = container.Add<engine::CanvasGroup>();
+    group.alpha = 0;
+    group.interactable = false;
+    group.blocksRaycasts = false;
+    view.level.container = &container;
+    view.level.group = &group;
+    view.level.backButtons.push_back(&st::Dim(container, "Dim"));
+
+    auto& board = ui::Place(container.AddChild("Board"), {0, 0}, {900, 1180});
+    board.Add<engine::Image>("art/ui/panel");
+    board.scale = {0, 0};
+    view.level.board = &board;
+    view.level.title = &st::Label(board, "Title", "", {0, -470}, {640, 110}, st::titleSize, st::goldLight);
+    view.level.title->bold = true;
+    view.level.backButtons.push_back(&st::IconButton(board, "Close", "art/ui/icon-close", {360, -470}, 88));
+    view.level.picture = &st::Picture(board, "Picture", "art/ui/level-easy", {0, -250}, {260, 260});
+    const char* names[3] = {"Easy", "Normal", "Hard"};
+    const char* emblems[3] = {"art/ui/level-easy", "art/ui/level-normal", "art/ui/level-hard"};
+    for (int i = 0; i < 3; ++i) {
+        auto& node = ui::Place(board.AddChild(names[i]), {0, -20 + 180 * float(i)}, {700, 150});
+        node.Add<engine::Image>("art/ui/button-blue");
+        view.level.levelButtons[size_t(i)] = &node.Add<engine::Button>();
+        auto& select = st::Picture(node, "Select", "art/ui/button", {0, 0}, {700, 150});
+        select.GetNode().SetActive(false);
+        view.level.selectImages[size_t(i)] = &select;
+        st::Picture(node, "Emblem", emblems[i], {-260, -4}, {104, 104});
+        auto& text = st::Label(node, "Label", "", {40, -4}, {440, 100}, st::labelSize + 4, st::cream);
+        text.bold = true;
+        view.level.texts[size_t(i)] = &text;
+    }
+}
+
+} // namespace screens

@@ -1,0 +1,42 @@
+// The main screen's factory: layout in drawing order, then the managers in creation order.
+#include "game/screens/main/MainScene.h"
+
+#include "engine/scene/SceneManager.h"
+#include "game/screens/gallery/GalleryLayout.h"
+#include "game/screens/gallery/IllustManager.h"
+#include "game/screens/main/DataEditor.h"
+#include "game/screens/main/MainLayout.h"
+#include "game/screens/main/MainManager.h"
+#include "game/screens/main/ScreenHooks.h"
+#include "game/screens/main/StageButtonManager.h"
+#include "game/screens/options/MainOption.h"
+#include "game/screens/options/OptionsLayout.h"
+#include "game/text/StoryChapters.h"
+
+namespace screens {
+
+namespace {
+void BuildMainScene(engine::Scene& scene) {
+    MainView main = BuildMainLayout(scene);
+    GalleryView gallery;
+    BuildGalleryCard(*main.canvasRoot, game::StoryChapterCount, gallery);
+    BuildLevelBoard(main);
+    BuildGalleryDetail(*main.canvasRoot, gallery);
+    OptionsView options = BuildOptionsLayout(*main.canvasRoot);
+    DataEditorView editor;
+    if (developerMode) editor = BuildDataEditor(*main.canvasRoot);
+    BuildGalleryFlash(*main.canvasRoot, gallery);
+
+    // The gallery comes first: the grid hands it the unlocked illustrations when the scene starts.
+    scene.AddBehaviour<IllustManager>(gallery);
+    auto& manager = scene.AddBehaviour<MainManager>(main);
+    scene.AddBehaviour<StageButtonManager>(main.grid);
+    auto& option = scene.AddBehaviour<MainOption>(options);
+    option.onLanguageChanged = [&manager] { manager.RefreshTexts(); };
+    if (developerMode) scene.AddBehaviour<DataEditor>(editor);
+}
+} // namespace
+
+} // namespace screens
+
+void RegisterMainScene() { engine::SceneManager::Register("02.Main", screens::BuildMainScene); }

@@ -1,0 +1,16 @@
+// Arrow states at the ends of a list of pages.
+#include "game/screens/main/PageArrows.h"
+
+#include <algorithm>
+
+namespace screens {
+
+int ClampPage(int page, int pageCount) { return std::clamp(page, 0, std::max(0, pageCount - 1)); }
+
+ArrowStates PageArrows(int page, int pageCount) {
+    if (pageCount <= 0) return {};
+    int p = ClampPage(page, pageCount);
+    return {p > 0, p < pageCount - 1};
+}
+
+} // namespace screens

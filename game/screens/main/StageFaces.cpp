@@ -1,0 +1,40 @@
+// Stage faces and grid pages.
+#include "game/screens/main/StageFaces.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace screens {
+
+StageFace FaceFor(int index, int clearStage, bool hasBoard, bool unlocksIllust) {
+    if (index < clearStage) return hasBoard ? StageFace::Saved : StageFace::Cleared;
+    if (index == clearStage) return hasBoard ? StageFace::Saved : StageFace::Next;
+    return unlocksIllust ? StageFace::IllustLock : StageFace::Locked;
+}
+
+std::string FaceSprite(StageFace face, int index) {
+    switch (face) {
+    case StageFace::Cleared: {
+        char name[32];
+        std::snprintf(name, sizeof name, "art/ui/stage-clear-%02d", ((index % 15) + 15) % 15);
+        return name;
+    }
+    case StageFace::Next:
+        return "art/ui/stage-next";
+    case StageFace::Saved:
+        return "art/ui/stage-saved";
+    case StageFace::IllustLock:
+        return "art/ui/stage-illust";
+    case StageFace::Locked:
+        return "art/ui/stage-locked";
+    }
+    return "art/ui/stage-locked";
+}
+
+std::string BoardKey(int stage, int level) { return "N" + std::to_string(stage) + "_" + std::to_string(level); }
+
+int PageOfStage(int index) { return std::clamp(index / stagesPerPage, 0, stagePageCount - 1); }
+
+int LevelIndex(int gamelevel) { return std::clamp(gamelevel, 0, 2); }
+
+} // namespace screens
