@@ -75,7 +75,8 @@ for _ in $(seq 1 300); do
     kill -0 "$document_pid" 2>/dev/null || { cat "$run_dir/document.log" >&2; fail "the document emulator did not start"; }
   fi
   if [ -z "$auth_ready" ]; then
-    curl -s -o /dev/null "http://127.0.0.1:$auth_port/" && auth_ready=1
+    # The emulator's own configuration address: another server on the port does not pass for it.
+    curl -sf -m 1 -o /dev/null "http://127.0.0.1:$auth_port/emulator/v1/projects/$project/config" && auth_ready=1
     kill -0 "$auth_pid" 2>/dev/null || { cat "$run_dir/auth.log" >&2; fail "the sign-in emulator did not start"; }
   fi
   [ -n "$document_port" ] && [ -n "$auth_ready" ] && break
@@ -83,6 +84,8 @@ for _ in $(seq 1 300); do
 done
 [ -n "$auth_ready" ] || { cat "$run_dir/auth.log" >&2; fail "the sign-in emulator did not answer on 127.0.0.1:$auth_port within 30 s"; }
 [ -n "$document_port" ] || { cat "$run_dir/document.log" >&2; fail "the document emulator did not report its port within 30 s"; }
+kill -0 "$auth_pid" 2>/dev/null || { cat "$run_dir/auth.log" >&2; fail "the sign-in emulator stopped"; }
+kill -0 "$document_pid" 2>/dev/null || { cat "$run_dir/document.log" >&2; fail "the document emulator stopped"; }
 
 export FIREBASE_AUTH_EMULATOR_HOST="127.0.0.1:$auth_port"
 export FIRESTORE_EMULATOR_HOST="127.0.0.1:$document_port"
