@@ -89,6 +89,28 @@ TEST_F(ProgressDocumentTest, MissingDocumentIsNotAnError) {
     EXPECT_FALSE(read.Value().save.has_value());
 }
 
+TEST_F(ProgressDocumentTest, OutsideEmulatorModeNoTokenMeansNoCall) {
+    // Production settings aimed at a closed local port: a call that went out would fail as Network.
+    cloud::CloudSettings release = settings;
+    release.documentEmulatorHost.clear();
+    release.documentHost = "127.0.0.1:1";
+    const std::vector<std::pair<std::string, ProgressDocumentClient::IdTokenSource>> cases = {
+        {"no token source", nullptr},
+        {"nobody signed in",
+         [] { return Result<std::string>(cloud::MakeError(CloudErrorKind::NotSignedIn, "NO_USER")); }},
+    };
+    for (const auto& [name, source] : cases) {
+        ProgressDocumentClient client(release, source);
+        auto written = Write(client, "someone", "0_1_1");
+        ASSERT_FALSE(written.Ok()) << name;
+        EXPECT_EQ(written.Error().kind, CloudErrorKind::NotSignedIn)
+            << name << ": " << cloud::Describe(written.Error());
+        auto read = Read(client, "someone");
+        ASSERT_FALSE(read.Ok()) << name;
+        EXPECT_EQ(read.Error().kind, CloudErrorKind::NotSignedIn) << name;
+    }
+}
+
 /// A planted document and what reading it gives.
 struct PlantedCase {
     std::string name;
