@@ -99,6 +99,16 @@ void SdlRenderer::DrawTexture(engine::Texture& texture, const engine::Rect& rect
     SDL_RenderCopyExF(renderer, sdl.texture, nullptr, &dst, rotation, &pivot, SDL_FLIP_NONE);
 }
 
+void SdlRenderer::DrawTexturePart(engine::Texture& texture, const engine::Rect& source, const engine::Rect& rect,
+                                  engine::Color tint) {
+    auto& sdl = static_cast<SdlTexture&>(texture);
+    sdl.Modulate(Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a));
+    SDL_Rect src{int(std::lround(source.x)), int(std::lround(source.y)), int(std::lround(source.w)),
+                 int(std::lround(source.h))};
+    SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderCopyF(renderer, sdl.texture, &src, &dst);
+}
+
 void SdlRenderer::SetClip(const engine::Rect* clip) {
     if (!clip) {
         SDL_RenderSetClipRect(renderer, nullptr);

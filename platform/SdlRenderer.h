@@ -30,6 +30,8 @@ public:
     void FillRect(const engine::Rect& rect, float rotation, engine::Vec2 center, engine::Color color) override;
     void DrawTexture(engine::Texture& texture, const engine::Rect& rect, float rotation, engine::Vec2 center,
                      engine::Color tint) override;
+    void DrawTexturePart(engine::Texture& texture, const engine::Rect& source, const engine::Rect& rect,
+                         engine::Color tint) override;
     void SetClip(const engine::Rect* clip) override;
     std::shared_ptr<engine::Texture> LoadImage(std::string_view name, int pixelWidth, int pixelHeight) override;
     std::shared_ptr<engine::Texture> RenderText(std::string_view utf8, const engine::TextStyle& style) override;

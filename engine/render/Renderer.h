@@ -48,6 +48,8 @@ public:
     virtual void Clear(Color color) = 0;
     virtual void FillRect(const Rect& rect, float rotation, Vec2 center, Color color) = 0;
     virtual void DrawTexture(Texture& texture, const Rect& rect, float rotation, Vec2 center, Color tint) = 0;
+    /// Draws the part `source` (texture pixels) of `texture` into `rect`, without rotation.
+    virtual void DrawTexturePart(Texture& texture, const Rect& source, const Rect& rect, Color tint) = 0;
     /// Limits drawing to `clip` (pixels); nullptr draws everywhere.
     virtual void SetClip(const Rect* clip) = 0;
     /// A picture asset rasterised at (about) the given pixel size; nullptr when it cannot be loaded.

@@ -20,6 +20,12 @@ public:
     bool raycastTarget = true;
     /// Keep the picture's aspect ratio inside the rectangle.
     bool preserveAspect = false;
+    /// Nine-slice drawing: the size on screen (canvas units) of the picture's corners, which keep their shape
+    /// while the edges and the middle stretch. 0 stretches the whole picture.
+    float slice = 0;
+    /// The part of the picture's width each corner takes (the picture is drawn at the size that makes its
+    /// corners `slice` big).
+    float sliceFraction = 0.3f;
     /// Extra tint set by a button for its pressed or disabled state.
     Color stateTint;
 

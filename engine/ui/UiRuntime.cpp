@@ -25,10 +25,11 @@ int textFace = 0;
 // One drawing call. A frame is recorded first and replayed only when it differs from the frame before:
 // an idle screen is not drawn again.
 struct DrawCommand {
-    enum class Kind : std::uint8_t { Fill, Texture, Clip, NoClip } kind = Kind::Fill;
+    enum class Kind : std::uint8_t { Fill, Texture, TexturePart, Clip, NoClip } kind = Kind::Fill;
     Texture* texture = nullptr;
     std::uint64_t serial = 0;
     Rect rect;
+    Rect source;
     float rotation = 0;
     Vec2 center;
     Color color;
@@ -42,18 +43,24 @@ std::vector<std::shared_ptr<Texture>> previousKeepAlive;
 bool forceRedraw = true;
 
 void RecordFill(const Rect& rect, float rotation, Vec2 center, Color color) {
-    commands.push_back({DrawCommand::Kind::Fill, nullptr, 0, rect, rotation, center, color});
+    commands.push_back({DrawCommand::Kind::Fill, nullptr, 0, rect, {}, rotation, center, color});
 }
 void RecordTexture(const std::shared_ptr<Texture>& texture, const Rect& rect, float rotation, Vec2 center,
                    Color color) {
-    commands.push_back({DrawCommand::Kind::Texture, texture.get(), texture->Serial(), rect, rotation, center, color});
+    commands.push_back(
+        {DrawCommand::Kind::Texture, texture.get(), texture->Serial(), rect, {}, rotation, center, color});
+    keepAlive.push_back(texture);
+}
+void RecordTexturePart(const std::shared_ptr<Texture>& texture, const Rect& source, const Rect& rect, Color color) {
+    if (rect.w <= 0 || rect.h <= 0 || source.w <= 0 || source.h <= 0) return;
+    commands.push_back({DrawCommand::Kind::TexturePart, texture.get(), texture->Serial(), rect, source, 0, {}, color});
     keepAlive.push_back(texture);
 }
 void RecordClip(const Rect* clip) {
     if (clip)
-        commands.push_back({DrawCommand::Kind::Clip, nullptr, 0, *clip, 0, {}, {}});
+        commands.push_back({DrawCommand::Kind::Clip, nullptr, 0, *clip, {}, 0, {}, {}});
     else
-        commands.push_back({DrawCommand::Kind::NoClip, nullptr, 0, {}, 0, {}, {}});
+        commands.push_back({DrawCommand::Kind::NoClip, nullptr, 0, {}, {}, 0, {}, {}});
 }
 
 // Applies fitters and safe areas before the tree is placed.
@@ -101,6 +108,32 @@ Placement Place(const Node& node) {
     return {{center.x - w / 2, center.y - h / 2, w, h}, world.RotationDegrees(), center};
 }
 
+// Nine pieces: corners at their own size, edges stretched along, the middle stretched both ways.
+void DrawSlicedImage(Image& image, const Rect& dst, Color color, float canvasScale) {
+    float cornerPixels = std::max(1.f, image.slice * canvasScale);
+    int w = std::max(3, int(std::lround(cornerPixels / std::clamp(image.sliceFraction, 0.05f, 0.5f))));
+    if (image.textureSprite != image.sprite || image.textureWidth != w || image.textureHeight != 0) {
+        image.texture = renderer->LoadImage(image.sprite, w, 0); // its own aspect
+        image.textureSprite = image.sprite;
+        image.textureWidth = w;
+        image.textureHeight = 0;
+    }
+    if (!image.texture) return;
+    float tw = float(image.texture->Width()), th = float(image.texture->Height());
+    float c = std::min({cornerPixels, tw / 2, th / 2});             // corner in the picture
+    float cx = std::min(c, dst.w / 2), cy = std::min(c, dst.h / 2); // corner on screen
+    float sx[4] = {0, c, tw - c, tw}, sy[4] = {0, c, th - c, th};
+    // Whole pixels, so that the pieces meet without seams.
+    float dx[4] = {std::round(dst.x), std::round(dst.x + cx), std::round(dst.x + dst.w - cx),
+                   std::round(dst.x + dst.w)};
+    float dy[4] = {std::round(dst.y), std::round(dst.y + cy), std::round(dst.y + dst.h - cy),
+                   std::round(dst.y + dst.h)};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            RecordTexturePart(image.texture, {sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]},
+                              {dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]}, color);
+}
+
 void DrawImage(Image& image, Node& node, float alpha, float canvasScale) {
     Color color = Multiply(image.color, StateTint(node));
     color.a *= alpha;
@@ -109,6 +142,10 @@ void DrawImage(Image& image, Node& node, float alpha, float canvasScale) {
     if (place.pixels.w < 0.5f || place.pixels.h < 0.5f) return;
     if (image.sprite.empty()) {
         RecordFill(place.pixels, place.rotation, place.center, color);
+        return;
+    }
+    if (image.slice > 0) {
+        DrawSlicedImage(image, place.pixels, color, canvasScale);
         return;
     }
     // Rasterise at the node's own size on screen; scale tweens stretch the cached picture.
@@ -259,6 +296,9 @@ bool UiRuntime::DrawAll(Color background) {
             break;
         case DrawCommand::Kind::Texture:
             renderer->DrawTexture(*command.texture, command.rect, command.rotation, command.center, command.color);
+            break;
+        case DrawCommand::Kind::TexturePart:
+            renderer->DrawTexturePart(*command.texture, command.source, command.rect, command.color);
             break;
         case DrawCommand::Kind::Clip:
             renderer->SetClip(&command.rect);

@@ -51,7 +51,9 @@ void BuildTitle(engine::Scene& scene) {
         &LoginButton(login, "GuestLogin", "art/ui/icon-guest", {210, 0}, [&manager] { manager.GuestLogin(); });
 
     auto& loading = ui::Place(root.AddChild("LoadingPanel"), {0, 330}, {760, 260});
-    loading.Add<engine::Image>("art/ui/panel", engine::Color{1, 1, 1, 0.92f}).raycastTarget = false;
+    auto& card = loading.Add<engine::Image>("art/ui/panel-cream");
+    card.raycastTarget = false;
+    card.slice = 56;
     manager.LoadingCG = &Group(loading, 0, false);
     ui::Label(loading, "Message", Text(game::TextIds::SignInWaiting), {0, -45}, {680, 90}, 50, ui::palette::ink);
     manager.loadingTimeText = &ui::Label(loading, "Countdown", "", {0, 55}, {400, 80}, 56, ui::palette::dusk);

@@ -1,0 +1,129 @@
+// Drawing through a recording renderer: unchanged frames are not drawn again, nine-slice pictures keep their
+// corners, and group alpha reaches what is drawn.
+#include "EngineFixture.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRuntime.h"
+
+namespace {
+class FakeTexture final : public engine::Texture {
+public:
+    FakeTexture(int w, int h) : w(w), h(h) {}
+    int Width() const override { return w; }
+    int Height() const override { return h; }
+    int w, h;
+};
+
+struct Call {
+    std::string kind;
+    engine::Rect source;
+    engine::Rect rect;
+    engine::Color color;
+};
+
+class RecordingRenderer final : public engine::Renderer {
+public:
+    int OutputWidth() const override { return 540; }
+    int OutputHeight() const override { return 960; }
+    void Clear(engine::Color) override { ++clears; }
+    void FillRect(const engine::Rect& rect, float, engine::Vec2, engine::Color color) override {
+        calls.push_back({"fill", {}, rect, color});
+    }
+    void DrawTexture(engine::Texture&, const engine::Rect& rect, float, engine::Vec2, engine::Color color) override {
+        calls.push_back({"texture", {}, rect, color});
+    }
+    void DrawTexturePart(engine::Texture&, const engine::Rect& source, const engine::Rect& rect,
+                         engine::Color color) override {
+        calls.push_back({"part", source, rect, color});
+    }
+    void SetClip(const engine::Rect*) override {}
+    std::shared_ptr<engine::Texture> LoadImage(std::string_view, int w, int h) override {
+        // A square picture; a height of 0 asks for the picture's own aspect.
+        return std::make_shared<FakeTexture>(w, h == 0 ? w : h);
+    }
+    std::shared_ptr<engine::Texture> RenderText(std::string_view, const engine::TextStyle&) override {
+        return std::make_shared<FakeTexture>(10, 10);
+    }
+    engine::Vec2 MeasureText(std::string_view, const engine::TextStyle&) override { return {10, 10}; }
+    int clears = 0;
+    std::vector<Call> calls;
+};
+
+class DrawingTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::Screen::width = 540; // canvas scale 0.5
+        engine::Screen::height = 960;
+        engine::UiRuntime::SetRenderer(&renderer);
+        engine::SceneManager::Register("D", [this](engine::Scene& s) {
+            auto& canvas = s.AddCanvas("Canvas");
+            panel = &canvas.AddChild("Panel");
+            panel->rect.size = {800, 400};
+            image = &panel->Add<engine::Image>("art/ui/panel");
+            group = &panel->Add<engine::CanvasGroup>();
+        });
+        engine::SceneManager::LoadScene("D");
+        Frames(1);
+    }
+    void TearDown() override {
+        engine::UiRuntime::SetRenderer(nullptr);
+        EngineFixture::TearDown();
+    }
+    bool DrawFrame() {
+        renderer.calls.clear();
+        Frames(1);
+        return engine::FrameLoop::Draw({});
+    }
+    RecordingRenderer renderer;
+    engine::Node* panel = nullptr;
+    engine::Image* image = nullptr;
+    engine::CanvasGroup* group = nullptr;
+};
+
+TEST_F(DrawingTest, AnUnchangedFrameIsNotDrawnAgainButAnyChangeIs) {
+    EXPECT_TRUE(DrawFrame());
+    EXPECT_FALSE(DrawFrame());
+    EXPECT_TRUE(renderer.calls.empty());
+    panel->rect.position.x = 10;
+    EXPECT_TRUE(DrawFrame());
+    EXPECT_FALSE(DrawFrame());
+    group->alpha = 0.5f;
+    EXPECT_TRUE(DrawFrame());
+    ASSERT_EQ(renderer.calls.size(), 1u);
+    EXPECT_FLOAT_EQ(renderer.calls[0].color.a, 0.5f);
+    engine::UiRuntime::RequestRedraw();
+    EXPECT_TRUE(DrawFrame());
+}
+
+TEST_F(DrawingTest, ANineSlicePictureKeepsItsCornersAndStretchesTheRest) {
+    image->slice = 60; // 30 px on screen at this scale
+    image->sliceFraction = 0.25f;
+    ASSERT_TRUE(DrawFrame());
+    ASSERT_EQ(renderer.calls.size(), 9u);
+    // The picture is made 120 px wide so that a quarter of it is a 30 px corner.
+    const auto& topLeft = renderer.calls[0];
+    EXPECT_EQ(topLeft.kind, "part");
+    EXPECT_FLOAT_EQ(topLeft.source.w, 30);
+    EXPECT_FLOAT_EQ(topLeft.rect.w, 30);
+    EXPECT_FLOAT_EQ(topLeft.rect.h, 30);
+    const auto& middle = renderer.calls[4];
+    EXPECT_FLOAT_EQ(middle.source.w, 60);
+    EXPECT_FLOAT_EQ(middle.rect.w, 400 - 60); // the panel is 400 px wide on screen
+    EXPECT_FLOAT_EQ(middle.rect.h, 200 - 60);
+    // The pieces tile the panel without gaps.
+    float right = renderer.calls[2].rect.x + renderer.calls[2].rect.w;
+    float bottom = renderer.calls[8].rect.y + renderer.calls[8].rect.h;
+    EXPECT_FLOAT_EQ(right - topLeft.rect.x, 400);
+    EXPECT_FLOAT_EQ(bottom - topLeft.rect.y, 200);
+}
+
+TEST_F(DrawingTest, AFadedOutGroupDrawsNothing) {
+    group->alpha = 0;
+    EXPECT_TRUE(DrawFrame());
+    EXPECT_TRUE(renderer.calls.empty());
+    EXPECT_EQ(renderer.clears, 1);
+}
+} // namespace
