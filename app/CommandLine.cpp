@@ -12,7 +12,7 @@ bool ToInt(const std::string& text, int& value) {
 
 const char* CommandLine::Usage() {
     return "usage: sudoku-story [--data-dir DIR] [--headless] [--script FILE|-] [--stats FILE]\n"
-           "                    [--scene NAME] [--stage N] [--level 0|1|2] [--size WxH] [--developer]\n";
+           "                    [--scene NAME] [--stage N] [--level 0|1|2] [--size WxH] [--realtime] [--developer]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -32,6 +32,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.help = true;
         } else if (arg == "--headless") {
             line.headless = true;
+        } else if (arg == "--realtime") {
+            line.realtime = true;
         } else if (arg == "--developer") {
             line.developer = true;
         } else if (arg == "--data-dir") {

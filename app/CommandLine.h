@@ -6,10 +6,12 @@
 #include <vector>
 
 /// Options of `sudoku-story [--data-dir DIR] [--headless] [--script FILE|-] [--stats FILE] [--scene NAME]
-/// [--stage N] [--level L] [--size WxH]`.
+/// [--stage N] [--level L] [--size WxH] [--realtime] [--developer]`.
 struct CommandLine {
     std::string dataDir;
     bool headless = false;
+    /// Headless frames keep pace with the clock (for runs that wait on real network peers).
+    bool realtime = false;
     std::string script;
     std::string stats;
     std::string scene;

@@ -139,6 +139,15 @@ bool Driver::Start(const std::string& line, std::vector<engine::InputEvent>& eve
         until = now;
         return true;
     }
+    if (command == "goto") {
+        if (argument.empty() || !engine::SceneManager::IsRegistered(argument))
+            return Fail("goto needs the name of a scene"), false;
+        if (loadScene) loadScene(argument);
+        waitScene = argument;
+        phase = Phase::WaitFor;
+        until = now + 10;
+        return true;
+    }
     if (command == "back") {
         events.push_back({engine::InputEvent::Type::KeyDown, {}, engine::Key::Escape});
         phase = Phase::Frames;

@@ -23,6 +23,8 @@ public:
 
     /// Whether the game is ready for `waitfor` (no scene change under way); set by the app.
     std::function<bool()> isIdle;
+    /// Changes scene through the game's scene changer (`goto SCENE`); set by the app.
+    std::function<void(const std::string&)> loadScene;
     /// Saves the drawn frame as PNG; set by the app.
     std::function<bool(const std::string&)> saveScreenshot;
 

@@ -1,6 +1,8 @@
 // The one place that knows every part of the game.
 #include "app/GameWiring.h"
 
+#include "app/CloudWiring.h"
+
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiRuntime.h"
 #include "game/DebugX.h"
@@ -111,6 +113,7 @@ void WireGame(const CommandLine& options, const std::filesystem::path& dataFolde
     WireGamesService(dataFolder);
 #endif
     engine::SceneManager::AddPersistent<UserData>(); // loads the records at once
+    WireCloud(dataFolder);
 #ifdef SUDOKU_HAVE_SOCIAL
     StartAchievements(); // reports what the loaded progress has reached
 #endif
@@ -132,6 +135,8 @@ void WireGame(const CommandLine& options, const std::filesystem::path& dataFolde
     }
     FollowLanguage();
 }
+
+void UnwireGame() { UnwireCloud(); }
 
 void FollowLanguage() {
     if (!UserData::Instance) return;

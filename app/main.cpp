@@ -96,6 +96,7 @@ int main(int argc, char** argv) {
             auto* loader = Marlowen::SceneLoadingManager::Instance;
             return !loader || !loader->isLoading;
         };
+        driver->loadScene = [](const std::string& name) { Marlowen::SceneLoadingManager::LoadScene(name); };
         driver->saveScreenshot = [&host](const std::string& path) { return host.Renderer().SavePng(path); };
     }
 
@@ -131,7 +132,7 @@ int main(int argc, char** argv) {
 
         if (engine::FrameLoop::QuitRequested()) running = false;
         if (host.Headless() && !driver) running = false; // headless without a script: one frame
-        if (!host.Headless()) {
+        if (!host.Headless() || options->realtime) {
             // Cap at 60 frames a second where the display does not wait for its refresh.
             double spent = double(SDL_GetPerformanceCounter() - now) / double(SDL_GetPerformanceFrequency());
             if (spent < fixedStep) SDL_Delay(Uint32((fixedStep - spent) * 1000));
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
     engine::SceneManager::NotifyQuit();
     if (!options->stats.empty() && !stats.Write(options->stats)) std::cerr << "cannot write " << options->stats << "\n";
     int code = driver ? driver->ExitCode() : 0;
+    UnwireGame();
     engine::SceneManager::Shutdown();
     engine::Tweens::KillAll();
     engine::Coroutines::Clear();

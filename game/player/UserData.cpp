@@ -173,5 +173,10 @@ void UserData::ResetEvent() {
     if (saveToGamesServiceCloud) saveToGamesServiceCloud("");
     data.reserved = keptReserved;
     option.language = keptLanguage;
-    Save(true);
+    Save(false);
+    // The reset's copy must replace the cloud document, never wait behind a merge that would undo it.
+    if (cloudResetSave)
+        cloudResetSave(data.ToText());
+    else
+        SaveFireStore();
 }

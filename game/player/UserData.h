@@ -100,6 +100,8 @@ public:
     // Seams to the services, set when the start-up scene is wired (defaults only log).
     /// Sends the user record text to the cloud document.
     static inline std::function<void(const std::string&)> cloudSave;
+    /// Sends the reset's user record text: it replaces the cloud document at once (falls back to `cloudSave`).
+    static inline std::function<void(const std::string&)> cloudResetSave;
     /// Asks the games service for the earlier format's cloud copy.
     static inline std::function<void()> loadFromGamesServiceCloud;
     /// Asks the games service to store `text` as its cloud copy.

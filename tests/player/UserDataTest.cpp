@@ -219,6 +219,17 @@ TEST_F(UserDataTest, ResetLeavesOnlyTheRecordsAndKeepsTheLanguage) {
     EXPECT_EQ(cloudTexts, (std::vector<std::string>{"3_0_0"}));
 }
 
+TEST_F(UserDataTest, ResetSendsItsCopyAsAReplacementWhenTheCloudOffersOne) {
+    records->LoadData();
+    UserData::Data().SetClearStage(50);
+    std::vector<std::string> resets;
+    UserData::cloudResetSave = [&](const std::string& text) { resets.push_back(text); };
+    UserData::Reset();
+    UserData::cloudResetSave = nullptr;
+    EXPECT_EQ(resets, (std::vector<std::string>{"0_0_0"}));
+    EXPECT_TRUE(cloudTexts.empty()); // not also as an ordinary save that a pending merge could hold
+}
+
 TEST(SystemLanguageTest, DesktopLocalesMapToTheCodeTable) {
     const std::pair<const char*, int> cases[] = {{"en", 10}, {"ko", 23}, {"ru", 30}, {"de", 15}, {"fr", 14},
                                                  {"es", 34}, {"ja", 22}, {"zh", 6},  {"xx", 43}, {"", 43}};

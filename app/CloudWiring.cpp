@@ -1,0 +1,92 @@
+// The records side of the cloud copy and the title screen's view of the sign-in.
+#include "app/CloudWiring.h"
+
+#include "engine/core/PrefStore.h"
+#include "game/player/UserData.h"
+#include "game/screens/title/TitleManager.h"
+
+#ifdef SUDOKU_HAVE_CLOUD
+#include "services/cloud/CloudRecords.h"
+#include "services/cloud/FirebaseManager.h"
+#endif
+#ifdef SUDOKU_HAVE_SOCIAL
+#include "services/social/LocalProfile.h"
+#endif
+
+#include <memory>
+
+#ifdef SUDOKU_HAVE_CLOUD
+namespace {
+/// The player records as the cloud manager sees them.
+class RecordsForCloud final : public cloud::CloudRecords {
+public:
+    std::string UserRecordText() override { return UserData::Instance ? UserData::Data().ToText() : ""; }
+    void MergeCloudText(const std::string& text) override {
+        if (UserData::Instance) UserData::Data().LoadFireStore(text);
+    }
+    void RequestLegacyCloudCopy() override {
+        if (UserData::loadFromGamesServiceCloud) UserData::loadFromGamesServiceCloud();
+    }
+    std::optional<int> LoginState() override {
+        auto& store = engine::PrefStore::Instance();
+        if (!store.HasKey("Login")) return std::nullopt;
+        return store.GetInt("Login", -1);
+    }
+};
+
+RecordsForCloud records;
+std::unique_ptr<cloud::FirebaseManager> firebase;
+
+std::optional<cloud::LocalProfile> PlayerProfile(const std::filesystem::path& dataFolder) {
+#ifdef SUDOKU_HAVE_SOCIAL
+    // The games service's local player stands in for the Play Games account; made now if it is new.
+    auto file = dataFolder / "games" / "profile.txt";
+    auto profile = social::LoadLocalProfile(file);
+    if (!profile) {
+        profile = social::CreateLocalProfile("Player");
+        std::filesystem::create_directories(file.parent_path());
+        social::SaveLocalProfile(file, *profile);
+    }
+    return cloud::LocalProfile{profile->playerId, profile->displayName};
+#else
+    (void)dataFolder;
+    return std::nullopt;
+#endif
+}
+} // namespace
+#endif
+
+void WireCloud(const std::filesystem::path& dataFolder) {
+#ifdef SUDOKU_HAVE_CLOUD
+    firebase = std::make_unique<cloud::FirebaseManager>(cloud::CloudSettings::FromEnvironment(), records,
+                                                        PlayerProfile(dataFolder));
+    UserData::cloudSave = [](const std::string& text) {
+        if (cloud::FirebaseManager::Instance) cloud::FirebaseManager::Instance->SaveFireStoreData(text);
+    };
+    UserData::cloudResetSave = [](const std::string& text) {
+        if (cloud::FirebaseManager::Instance)
+            cloud::FirebaseManager::Instance->SaveFireStoreData(text, cloud::CloudSaveKind::Reset);
+    };
+    auto& title = TitleServices::Get();
+    title.loginEvent = [] {
+        if (cloud::FirebaseManager::Instance) cloud::FirebaseManager::Instance->LoginEvent();
+    };
+    title.hasUser = [] {
+        return cloud::FirebaseManager::Instance && cloud::FirebaseManager::Instance->user.has_value();
+    };
+    title.loadFireStoreData = [] {
+        if (cloud::FirebaseManager::Instance) cloud::FirebaseManager::Instance->LoadFireStoreData();
+    };
+    title.isLoaded = [] { return cloud::FirebaseManager::Instance && cloud::FirebaseManager::Instance->isLoaded; };
+#else
+    (void)dataFolder;
+#endif
+}
+
+void UnwireCloud() {
+#ifdef SUDOKU_HAVE_CLOUD
+    UserData::cloudSave = nullptr;
+    UserData::cloudResetSave = nullptr;
+    firebase.reset();
+#endif
+}

@@ -1,0 +1,10 @@
+// Connects the cloud sign-in and progress document to the records and the title screen.
+#pragma once
+
+#include <filesystem>
+
+/// Creates the cloud manager over the player records (after they are loaded) and wires the title screen and
+/// the records' cloud saves to it. Does nothing in a build without the cloud clients.
+void WireCloud(const std::filesystem::path& dataFolder);
+/// Destroys the cloud manager (before the engine shuts down).
+void UnwireCloud();
