@@ -1,0 +1,64 @@
+// The clear panel's entrance and its two buttons.
+#include "game/ingame/panels/ClearPanelManager.h"
+
+#include "engine/anim/Tweens.h"
+#include "game/ingame/IngameHooks.h"
+#include "game/ingame/IngameManager.h"
+#include "game/ingame/panels/PanelLayout.h"
+#include "game/ingame/panels/StageFlow.h"
+#include "game/player/UserData.h"
+#include "game/screens/boot/GameManager.h"
+
+#include <string>
+
+namespace ingame::panels {
+
+void ClearPanelManager::Awake() {
+    Instance = this;
+    clearMainButton->onClick = [this] { ClearMainButtonEvent(); };
+    clearNextButton->onClick = [this] { ClearNextButtonEvent(); };
+}
+
+void ClearPanelManager::Start() {
+    clearStage->SetText(std::to_string(Hooks().currentStage() + 1));
+    const int level = Hooks().gameLevel();
+    clearLevel->SetText(IngameManager::LevelName(level));
+    view.levelBadge->sprite = LevelBadgeSprite(level);
+}
+
+void ClearPanelManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void ClearPanelManager::ShowClear() {
+    isShown = true;
+    view.panel->SetActive(true);
+    engine::Tweens::Kill(clearBoard);
+    engine::Tweens::Kill(clearCG);
+    engine::Tweens::Scale(*clearBoard, 1.f, showSeconds).SetEase(engine::Ease::OutBack);
+    Hooks().playSfx("GameClear");
+    engine::Tweens::Fade(*clearCG, 1, showSeconds).OnComplete([this] {
+        clearCG->interactable = true;
+        clearCG->blocksRaycasts = true;
+    });
+}
+
+void ClearPanelManager::ClearMainButtonEvent() {
+    Hooks().playButtonSound();
+    Hooks().loadScene("02.Main");
+}
+
+void ClearPanelManager::ClearNextButtonEvent() {
+    Hooks().playButtonSound();
+    const int progress = UserData::Instance ? UserData::Data().clearStage() : 0;
+    const int stage = Hooks().currentStage();
+    if (NextAfterClear(progress, stage) == AfterClear::StoryOnMain) {
+        if (GameManager::Instance) GameManager::Instance->isStoryEvent = true;
+        Hooks().loadScene("02.Main");
+        return;
+    }
+    Hooks().setCurrentStage(stage + 1);
+    Hooks().loadScene("04.Ingame");
+}
+
+} // namespace ingame::panels

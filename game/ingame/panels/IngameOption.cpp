@@ -1,0 +1,85 @@
+// The in-game options panel's opening, closing, switches and restart.
+#include "game/ingame/panels/IngameOption.h"
+
+#include "engine/anim/Tweens.h"
+#include "engine/core/PrefStore.h"
+#include "game/board/BoardString.h"
+#include "game/ingame/IngameHooks.h"
+#include "game/player/UserData.h"
+
+namespace ingame::panels {
+
+bool SfxOn() { return UserData::Instance ? UserData::Opiton().isSFXOn() : true; }
+
+bool BgmOn() { return UserData::Instance ? UserData::Opiton().isBGMOn() : true; }
+
+void IngameOption::Awake() {
+    Instance = this;
+    optionCloseButton->onClick = [this] { HideOption(); };
+    optionBlackButton->onClick = [this] { HideOption(); };
+    sfxButton->onClick = [this] { SfxSoundButtonEvent(); };
+    bgmButton->onClick = [this] { BgmSoundButtonEvent(); };
+    resetButton->onClick = [this] { ResetButtonEvent(); };
+    UpdateOptionButton();
+}
+
+void IngameOption::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void IngameOption::ShowOption() {
+    isOptionOpen = true;
+    Hooks().playButtonSound();
+    UpdateOptionButton();
+    engine::Tweens::Kill(optionCG);
+    engine::Tweens::Kill(optionBoardRT);
+    engine::Tweens::Fade(*optionCG, 1, fadeSeconds);
+    optionCG->blocksRaycasts = true;
+    optionCG->interactable = true;
+    engine::Tweens::Scale(*optionBoardRT, 1.f, scaleSeconds).SetEase(engine::Ease::OutBack);
+}
+
+void IngameOption::HideOption() {
+    isOptionOpen = false;
+    Hooks().playButtonSound();
+    engine::Tweens::Kill(optionCG);
+    engine::Tweens::Kill(optionBoardRT);
+    engine::Tweens::Fade(*optionCG, 0, fadeSeconds);
+    optionCG->blocksRaycasts = false;
+    optionCG->interactable = false;
+    engine::Tweens::Scale(*optionBoardRT, 0.f, scaleSeconds).SetEase(engine::Ease::OutBack);
+    Hooks().saveRecords(false);
+}
+
+void IngameOption::UpdateOptionButton() {
+    const bool sfx = SfxOn();
+    sfxOnImage->SetActive(sfx);
+    sfxOffImage->SetActive(!sfx);
+    const bool bgm = BgmOn();
+    bgmOnImage->SetActive(bgm);
+    bgmOffImage->SetActive(!bgm);
+}
+
+void IngameOption::SfxSoundButtonEvent() {
+    Hooks().playButtonSound();
+    if (UserData::Instance) UserData::Opiton().SetSFXOn(!UserData::Opiton().isSFXOn());
+    // Kept at once: a restart or a quit with the panel still open would otherwise lose the change.
+    Hooks().saveRecords(false);
+    UpdateOptionButton();
+}
+
+void IngameOption::BgmSoundButtonEvent() {
+    Hooks().playButtonSound();
+    if (UserData::Instance) UserData::Opiton().SetBGMOn(!UserData::Opiton().isBGMOn());
+    Hooks().saveRecords(false);
+    UpdateOptionButton();
+}
+
+void IngameOption::ResetButtonEvent() {
+    Hooks().playButtonSound();
+    if (engine::PrefStore::HasInstance())
+        engine::PrefStore::Instance().DeleteKey(board::SaveKey(Hooks().currentStage(), Hooks().gameLevel()));
+    Hooks().loadScene("04.Ingame");
+}
+
+} // namespace ingame::panels

@@ -1,0 +1,63 @@
+// The in-game options panel: music and effect switches, the restart of the stage, open and close.
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "game/ingame/panels/PanelViews.h"
+
+namespace ingame::panels {
+
+/// The in-game options panel, one per scene.
+class IngameOption : public engine::Behaviour {
+public:
+    /// The scene's options panel while the scene lives.
+    static inline IngameOption* Instance = nullptr;
+
+    explicit IngameOption(const OptionPanelView& view)
+        : optionCG(view.optionCG), optionBoardRT(view.optionBoardRT), optionCloseButton(view.optionCloseButton),
+          optionBlackButton(view.optionBlackButton), sfxButton(view.sfxButton), sfxOnImage(view.sfxOnImage),
+          sfxOffImage(view.sfxOffImage), bgmButton(view.bgmButton), bgmOnImage(view.bgmOnImage),
+          bgmOffImage(view.bgmOffImage), resetButton(view.resetButton) {}
+
+    /// Whether the panel is open (read by the back key's routing).
+    bool isOptionOpen = false;
+    /// The panel's group and card, its close button and backdrop, the two switches with their pictures and
+    /// the restart button.
+    engine::CanvasGroup* optionCG;
+    engine::Node* optionBoardRT;
+    engine::Button* optionCloseButton;
+    engine::Button* optionBlackButton;
+    engine::Button* sfxButton;
+    engine::Node* sfxOnImage;
+    engine::Node* sfxOffImage;
+    engine::Button* bgmButton;
+    engine::Node* bgmOnImage;
+    engine::Node* bgmOffImage;
+    engine::Button* resetButton;
+
+    /// Seconds of the group's fade and of the card's scale.
+    static constexpr float fadeSeconds = 0.3f;
+    static constexpr float scaleSeconds = 0.6f;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    /// Opens the panel (header settings button).
+    void ShowOption();
+    /// Closes the panel and saves the records; runs whole even when the panel is already closed.
+    void HideOption();
+    /// Shows the on or off picture of each switch from the options record.
+    void UpdateOptionButton();
+    /// The effects switch: inverts `isSFXOn`.
+    void SfxSoundButtonEvent();
+    /// The music switch: inverts `isBGMOn` (the music keeps playing, silenced or heard again at once).
+    void BgmSoundButtonEvent();
+    /// Restart: drops the board in progress of this stage and difficulty and opens the stage afresh.
+    void ResetButtonEvent();
+};
+
+/// Effects switch of the options record (on when the records are not loaded).
+bool SfxOn();
+/// Music switch of the options record (on when the records are not loaded).
+bool BgmOn();
+
+} // namespace ingame::panels

@@ -1,0 +1,60 @@
+// The node builders of the in-game panels.
+#include "game/ingame/panels/PanelWidgets.h"
+
+namespace ingame::panels {
+
+namespace {
+constexpr float kCanvasWidth = 1080;
+}
+
+engine::Node& Box(engine::Node& parent, std::string name, float x, float y, float w, float h) {
+    engine::Node& node = parent.AddChild(std::move(name));
+    node.rect.anchorMin = node.rect.anchorMax = {0, 0};
+    node.rect.pivot = {0.5f, 0.5f};
+    node.rect.position = {x + w / 2, y + h / 2};
+    node.rect.size = {w, h};
+    return node;
+}
+
+engine::Node& Top(engine::Node& canvas, std::string name, float x, float y, float w, float h) {
+    engine::Node& node = canvas.AddChild(std::move(name));
+    node.rect.anchorMin = node.rect.anchorMax = {0.5f, 0};
+    node.rect.pivot = {0.5f, 0.5f};
+    node.rect.position = {x + w / 2 - kCanvasWidth / 2, y + h / 2};
+    node.rect.size = {w, h};
+    return node;
+}
+
+engine::Node& Fill(engine::Node& parent, std::string name) {
+    engine::Node& node = parent.AddChild(std::move(name));
+    node.rect.anchorMin = {0, 0};
+    node.rect.anchorMax = {1, 1};
+    node.rect.size = {0, 0};
+    return node;
+}
+
+engine::Text& Label(engine::Node& node, std::string text, float size, engine::Color color, bool bold, bool wrap) {
+    auto& label = node.Add<engine::Text>(std::move(text), size, color);
+    label.bold = bold;
+    label.wrap = wrap;
+    label.minFontSize = size * 0.55f;
+    return label;
+}
+
+engine::Image& Picture(engine::Node& node, std::string sprite, engine::Color color) {
+    auto& image = node.Add<engine::Image>(std::move(sprite), color);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::Button& TextButton(engine::Node& node, std::string sprite, std::string text, engine::Color textColor) {
+    node.Add<engine::Image>(std::move(sprite), engine::Color{});
+    auto& button = node.Add<engine::Button>();
+    engine::Node& label = Fill(node, "Text");
+    label.rect.size = {-60, -16};
+    Label(label, std::move(text), 44, textColor, true);
+    return button;
+}
+
+} // namespace ingame::panels
