@@ -11,6 +11,10 @@
 #endif
 #ifdef SUDOKU_HAVE_SOCIAL
 #include "services/social/LocalProfile.h"
+#include "services/social/SocialManager.h"
+#endif
+#ifdef SUDOKU_HAVE_REVIEW
+#include "services/review/DesktopReviewService.h"
 #endif
 
 #include <memory>
@@ -60,6 +64,17 @@ void WireCloud(const std::filesystem::path& dataFolder) {
 #ifdef SUDOKU_HAVE_CLOUD
     firebase = std::make_unique<cloud::FirebaseManager>(cloud::CloudSettings::FromEnvironment(), records,
                                                         PlayerProfile(dataFolder));
+#ifdef SUDOKU_HAVE_REVIEW
+    firebase->showReview = [] {
+        static review::DesktopReviewService service(review::DesktopReviewSettings::FromEnvironment());
+        review::ShowReview(service);
+    };
+#endif
+#ifdef SUDOKU_HAVE_SOCIAL
+    firebase->gamesServiceUpdate = [] {
+        if (SocialManager::Instance) SocialManager::Instance->Initialize();
+    };
+#endif
     UserData::cloudSave = [](const std::string& text) {
         if (cloud::FirebaseManager::Instance) cloud::FirebaseManager::Instance->SaveFireStoreData(text);
     };

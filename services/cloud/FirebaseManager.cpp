@@ -208,4 +208,15 @@ void FirebaseManager::LogEvent(const std::string& eventName,
     engine::Log::Info("analytics event " + eventName + " (" + std::to_string(parameters.size()) + " parameters)");
 }
 
+void FirebaseManager::ShowReview() {
+    if (showReview)
+        showReview();
+    else
+        engine::Log::Info("no review service on this build");
+}
+
+void FirebaseManager::GPGSUpdate() {
+    if (gamesServiceUpdate) gamesServiceUpdate();
+}
+
 } // namespace cloud

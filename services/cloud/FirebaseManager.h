@@ -6,6 +6,7 @@
 #include "services/cloud/DesktopCredential.h"
 #include "services/cloud/ProgressDocumentClient.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,13 @@ public:
     void LoadFireStoreData();
     /// Signs out (the options panel's sign-in button may start over).
     void SignOut();
+    /// Shows the in-app review prompt (through `showReview`); no flow of the game asks for it yet.
+    void ShowReview();
+    /// Activates the games service again (through `gamesServiceUpdate`).
+    void GPGSUpdate();
+    /// The review seam and the games service's activation, set by the app.
+    std::function<void()> showReview;
+    std::function<void()> gamesServiceUpdate;
     /// Records an analytics event; the desktop build only logs its name.
     void LogEvent(const std::string& eventName, const std::vector<std::pair<std::string, std::string>>& parameters);
 
