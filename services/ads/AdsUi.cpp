@@ -35,9 +35,9 @@ engine::Text& Label(engine::Node& parent, std::string name, std::string text, en
 }
 
 engine::Button& TextButton(engine::Node& parent, std::string name, std::string label, engine::Vec2 position,
-                           engine::Vec2 size, engine::Color face, std::function<void()> onClick) {
+                           engine::Vec2 size, std::string sprite, engine::Color face, std::function<void()> onClick) {
     auto& node = Place(parent.AddChild(std::move(name)), position, size);
-    node.Add<engine::Image>("art/ui/button", face);
+    node.Add<engine::Image>(std::move(sprite), face);
     auto& button = node.Add<engine::Button>();
     button.onClick = std::move(onClick);
     auto& text = Fill(node.AddChild("Label")).Add<engine::Text>(std::move(label), size.y * 0.4f, colours::ink);

@@ -18,6 +18,7 @@ inline constexpr engine::Color moon = engine::Color::Hex(0xf4c95d);
 inline constexpr engine::Color cream = engine::Color::Hex(0xfff4dc);
 inline constexpr engine::Color ink = engine::Color::Hex(0x1d2340);
 inline constexpr engine::Color grey = engine::Color::Hex(0xc4cad8);
+inline constexpr engine::Color white = engine::Color::Hex(0xffffff);
 } // namespace colours
 
 /// Makes `node` fill its parent.
@@ -30,8 +31,8 @@ engine::Image& Picture(engine::Node& parent, std::string name, std::string sprit
 /// A text child.
 engine::Text& Label(engine::Node& parent, std::string name, std::string text, engine::Vec2 position, engine::Vec2 size,
                     float fontSize, engine::Color colour = colours::cream);
-/// A rounded button with a centred label.
+/// A rounded button (picture `sprite` tinted `face`) with a centred label.
 engine::Button& TextButton(engine::Node& parent, std::string name, std::string label, engine::Vec2 position,
-                           engine::Vec2 size, engine::Color face, std::function<void()> onClick);
+                           engine::Vec2 size, std::string sprite, engine::Color face, std::function<void()> onClick);
 
 } // namespace ads::ui
