@@ -259,6 +259,40 @@ TEST_F(AchievementsScreenTest, ReopeningDuringTheCloseStaysOpen) {
     EXPECT_FLOAT_EQ(Node("Panel/Card").scale.x, 1);
 }
 
+struct WindowCase {
+    int width;
+    int height;
+};
+
+TEST_F(AchievementsScreenTest, TheCardFitsWindowsOfOtherShapes) {
+    const WindowCase cases[] = {{540, 960}, {1080, 1920}, {900, 1200}, {720, 720}, {1280, 720}, {600, 1400}};
+    auto& screen = MakeScreen();
+    for (const auto& c : cases) {
+        engine::Screen::width = c.width;
+        engine::Screen::height = c.height;
+        screen.Open();
+        Frames(30);
+        for (const char* part : {"Panel/Card", "Panel/Card/Heading", "Panel/Card/Close", "Panel/Card/Rows/Row10"}) {
+            engine::Rect bounds = Node(part).WorldBounds();
+            EXPECT_GE(bounds.x, -0.5f) << part << " at " << c.width << "x" << c.height;
+            EXPECT_GE(bounds.y, -0.5f) << part << " at " << c.width << "x" << c.height;
+            EXPECT_LE(bounds.x + bounds.w, float(c.width) + 0.5f) << part << " at " << c.width << "x" << c.height;
+            EXPECT_LE(bounds.y + bounds.h, float(c.height) + 0.5f) << part << " at " << c.width << "x" << c.height;
+        }
+        screen.Close();
+        Frames(30);
+    }
+    // A window resized while the screen is open: the card follows.
+    engine::Screen::width = 540;
+    engine::Screen::height = 960;
+    screen.Open();
+    Frames(30);
+    engine::Screen::width = 900;
+    engine::Screen::height = 1200;
+    Frames(2);
+    EXPECT_LE(Node("Panel/Card").WorldBounds().y + Node("Panel/Card").WorldBounds().h, 1200.5f);
+}
+
 TEST_F(AchievementsScreenTest, NoScreenMeansNotOpen) { EXPECT_FALSE(AchievementsScreen::IsOpen()); }
 
 // A data folder for the desktop games service, removed afterwards.

@@ -62,7 +62,7 @@ AchievementsView BuildAchievementsLayout(engine::Node& canvas) {
     view.card = &card;
     card.Add<engine::Image>("art/ui/bg-night");
     st::Picture(card, "Icon", "art/ui/icon-achievements", {-330, headingY}, {88, 88}, st::gold);
-    view.heading = &st::Label(card, "Heading", "", {40, headingY}, {640, 100}, st::headingSize, st::goldLight);
+    view.heading = &st::Label(card, "Heading", "", {0, headingY}, {560, 100}, st::headingSize, st::goldLight);
     view.heading->bold = true;
 
     auto& rows = ui::Place(card.AddChild("Rows"), {0, 0}, cardSize);

@@ -36,8 +36,8 @@ struct AchievementsView {
 
 /// Colours of a row in its two states.
 namespace achievementstyle {
-inline constexpr engine::Color unlockedRow = engine::Color::Hex(0x2e4486, 0.94f);
-inline constexpr engine::Color lockedRow = engine::Color::Hex(0x0f1a3c, 0.88f);
+inline constexpr engine::Color unlockedRow = engine::Color::Hex(0x2e4486, 1.0f);
+inline constexpr engine::Color lockedRow = engine::Color::Hex(0x0f1a3c, 0.9f);
 inline constexpr engine::Color unlockedTitle = engine::Color::Hex(0xffe69a);
 inline constexpr engine::Color lockedTitle = engine::Color::Hex(0xc4cad8);
 inline constexpr engine::Color unlockedText = engine::Color::Hex(0xfff4dc);

@@ -10,6 +10,8 @@
 #include "game/text/TextFormat.h"
 #include "game/text/TextIds.h"
 
+#include <algorithm>
+
 namespace screens {
 
 namespace ids = game::TextIds;
@@ -30,22 +32,35 @@ bool AchievementsScreen::IsOpen() {
 }
 
 void AchievementsScreen::Awake() {
-    auto& canvas = engine::SceneManager::AddPersistentCanvas("Achievements", sortOrder);
-    view = BuildAchievementsLayout(canvas);
+    auto& root = engine::SceneManager::AddPersistentCanvas("Achievements", sortOrder);
+    canvas = root.Get<engine::Canvas>();
+    view = BuildAchievementsLayout(root);
     view.card->scale = {closedScale, closedScale};
     view.closeButton->onClick = [this] { Close(); };
 }
 
 void AchievementsScreen::Update() {
-    if (!open || !engine::Input::GetButtonDown("Cancel")) return;
-    backClosedFrame = engine::Time::FrameCount();
-    Close();
+    if (!open) return;
+    if (engine::Input::GetButtonDown("Cancel")) {
+        backClosedFrame = engine::Time::FrameCount();
+        Close();
+        return;
+    }
+    // A window resized while the screen is open: the settled card follows.
+    if (!cardTween.IsActive()) view.card->scale = {FitScale(), FitScale()};
+}
+
+float AchievementsScreen::FitScale() const {
+    if (!canvas) return 1;
+    engine::Vec2 size = canvas->Size();
+    float fit = std::min(size.x / 1080.f, size.y / 1920.f);
+    return fit > 0.999f ? 1.f : fit;
 }
 
 void AchievementsScreen::Open() {
     if (beforeOpen) beforeOpen();
     Refresh();
-    if (!open) view.card->scale = {closedScale, closedScale};
+    if (!open) view.card->scale = {closedScale * FitScale(), closedScale * FitScale()};
     open = true;
     view.panel->SetActive(true);
     engine::Tweens::Kill(view.group);
@@ -53,7 +68,8 @@ void AchievementsScreen::Open() {
     view.group->blocksRaycasts = true;
     view.group->interactable = true;
     engine::Tweens::Fade(*view.group, 1, fadeSeconds);
-    engine::Tweens::Scale(*view.card, 1, fadeSeconds).SetEase(engine::Ease::OutBack);
+    cardTween = engine::Tweens::Scale(*view.card, FitScale(), fadeSeconds);
+    cardTween.SetEase(engine::Ease::OutBack);
 }
 
 void AchievementsScreen::Close() {
@@ -67,7 +83,8 @@ void AchievementsScreen::Close() {
     engine::Tweens::Fade(*view.group, 0, fadeSeconds).OnComplete([this] {
         if (!open) view.panel->SetActive(false);
     });
-    engine::Tweens::Scale(*view.card, closedScale, fadeSeconds).SetEase(engine::Ease::InQuad);
+    cardTween = engine::Tweens::Scale(*view.card, closedScale * FitScale(), fadeSeconds);
+    cardTween.SetEase(engine::Ease::InQuad);
 }
 
 void AchievementsScreen::Refresh() {

@@ -1,7 +1,9 @@
 // The in-game achievements screen: a persistent overlay listing the eleven achievements, locked or unlocked.
 #pragma once
 
+#include "engine/anim/Tweens.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/Canvas.h"
 #include "game/screens/achievements/AchievementRows.h"
 #include "game/screens/achievements/AchievementsLayout.h"
 #include "services/social/AchievementStore.h"
@@ -47,6 +49,8 @@ public:
     void Open();
     /// Hides the screen; it stops taking presses at once.
     void Close();
+    /// The card's open scale: 1, or less when the window's shape leaves less room than the 1080x1920 design.
+    float FitScale() const;
     /// The rows last shown.
     const std::array<AchievementRow, achievementRowCount>& Rows() const { return rows; }
 
@@ -57,6 +61,8 @@ private:
     UnlockedSource unlocked;
     std::function<void()> beforeOpen;
     AchievementsView view;
+    engine::Canvas* canvas = nullptr;
+    engine::Tween cardTween; // the card's running scale, if any
     std::array<AchievementRow, achievementRowCount> rows{};
     bool open = false;
     long backClosedFrame = -1;
