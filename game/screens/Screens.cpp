@@ -3,10 +3,12 @@
 
 #include "game/screens/main/MainScene.h"
 #include "game/screens/placeholder/PlaceholderScenes.h"
+#include "game/screens/story/StoryScene.h"
 #include "game/screens/terms/TermsScene.h"
 
 void RegisterScreens() {
     RegisterPlaceholderScenes();
     RegisterTermsScene();
     RegisterMainScene();
+    RegisterStoryScene();
 }

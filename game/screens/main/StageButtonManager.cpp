@@ -2,6 +2,7 @@
 #include "game/screens/main/StageButtonManager.h"
 
 #include "engine/core/PrefStore.h"
+#include "engine/ui/UiRuntime.h"
 #include "game/player/UserData.h"
 #include "game/screens/gallery/IllustManager.h"
 #include "game/screens/main/ScreenHooks.h"
@@ -59,6 +60,7 @@ void StageButtonManager::Start() {
     if (IllustManager::Instance) IllustManager::Instance->UpdateIllustImage(GetIllustIndex());
     // The grid and its indicator both open on the page of the next stage (the last page once all are cleared).
     int page = PageOfStage(ClearStage());
+    engine::UiRuntime::LayoutAll(); // the scroll's page width comes from the laid-out grid
     scrollSnap->GoToPage(page, false);
     bottomPage.UpdatePage(page);
 }

@@ -1,0 +1,116 @@
+// The story viewer's behaviour.
+#include "game/screens/story/StoryManager.h"
+
+#include "engine/input/Input.h"
+#include "game/screens/boot/GameManager.h"
+#include "game/screens/boot/SceneLoadingManager.h"
+#include "game/screens/gallery/IllustManager.h"
+#include "game/screens/main/PageArrows.h"
+#include "game/screens/main/ScreenHooks.h"
+#include "game/screens/main/ScreenStyle.h"
+#include "game/text/TextIds.h"
+
+namespace screens {
+
+namespace {
+int OpenStory() { return GameManager::Instance ? GameManager::Instance->openStory : 0; }
+} // namespace
+
+StoryManager::StoryManager(const StoryView& view)
+    : backButton(view.backButton), illustImages(view.illustImages), nextPageButton(view.nextPageButton),
+      prevPageButton(view.prevPageButton), buttonOnColor(style::arrowOn), buttonOffColor(style::arrowOff),
+      prevButtonImage(view.prevButtonImage), nextButtonImage(view.nextButtonImage), pageDotImages(view.pageDotImages),
+      illustTitle(view.illustTitle), illustContent(view.illustContent), illustScrollRect(view.scroll),
+      MainCanvas(view.canvas), view(view) {}
+
+void StoryManager::SetCurrentPage(int value) {
+    _currentPage = value;
+    ShowPage(value);
+}
+
+void StoryManager::Awake() {
+    backButton->onClick = [this] { BackButtonEvent(); };
+    nextPageButton->onClick = [this] { NextPageButtonEvent(); };
+    prevPageButton->onClick = [this] { PrevPageButtonEvent(); };
+    // A drag that settles on another page shows it like the arrows do.
+    illustScrollRect->onPageChanged = [this](int page) {
+        if (page != _currentPage) ShowPage(page);
+    };
+    view.heading->SetText(style::Localized(game::TextIds::MainStory));
+}
+
+void StoryManager::Start() {
+    float w = float(engine::Screen::width), h = float(engine::Screen::height);
+    if (MainCanvas && w > 0 && h / w <= 1.3333334f) MainCanvas->match = 1;
+    _currentPage = 0;
+    ShowPage(0);
+}
+
+void StoryManager::Update() {
+    if (engine::Input::GetButtonDown("Cancel")) {
+        BackButtonEvent();
+        return;
+    }
+    if (engine::Input::GetKeyDown(engine::Key::Left)) PrevPageButtonEvent();
+    if (engine::Input::GetKeyDown(engine::Key::Right)) NextPageButtonEvent();
+}
+
+void StoryManager::ShowPage(int pageIndex) {
+    UpdatePageDot(pageIndex);
+    ShowIllust(pageIndex);
+    if (illustScrollRect->CurrentPage() != _currentPage) illustScrollRect->GoToPage(_currentPage);
+}
+
+void StoryManager::UpdatePageDot(int pageIndex) {
+    for (auto* dot : pageDotImages)
+        dot->sprite = offDotSprtie;
+    if (pageIndex >= 0 && pageIndex < int(pageDotImages.size())) pageDotImages[size_t(pageIndex)]->sprite = onDotSprtie;
+}
+
+void StoryManager::ShowIllust(int t) {
+    int last = int(illustImages.size()) - 1;
+    if (t < 0 || t > last) return;
+    ArrowStates arrows = PageArrows(t, last + 1);
+    prevButtonImage->color = arrows.previous ? buttonOnColor : buttonOffColor;
+    nextButtonImage->color = arrows.next ? buttonOnColor : buttonOffColor;
+    int open = OpenStory();
+    // Every page shows its own picture or its lock, so that a drag reveals the neighbours as they are.
+    for (size_t i = 0; i < illustImages.size(); ++i) {
+        bool unlocked = int(i) <= open;
+        illustImages[i].SetActive(unlocked);
+        view.lockImages[i].SetActive(!unlocked);
+    }
+    lockImage = view.lockImages[size_t(t)];
+    if (open < t) {
+        illustTitle->SetText("STAGE " + std::to_string(UnlockStageOf(t)));
+        illustContent->SetText(style::Localized(game::TextIds::ButtonLock));
+    } else {
+        illustImages[size_t(t)].PlayAnimation();
+        illustTitle->SetText(style::Localized(game::TextIds::TitleId(t)));
+        illustContent->SetText(style::Localized(game::TextIds::StoryId(t)));
+    }
+    _currentPage = t;
+}
+
+void StoryManager::NextPageButtonEvent() {
+    PlayButtonSound();
+    if (_currentPage <= int(illustImages.size()) - 2) {
+        ++_currentPage;
+        ShowPage(_currentPage);
+    }
+}
+
+void StoryManager::PrevPageButtonEvent() {
+    PlayButtonSound();
+    if (_currentPage > 0) {
+        --_currentPage;
+        ShowPage(_currentPage);
+    }
+}
+
+void StoryManager::BackButtonEvent() {
+    PlayButtonSound();
+    Marlowen::SceneLoadingManager::LoadScene("02.Main");
+}
+
+} // namespace screens

@@ -1,0 +1,5 @@
+// Registration of the story viewer "03.Story".
+#pragma once
+
+/// Registers "03.Story".
+void RegisterStoryScene();

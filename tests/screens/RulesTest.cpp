@@ -1,0 +1,145 @@
+// The screens' pure rules as tables: stage faces, pages, arrows, illustrations, languages, page addresses, numbers.
+#include "game/screens/main/DataEditor.h"
+#include "game/screens/main/PageArrows.h"
+#include "game/screens/main/StageFaces.h"
+#include "game/screens/options/MainOption.h"
+#include "game/screens/terms/TermsPages.h"
+#include "game/text/StoryChapters.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace screens {
+namespace {
+
+struct FaceCase {
+    int index, clearStage;
+    bool hasBoard, unlocksIllust;
+    StageFace face;
+};
+
+TEST(StageFaceTest, FollowsProgressBoardsAndIllustrations) {
+    const FaceCase cases[] = {
+        {0, 0, false, false, StageFace::Next},       {0, 0, true, false, StageFace::Saved},
+        {1, 0, false, true, StageFace::IllustLock},  {2, 0, false, false, StageFace::Locked},
+        {16, 17, false, false, StageFace::Cleared},  {3, 17, true, false, StageFace::Saved},
+        {17, 17, false, true, StageFace::Next},      {17, 17, true, false, StageFace::Saved},
+        {18, 17, true, false, StageFace::Locked},    {19, 17, false, true, StageFace::IllustLock},
+        {299, 300, false, true, StageFace::Cleared}, {299, 299, false, false, StageFace::Next},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FaceFor(c.index, c.clearStage, c.hasBoard, c.unlocksIllust), c.face)
+            << "stage " << c.index << " with " << c.clearStage << " cleared";
+}
+
+TEST(StageFaceTest, PicturesAndNumbers) {
+    const std::pair<int, const char*> cleared[] = {{0, "art/ui/stage-clear-00"},
+                                                   {14, "art/ui/stage-clear-14"},
+                                                   {15, "art/ui/stage-clear-00"},
+                                                   {22, "art/ui/stage-clear-07"},
+                                                   {299, "art/ui/stage-clear-14"}};
+    for (auto& [index, sprite] : cleared)
+        EXPECT_EQ(FaceSprite(StageFace::Cleared, index), sprite) << index;
+    EXPECT_EQ(FaceSprite(StageFace::Next, 4), "art/ui/stage-next");
+    EXPECT_EQ(FaceSprite(StageFace::Saved, 4), "art/ui/stage-saved");
+    EXPECT_EQ(FaceSprite(StageFace::IllustLock, 4), "art/ui/stage-illust");
+    EXPECT_EQ(FaceSprite(StageFace::Locked, 4), "art/ui/stage-locked");
+    EXPECT_TRUE(ShowsNumber(StageFace::Cleared));
+    for (auto face : {StageFace::Next, StageFace::Saved, StageFace::IllustLock, StageFace::Locked})
+        EXPECT_FALSE(ShowsNumber(face));
+}
+
+TEST(StageFaceTest, BoardKeysPagesAndLevels) {
+    EXPECT_EQ(BoardKey(3, 1), "N3_1");
+    EXPECT_EQ(BoardKey(299, 2), "N299_2");
+    const std::pair<int, int> pages[] = {{0, 0}, {14, 0}, {15, 1}, {17, 1}, {299, 19}, {300, 19}, {-3, 0}};
+    for (auto& [stage, page] : pages)
+        EXPECT_EQ(PageOfStage(stage), page) << stage;
+    const std::pair<int, int> levels[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {7, 2}, {-1, 0}};
+    for (auto& [stored, index] : levels)
+        EXPECT_EQ(LevelIndex(stored), index) << stored;
+}
+
+struct ArrowCase {
+    int page, count;
+    ArrowStates arrows;
+};
+
+TEST(PageArrowsTest, DimAtTheEnds) {
+    const ArrowCase cases[] = {
+        {0, 20, {false, true}},  {1, 20, {true, true}},   {10, 20, {true, true}},  {18, 20, {true, true}},
+        {19, 20, {true, false}}, {20, 20, {true, false}}, {-1, 20, {false, true}}, {0, 12, {false, true}},
+        {11, 12, {true, false}}, {0, 1, {false, false}},  {0, 0, {false, false}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PageArrows(c.page, c.count), c.arrows) << "page " << c.page << " of " << c.count;
+}
+
+struct IllustCase {
+    int clearStage, expected;
+};
+
+TEST(IllustIndexTest, ShortListFromTheRules) {
+    constexpr std::array<int, 3> list{0, 2, 10};
+    const IllustCase cases[] = {{0, 0}, {1, 0}, {2, 1}, {9, 1}, {10, 2}, {50, 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(game::LastUnlockedChapter(list, c.clearStage), c.expected) << c.clearStage;
+}
+
+TEST(IllustIndexTest, TheGamesList) {
+    const IllustCase cases[] = {{0, 0},   {1, 0},   {2, 1},    {9, 1},    {10, 2},  {19, 2},  {20, 3},
+                                {24, 3},  {25, 4},  {40, 5},   {89, 5},   {90, 6},  {100, 7}, {150, 8},
+                                {199, 8}, {200, 9}, {250, 10}, {299, 10}, {300, 11}};
+    for (const auto& c : cases)
+        EXPECT_EQ(game::LastUnlockedChapter(c.clearStage), c.expected) << c.clearStage;
+}
+
+TEST(LanguageChoiceTest, SevenCodesAndEnglishForTheRest) {
+    const std::pair<int, LanguageChoice> cases[] = {
+        {10, {0, 10}}, {23, {1, 23}}, {30, {2, 30}}, {15, {3, 15}}, {14, {4, 14}},
+        {34, {5, 34}}, {22, {6, 22}}, {6, {0, 10}},  {0, {0, 10}},  {-1, {0, 10}},
+    };
+    for (auto& [code, choice] : cases)
+        EXPECT_EQ(ChooseLanguage(code), choice) << code;
+    const int codes[] = {10, 23, 30, 15, 14, 34, 22};
+    for (int position = 0; position < 7; ++position)
+        EXPECT_EQ(LanguageCodeAt(position), codes[position]);
+}
+
+TEST(TermsPagesTest, KoreanPagesOnlyForKorean) {
+    const std::string host = TermsPages::host;
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {23, "/game/marlowen_terms.htm", "/game/marlowen_personal.htm"},
+        {10, "/game/en_marlowen_terms.htm", "/game/en_marlowen_privacy_policy.htm"},
+        {22, "/game/en_marlowen_terms.htm", "/game/en_marlowen_privacy_policy.htm"},
+        {6, "/game/en_marlowen_terms.htm", "/game/en_marlowen_privacy_policy.htm"},
+    };
+    for (auto& [language, terms, privacy] : cases) {
+        EXPECT_EQ(TermsPages::ServiceUrl(language), host + terms) << language;
+        EXPECT_EQ(TermsPages::PrivacyUrl(language), host + privacy) << language;
+    }
+}
+
+TEST(DeveloperPanelTest, OnlyDecimalIntegersCount) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"0", 0},
+        {"17", 17},
+        {"300", 300},
+        {"-5", -5},
+        {"007", 7},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"1-2", std::nullopt},
+        {"12a", std::nullopt},
+        {" 3", std::nullopt},
+        {"99999999999", std::nullopt},
+    };
+    for (auto& [text, value] : cases)
+        EXPECT_EQ(ParseDecimal(text), value) << '"' << text << '"';
+}
+
+} // namespace
+} // namespace screens

@@ -1,0 +1,20 @@
+// Writes preference rows into a data folder's SQLite store before the game starts.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace screens::test {
+
+/// One preference: an integer or a text under a key.
+struct Pref {
+    std::string key;
+    std::variant<int, std::string> value;
+};
+
+/// Creates `dataDir/prefs.db` (and the folder) when missing and writes `prefs` into it.
+void SeedPrefs(const std::filesystem::path& dataDir, const std::vector<Pref>& prefs);
+
+} // namespace screens::test
