@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using testing_support::DriverSession;
 using testing_support::SeedPrefs;
 using testing_support::TempDir;
@@ -76,6 +78,9 @@ TEST(TitleTest, AReturningPlayerGetsTheStartButtonAfterTheEntrance) {
 }
 
 TEST(TitleTest, ASignInThatNeverFinishesCountsDownAndPlaysOnAsAGuest) {
+    // No sign-in service configured: the sign-in cannot finish (the local emulators may be running for others).
+    unsetenv("FIREBASE_AUTH_EMULATOR_HOST");
+    unsetenv("FIRESTORE_EMULATOR_HOST");
     TempDir data;
     DriverSession game(data.Path(), {"--scene", "01.Title"});
     game.Expect("waitfor 01.Title");
