@@ -2,12 +2,12 @@
 // stage and the progress document holds it; a second device signs in as the same player and gets the larger
 // progress. The emulators are started around the tests by tests/peers/with-peers.sh.
 #include "DriverSession.h"
-#include "tests/cloud/PeerSupport.h"
 #include "game/board/PuzzleBook.h"
 #include "services/cloud/AuthClient.h"
 #include "services/cloud/DesktopCredential.h"
 #include "services/cloud/ProgressDocumentClient.h"
 #include "services/social/LocalProfile.h"
+#include "tests/cloud/PeerSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,13 @@ std::string Pref(const nlohmann::json& dump, const std::string& key) {
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
-/// Runs frames until "Login" reads `value` (the sign-in and the load take real time against the peers).
-bool WaitForLogin(DriverSession& game, const std::string& value) {
-    for (int i = 0; i < 60; ++i) {
-        if (Pref(game.Dump(), "Login") == value) return true;
+/// Runs frames until "Login" reads `value` (the sign-in and the load take real time against the peers);
+/// `seen` collects the values it passed through.
+bool WaitForLogin(DriverSession& game, const std::string& value, std::vector<std::string>& seen) {
+    for (int i = 0; i < 120; ++i) {
+        std::string now = Pref(game.Dump(), "Login");
+        if (seen.empty() || seen.back() != now) seen.push_back(now);
+        if (now == value) return true;
         game.Expect("wait 0.25");
     }
     return false;
@@ -36,7 +39,10 @@ void SignInFromTheTitle(DriverSession& game) {
     game.Expect("waitfor 01.Title");
     game.Expect("wait 2.1");
     game.Expect("tap Canvas/LoginPanel/GoogleLogin");
-    ASSERT_TRUE(WaitForLogin(game, "1")) << "Login never reached 1";
+    std::vector<std::string> seen;
+    ASSERT_TRUE(WaitForLogin(game, "1", seen)) << "Login never reached 1";
+    // Signed in and loading first, then loaded.
+    EXPECT_EQ(seen, (std::vector<std::string>{"<none>", "0", "1"}));
     game.Expect("wait 0.6");
 }
 
