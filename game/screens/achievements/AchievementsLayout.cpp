@@ -39,9 +39,9 @@ AchievementRowView BuildRow(engine::Node& rows, int index) {
     view.title = &RowText(row, "Title", {-85, -26}, {560, 58}, 40);
     view.title->bold = true;
     view.description = &RowText(row, "Description", {-85, 30}, {560, 46}, 30);
-    view.check = &st::Picture(row, "Check", "art/ui/icon-check", {345, -28}, {52, 52}, st::gold).GetNode();
-    view.lock = &st::Picture(row, "Lock", "art/ui/icon-lock", {345, -28}, {52, 52}, st::grey).GetNode();
-    view.state = &st::Label(row, "State", "", {345, 28}, {250, 64}, 26);
+    view.check = &st::Picture(row, "Check", "art/ui/icon-check", {334, -34}, {48, 48}, st::gold).GetNode();
+    view.lock = &st::Picture(row, "Lock", "art/ui/icon-lock", {334, -34}, {48, 48}, st::grey).GetNode();
+    view.state = &st::Label(row, "State", "", {334, 24}, {272, 76}, 26);
     return view;
 }
 } // namespace
