@@ -48,6 +48,7 @@ bool InGrid(const nlohmann::json& dump, const std::string& path) {
 
 TEST(ScreensDriverTest, FirstStartAsksForTheTermsAndAcceptanceLeadsToTheTitle) {
     TempDir data;
+    SeedPrefs(data.Path(), {});
     {
         DriverSession game(data.Path());
         game.Expect("waitfor +GDPR");
@@ -65,6 +66,7 @@ TEST(ScreensDriverTest, FirstStartAsksForTheTermsAndAcceptanceLeadsToTheTitle) {
 
 TEST(ScreensDriverTest, BothBoxesEnableTheStartButton) {
     TempDir data;
+    SeedPrefs(data.Path(), {});
     DriverSession game(data.Path());
     game.Expect("waitfor +GDPR");
     const std::pair<const char*, bool> steps[] = {{"Service", false}, {"Privacy", true}, {"Privacy", false}};

@@ -3,12 +3,15 @@
 
 #include <sqlite3.h>
 
+#include <fstream>
 #include <stdexcept>
 
 namespace screens::test {
 
 void SeedPrefs(const std::filesystem::path& dataDir, const std::vector<Pref>& prefs) {
-    std::filesystem::create_directories(dataDir);
+    std::filesystem::create_directories(dataDir / "ads");
+    // The ads service asked its question before: its dialog does not cover the screens under test.
+    std::ofstream(dataDir / "ads" / "consent.txt") << "agree\n";
     sqlite3* db = nullptr;
     if (sqlite3_open((dataDir / "prefs.db").c_str(), &db) != SQLITE_OK) throw std::runtime_error("cannot open prefs");
     sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, ivalue INTEGER, tvalue TEXT);",

@@ -14,7 +14,8 @@ struct Pref {
     std::variant<int, std::string> value;
 };
 
-/// Creates `dataDir/prefs.db` (and the folder) when missing and writes `prefs` into it.
+/// Creates `dataDir/prefs.db` (and the folder) when missing and writes `prefs` into it; also records the ads
+/// consent answer so that its dialog stays away.
 void SeedPrefs(const std::filesystem::path& dataDir, const std::vector<Pref>& prefs);
 
 } // namespace screens::test

@@ -69,7 +69,7 @@ void BuildGalleryDetail(engine::Node& canvas, GalleryView& view) {
     view.detailBlack->alpha = 0;
     view.detailBlack->interactable = false;
     view.detailBlack->blocksRaycasts = false;
-    view.detailBackdrop = &st::Dim(root, "Backdrop", 0.94f);
+    view.detailBackdrop = &st::Dim(root, "Backdrop", 0.97f);
     auto& picture = st::Anchor(root.AddChild("Picture"), {0.5f, 0}, {0, 700}, {1000, 1333});
     view.detailPicture = &picture.Add<engine::Image>("art/illust/illust00");
     view.detailPicture->preserveAspect = true;

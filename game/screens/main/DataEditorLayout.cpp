@@ -11,7 +11,7 @@ namespace st = style;
 DataEditorView BuildDataEditor(engine::Node& canvas) {
     DataEditorView view;
     auto& open = st::PillButton(canvas, "DevButton", "DEV", {0, 0}, {150, 80}, "art/ui/button-white", st::ink);
-    st::Anchor(open.GetNode(), {0, 1}, {100, -260}, {150, 80});
+    st::Anchor(open.GetNode(), {0, 1}, {110, -110}, {150, 80});
     view.buttonObject = &open.GetNode();
 
     auto& panel = ui::Stretch(canvas.AddChild("DevPanel"));

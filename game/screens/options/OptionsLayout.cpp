@@ -72,7 +72,7 @@ void BuildColumn(engine::Node& body, OptionsView& view) {
 void BuildLanguagePanel(engine::Node& body, OptionsView& view) {
     auto& lang = ui::Place(body.AddChild("Lang"), optionpos::subRest, {columnWidth, columnHeight});
     view.langUI = &lang;
-    auto& title = st::Label(lang, "Title", "", {0, -450}, {540, 80}, st::titleSize - 6, st::goldLight);
+    auto& title = st::Label(lang, "Title", "", {0, -420}, {540, 80}, st::titleSize - 6, st::goldLight);
     title.bold = true;
     Remember(view, title, ids::OptionLanguage);
     for (int i = 0; i < game::LanguageCount; ++i) {
@@ -116,22 +116,22 @@ OptionsView BuildOptionsLayout(engine::Node& canvas) {
     view.optionCG->blocksRaycasts = false;
     view.dim = &st::Dim(root, "Dim");
 
-    auto& card = ui::Place(root.AddChild("Panel"), {0, 0}, {720, 1300});
+    auto& card = ui::Place(root.AddChild("Panel"), {0, 0}, {720, 1200});
     card.Add<engine::Image>("art/ui/panel");
     card.scale = {0, 0};
     view.optionRT = &card;
-    auto& title = st::Label(card, "Title", "", {0, -555}, {480, 100}, st::headingSize - 4, st::goldLight);
+    auto& title = st::Label(card, "Title", "", {0, -500}, {480, 100}, st::headingSize - 4, st::goldLight);
     title.bold = true;
     Remember(view, title, ids::OptionTitle);
-    view.closeButton = &st::IconButton(card, "Close", "art/ui/icon-close", {270, -555}, 84);
+    view.closeButton = &st::IconButton(card, "Close", "art/ui/icon-close", {270, -500}, 84);
 
-    auto& body = ui::Place(card.AddChild("Body"), {0, 10}, {columnWidth, columnHeight + 40});
+    auto& body = ui::Place(card.AddChild("Body"), {0, 40}, {columnWidth, columnHeight - 20});
     body.Add<engine::Mask>();
     BuildColumn(body, view);
     BuildLanguagePanel(body, view);
     BuildResetPanel(body, view);
 
-    auto& gdpr = ui::Place(card.AddChild("Terms"), {0, 555}, {520, 90});
+    auto& gdpr = ui::Place(card.AddChild("Terms"), {0, 470}, {520, 90});
     view.gdprCG = &gdpr.Add<engine::CanvasGroup>();
     gdpr.Add<engine::Image>("", engine::Color{1, 1, 1, 0});
     view.gdprButton = &gdpr.Add<engine::Button>();

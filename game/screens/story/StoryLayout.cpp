@@ -70,7 +70,9 @@ StoryView BuildStoryLayout(engine::Scene& scene, int pageCount) {
     text.rect.anchorMin = {0.5f, 0};
     text.rect.pivot = {0.5f, 0};
     text.rect.position = {0, 1110};
-    text.rect.size = {980, -1140};
+    text.rect.size = {1000, -1140};
+    // A soft card keeps the sky's stars from showing through the letters.
+    text.Add<engine::Image>("art/ui/panel-white", st::night.WithAlpha(0.72f)).raycastTarget = false;
     auto& title = st::Anchor(text.AddChild("Title"), {0.5f, 0}, {0, 60}, {960, 100});
     view.illustTitle = &title.Add<engine::Text>("", st::titleSize, st::goldLight);
     view.illustTitle->bold = true;
@@ -80,7 +82,7 @@ StoryView BuildStoryLayout(engine::Scene& scene, int pageCount) {
     story.rect.anchorMax = {1, 1};
     story.rect.pivot = {0.5f, 0};
     story.rect.position = {0, 120};
-    story.rect.size = {-20, -150};
+    story.rect.size = {-64, -160};
     view.illustContent = &story.Add<engine::Text>("", st::bodySize, st::cream);
     view.illustContent->hAlign = engine::HAlign::Left;
     view.illustContent->vAlign = engine::VAlign::Top;
