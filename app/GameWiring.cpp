@@ -32,6 +32,15 @@
 #include "game/ingame/IngameHooks.h"
 #include "game/ingame/IngameScene.h"
 #endif
+#ifdef SUDOKU_HAVE_SOUND
+#include "game/sound/SoundManager.h"
+#endif
+#ifdef SUDOKU_HAVE_ADS
+#include "services/ads/AdmobManager.h"
+#include "services/ads/DesktopAdsService.h"
+#include "services/ads/HintRefill.h"
+#endif
+#include "game/screens/main/ScreenHooks.h"
 
 namespace {
 #ifdef SUDOKU_HAVE_SOCIAL
@@ -63,6 +72,74 @@ void WireGamesService(const std::filesystem::path& dataFolder) {
 void StartAchievements() { engine::SceneManager::AddPersistent<AchieveChecker>(*gamesService); }
 #endif
 
+#ifdef SUDOKU_HAVE_ADS
+std::unique_ptr<ads::DesktopAdsService> adsService;
+#endif
+
+void PlayBgm(std::string_view name) {
+#ifdef SUDOKU_HAVE_SOUND
+    if (SoundManager::Instance) SoundManager::Instance->PlayBGM(name);
+#else
+    (void)name;
+#endif
+}
+
+void PlaySfx(std::string_view name) {
+#ifdef SUDOKU_HAVE_SOUND
+    if (SoundManager::Instance) SoundManager::Instance->PlaySFX(name);
+#else
+    (void)name;
+#endif
+}
+
+void PlayButtonSound() {
+#ifdef SUDOKU_HAVE_SOUND
+    SoundManager::PlayButtonSound();
+#endif
+}
+
+void PlayIngameButtonSound() {
+#ifdef SUDOKU_HAVE_SOUND
+    SoundManager::PlayIngameButtonSound();
+#endif
+}
+
+// The screens, the title and the in-game scene all reach the sound through their seams.
+void WireSound() {
+#ifdef SUDOKU_HAVE_SOUND
+    engine::SceneManager::AddPersistent<SoundManager>(); // before the records: their load sets the switches
+#endif
+    auto& screenHooks = screens::ScreenHooks::Get();
+    screenHooks.playButtonSound = PlayButtonSound;
+    screenHooks.playBgm = PlayBgm;
+    screenHooks.playSfx = PlaySfx;
+    screenHooks.openUrl = [](const std::string& url) { platform::OpenUrl(url); };
+    TitleServices::Get().playButtonSound = PlayButtonSound;
+}
+
+void WireAds(const std::filesystem::path& dataFolder) {
+#ifdef SUDOKU_HAVE_ADS
+    auto settings = ads::AdsSettings::FromEnvironment(dataFolder);
+#ifdef SUDOKU_HAVE_TEXT
+    auto text = [](std::string_view id, std::string& into) {
+        if (auto found = game::TextDataResource::GetTextData(id); found && !found->empty()) into = *found;
+    };
+    text("AdsConsentTitle", settings.texts.title);
+    text("AdsConsentBody", settings.texts.message);
+    text("AdsConsentAgree", settings.texts.agree);
+    text("AdsConsentDecline", settings.texts.decline);
+#endif
+    adsService = std::make_unique<ads::DesktopAdsService>(settings);
+    auto& admob = engine::SceneManager::AddPersistent<AdmobManager>(*adsService);
+    admob.and_RewardvideoAdCode = settings.rewardedUnitId;
+    screens::ScreenHooks::Get().loadReward = [] {
+        if (AdmobManager::Instance) AdmobManager::Instance->LoadReward();
+    };
+#else
+    (void)dataFolder;
+#endif
+}
+
 int FaceForLanguage(int code) {
 #ifdef SUDOKU_HAVE_TEXT
     return int(game::FontFaceFor(game::LanguageFromCode(code)));
@@ -87,6 +164,13 @@ void WireIngame(ingame::IngameHooks& hooks) {
         if (GameManager::Instance) GameManager::Instance->ClearStage();
     };
     hooks.loadScene = [](std::string_view name) { Marlowen::SceneLoadingManager::LoadScene(std::string(name)); };
+    hooks.playSfx = PlaySfx;
+    hooks.playBgm = PlayBgm;
+    hooks.playButtonSound = PlayButtonSound;
+    hooks.playIngameButtonSound = PlayIngameButtonSound;
+#ifdef SUDOKU_HAVE_ADS
+    hooks.showReward = [](std::function<void(bool)> done) { ads::ShowRewardForHints(std::move(done)); };
+#endif
 }
 #endif
 } // namespace
@@ -112,8 +196,10 @@ void WireGame(const CommandLine& options, const std::filesystem::path& dataFolde
 #ifdef SUDOKU_HAVE_SOCIAL
     WireGamesService(dataFolder);
 #endif
+    WireSound();
     engine::SceneManager::AddPersistent<UserData>(); // loads the records at once
     WireCloud(dataFolder);
+    WireAds(dataFolder);
 #ifdef SUDOKU_HAVE_SOCIAL
     StartAchievements(); // reports what the loaded progress has reached
 #endif
@@ -125,6 +211,7 @@ void WireGame(const CommandLine& options, const std::filesystem::path& dataFolde
     RegisterIngameScene();
 #endif
 
+    screens::developerMode = options.developer;
     if (options.stage) GameManager::Instance->currentStage = *options.stage - 1;
     if (options.level) UserData::Opiton().gamelevel = *options.level;
     if (!options.scene.empty()) {

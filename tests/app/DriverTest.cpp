@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sys/wait.h>
@@ -96,6 +97,7 @@ struct ScriptError {
 };
 
 TEST(DriverTest, ScriptErrorsStopTheRunWithCodeTwoAndTheLine) {
+    setenv("SUDOKU_ADS_CONSENT", "agree", 0); // no consent dialog over the screens these scripts tap
     const ScriptError cases[] = {
         {"waitfor 02.Main\ntap Canvas/Nowhere\n", 2, "no node Canvas/Nowhere"},
         {"waitfor 02.Main\n# comment\ntap Canvas/Grid/Content/Stage1\ntap Canvas/Story\n", 4, "cannot be hit"},

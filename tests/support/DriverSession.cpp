@@ -59,6 +59,8 @@ DriverSession::DriverSession(const std::filesystem::path& dataDir, std::vector<s
     if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
     std::vector<std::string> args{GameBinary(), "--headless", "--script", "-", "--data-dir", dataDir.string()};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    // The ads consent dialog would cover every first start; tests that want it ask for it themselves.
+    setenv("SUDOKU_ADS_CONSENT", "agree", 0);
     pid = fork();
     if (pid == 0) {
         dup2(in[0], STDIN_FILENO);
