@@ -15,8 +15,9 @@ engine::Button& IconButton(engine::Node& card, std::string name, float x, float 
     auto& button = node.Add<engine::Button>();
     engine::Node& iconNode = Box(node, "Icon", 30, 30, 60, 60);
     Picture(iconNode, std::move(icon), ink);
-    engine::Node& label = Box(node, "Text", 96, 14, 214, 90);
-    Label(label, std::move(text), 42, ink, true);
+    engine::Node& label = Box(node, "Text", 96, 10, 220, 100);
+    // Long names ("Следующий уровень") take two lines rather than shrinking out of sight.
+    Label(label, std::move(text), 42, ink, true, true).minFontSize = 30;
     return button;
 }
 } // namespace
@@ -36,7 +37,7 @@ ClearPanelView BuildClearPanel(engine::Node& canvas) {
     engine::Node& card = Top(panel, "Card", 120, 430, 840, 1000);
     card.scale = {0, 0};
     view.clearBoard = &card;
-    card.Add<engine::Image>("art/ui/panel-white.svg", engine::Color{});
+    RoundedCard(card, card.rect.size.x, card.rect.size.y);
 
     engine::Node& emblem = Box(card, "Emblem", 260, 30, 320, 320);
     Picture(emblem, "art/ui/clear-emblem.svg");

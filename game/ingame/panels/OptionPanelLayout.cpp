@@ -6,19 +6,14 @@
 namespace ingame::panels {
 
 namespace {
-constexpr engine::Color kTrackOn = engine::Color::Hex(0x3B5BDB);
-constexpr engine::Color kTrackOff = engine::Color::Hex(0xC5CCDB);
-
-// One state of a switch row: its icon and a little switch, knob right when on and left when off.
+// One state of a switch row: its icon and a check box, checked when on.
 engine::Node& SwitchState(engine::Node& row, std::string name, std::string icon, bool on) {
     engine::Node& state = Fill(row, std::move(name));
     engine::Node& iconNode = Box(state, "Icon", 34, 25, 80, 80);
     Picture(iconNode, std::move(icon), on ? look::ink : look::softInk);
-    engine::Node& track = Box(state, "Switch", 516, 33, 164, 64);
-    auto& trackImage = track.Add<engine::Image>("art/ui/button-white.svg", on ? kTrackOn : kTrackOff);
-    trackImage.raycastTarget = false;
-    engine::Node& knob = Box(track, "Knob", on ? 104 : 8, 6, 52, 52);
-    Picture(knob, "art/ui/page-dot-off.svg", engine::Color::Hex(0xFFFFFF));
+    engine::Node& box = Box(state, "Check", 596, 25, 80, 80);
+    Picture(box, "art/ui/checkbox-empty.svg", on ? look::ink : look::softInk);
+    if (on) Picture(Fill(box, "Mark"), "art/ui/icon-check.svg", look::ink);
     return state;
 }
 
@@ -28,7 +23,7 @@ engine::Button& SwitchRow(engine::Node& card, std::string name, float y, std::st
     engine::Node& row = Box(card, std::move(name), 50, y, 720, 130);
     row.Add<engine::Image>("art/ui/button-wide-white.svg", look::row);
     auto& button = row.Add<engine::Button>();
-    engine::Node& text = Box(row, "Label", 136, 15, 360, 100);
+    engine::Node& text = Box(row, "Label", 136, 15, 444, 100);
     Label(text, std::move(label), 44, look::ink, true).hAlign = engine::HAlign::Left;
     onNode = &SwitchState(row, "On", std::move(onIcon), true);
     offNode = &SwitchState(row, "Off", std::move(offIcon), false);
@@ -52,7 +47,7 @@ OptionPanelView BuildOptionPanel(engine::Node& canvas) {
     engine::Node& card = Top(panel, "Card", 120, 540, 840, 840);
     card.scale = {0, 0};
     view.optionBoardRT = &card;
-    card.Add<engine::Image>("art/ui/panel-white.svg", engine::Color{});
+    RoundedCard(card, card.rect.size.x, card.rect.size.y);
     engine::Node& title = Box(card, "Title", 40, 40, 760, 100);
     Label(title, LocalText("IngameOptionTitle", "Options"), 60, look::ink, true);
 
@@ -65,9 +60,9 @@ OptionPanelView BuildOptionPanel(engine::Node& canvas) {
     engine::Node& reset = Box(card, "Reset", 50, 490, 720, 130);
     reset.Add<engine::Image>("art/ui/button-wide.svg", engine::Color{});
     view.resetButton = &reset.Add<engine::Button>();
-    engine::Node& resetIcon = Box(reset, "Icon", 150, 30, 70, 70);
+    engine::Node& resetIcon = Box(reset, "Icon", 39, 25, 74, 74);
     Picture(resetIcon, "art/ui/icon-undo.svg", look::ink);
-    engine::Node& resetText = Box(reset, "Text", 230, 15, 360, 100);
+    engine::Node& resetText = Box(reset, "Text", 136, 15, 540, 100);
     Label(resetText, LocalText("IngameRestart", "Restart stage"), 44, look::ink, true).hAlign = engine::HAlign::Left;
 
     engine::Node& close = Box(card, "Close", 230, 670, 380, 116);

@@ -48,6 +48,18 @@ engine::Image& Picture(engine::Node& node, std::string sprite, engine::Color col
     return image;
 }
 
+void RoundedCard(engine::Node& card, float w, float h, engine::Color color) {
+    // The picture's rounded rectangle sits 4 units inside its 512x256 box: the caps are drawn that much larger
+    // so that their visible edges meet the card's; the band covers everything between the corners.
+    const float margin = w * 4 / 504;
+    const float capW = w + 2 * margin, capH = capW / 2;
+    const float corner = w * 0.1f;
+    Box(card, "CapTop", -margin, -margin, capW, capH).Add<engine::Image>("art/ui/panel-white-wide.svg", color);
+    Box(card, "CapBottom", -margin, h + margin - capH, capW, capH)
+        .Add<engine::Image>("art/ui/panel-white-wide.svg", color);
+    Box(card, "Band", 0, corner, w, h - 2 * corner).Add<engine::Image>("", color);
+}
+
 engine::Button& TextButton(engine::Node& node, std::string sprite, std::string text, engine::Color textColor) {
     node.Add<engine::Image>(std::move(sprite), engine::Color{});
     auto& button = node.Add<engine::Button>();

@@ -35,6 +35,10 @@ engine::Text& Label(engine::Node& node, std::string text, float size, engine::Co
                     bool wrap = false);
 /// A picture that keeps its aspect ratio and lets the pointer through.
 engine::Image& Picture(engine::Node& node, std::string sprite, engine::Color color = {});
+/// A white card of `w` x `h` with round corners that stay round at any height: two 2:1 rounded caps and a
+/// plain band between their corners, all taking the pointer (so presses on the card go nowhere). For cards
+/// at least half as tall as wide.
+void RoundedCard(engine::Node& card, float w, float h, engine::Color color = {});
 /// A button with a stretched picture as its face and a centred bold label; the label node is "Text".
 engine::Button& TextButton(engine::Node& node, std::string sprite, std::string text, engine::Color textColor);
 

@@ -77,7 +77,7 @@ TutorialView BuildTutorial(engine::Node& canvas) {
     backdrop.Add<engine::Image>("", look::backdrop);
 
     engine::Node& card = Top(panel, "Card", 30, 170, 1020, 1580);
-    card.Add<engine::Image>("art/ui/panel-white.svg", engine::Color{}).raycastTarget = true;
+    RoundedCard(card, card.rect.size.x, card.rect.size.y);
     engine::Node& title = Top(panel, "Title", 140, 210, 800, 100);
     Label(title, LocalText("TutoTitle", "How to play"), 60, look::ink, true);
 
