@@ -72,15 +72,15 @@ void BuildColumn(engine::Node& body, OptionsView& view) {
 void BuildLanguagePanel(engine::Node& body, OptionsView& view) {
     auto& lang = ui::Place(body.AddChild("Lang"), optionpos::subRest, {columnWidth, columnHeight});
     view.langUI = &lang;
-    auto& title = st::Label(lang, "Title", "", {0, -420}, {540, 80}, st::titleSize - 6, st::goldLight);
+    auto& title = st::Label(lang, "Title", "", {0, -400}, {540, 80}, st::titleSize - 6, st::goldLight);
     title.bold = true;
     Remember(view, title, ids::OptionLanguage);
     for (int i = 0; i < game::LanguageCount; ++i) {
         auto language = game::AllLanguages[size_t(i)];
-        auto& node = ui::Place(lang.AddChild("Lang" + std::to_string(i)), {0, -330 + 112 * float(i)}, {520, 100});
+        auto& node = ui::Place(lang.AddChild("Lang" + std::to_string(i)), {0, -300 + 108 * float(i)}, {520, 96});
         node.Add<engine::Image>("art/ui/button-blue");
         view.languageButtonList[size_t(i)] = &node.Add<engine::Button>();
-        auto& select = st::Picture(node, "Select", "art/ui/button", {0, 0}, {520, 100});
+        auto& select = st::Picture(node, "Select", "art/ui/button", {0, 0}, {520, 96});
         select.GetNode().SetActive(false);
         view.languageSelectImage[size_t(i)] = &select.GetNode();
         auto& label = st::Label(node, "Label", std::string(game::LanguageSelfName(language)), {0, -4}, {420, 72},
@@ -88,7 +88,7 @@ void BuildLanguagePanel(engine::Node& body, OptionsView& view) {
         label.bold = true;
         view.languageTextList[size_t(i)] = &label;
     }
-    auto& back = st::PillButton(lang, "Back", "", {0, 470}, {360, 104}, "art/ui/button", st::ink);
+    auto& back = st::PillButton(lang, "Back", "", {0, 460}, {360, 104}, "art/ui/button", st::ink);
     view.langBackButton = &back;
     Remember(view, *back.GetNode().Child("Label")->Get<engine::Text>(), ids::OptionBack);
 }
@@ -116,14 +116,14 @@ OptionsView BuildOptionsLayout(engine::Node& canvas) {
     view.optionCG->blocksRaycasts = false;
     view.dim = &st::Dim(root, "Dim");
 
-    auto& card = ui::Place(root.AddChild("Panel"), {0, 0}, {720, 1200});
+    auto& card = ui::Place(root.AddChild("Panel"), {0, 0}, {720, 1260});
     card.Add<engine::Image>("art/ui/panel");
     card.scale = {0, 0};
     view.optionRT = &card;
-    auto& title = st::Label(card, "Title", "", {0, -500}, {480, 100}, st::headingSize - 4, st::goldLight);
+    auto& title = st::Label(card, "Title", "", {0, -535}, {480, 100}, st::headingSize - 4, st::goldLight);
     title.bold = true;
     Remember(view, title, ids::OptionTitle);
-    view.closeButton = &st::IconButton(card, "Close", "art/ui/icon-close", {270, -500}, 84);
+    view.closeButton = &st::IconButton(card, "Close", "art/ui/icon-close", {270, -535}, 84);
 
     auto& body = ui::Place(card.AddChild("Body"), {0, 40}, {columnWidth, columnHeight - 20});
     body.Add<engine::Mask>();
