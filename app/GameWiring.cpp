@@ -39,6 +39,7 @@
 #include "services/ads/AdmobManager.h"
 #include "services/ads/DesktopAdsService.h"
 #include "services/ads/HintRefill.h"
+#include "services/ads/RewardOverlay.h"
 #endif
 #include "game/screens/main/ScreenHooks.h"
 
@@ -128,6 +129,10 @@ void WireAds(const std::filesystem::path& dataFolder) {
     text("AdsConsentBody", settings.texts.message);
     text("AdsConsentAgree", settings.texts.agree);
     text("AdsConsentDecline", settings.texts.decline);
+    ads::RewardOverlay::translate = [](std::string_view id, std::string_view fallback) {
+        auto found = game::TextDataResource::GetTextData(id);
+        return found && !found->empty() ? *found : std::string(fallback);
+    };
 #endif
     adsService = std::make_unique<ads::DesktopAdsService>(settings);
     auto& admob = engine::SceneManager::AddPersistent<AdmobManager>(*adsService);

@@ -23,8 +23,17 @@ constexpr std::array<StarPlace, 7> starPlaces{{{-420, -560, 70, 14},
                                                {120, -260, 60, 16},
                                                {340, 60, 46, 20}}};
 constexpr float skyHalfWidth = 620;
-const std::string watchText = "Watch to the end to refill your hints";
-const std::string earnedText = "Reward earned! Close the video to go back.";
+std::string Translated(std::string_view id, std::string_view fallback) {
+    if (RewardOverlay::translate) return RewardOverlay::translate(id, fallback);
+    return std::string(fallback);
+}
+
+// "Reward in {0} s" with the seconds left.
+std::string CountdownMessage(int secondsLeft) {
+    std::string text = Translated("VideoCountdown", "Watch to the end to refill your hints: {0} s");
+    if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(secondsLeft));
+    return text;
+}
 } // namespace
 
 RewardOverlay::~RewardOverlay() { engine::Coroutines::StopAll(this); }
@@ -41,14 +50,15 @@ void RewardOverlay::Build() {
         stars[size_t(i)] = &starImages[size_t(i)]->GetNode();
     }
     moon = &ui::Picture(sky, "Moon", "art/ui/loading-moon", {-260, -380}, {340, 340}, engine::Color{}).GetNode();
-    ui::Label(panel, "Caption", "Sponsored video", {-130, -840}, {520, 70}, 40, ui::colours::grey);
+    ui::Label(panel, "Caption", Translated("VideoTitle", "Sponsored video"), {-130, -840}, {520, 70}, 40,
+              ui::colours::grey);
     ui::Picture(panel, "TimerDisc", "art/ui/badge-count", {-430, -840}, {120, 120}, engine::Color{});
     countdown = &ui::Label(panel, "Countdown", "", {-430, -840}, {100, 80}, 56, ui::colours::ink);
     countdown->bold = true;
     auto& close = ui::Place(panel.AddChild("Close"), {440, -840}, {120, 120});
     close.Add<engine::Image>("art/ui/icon-close", ui::colours::cream);
     close.Add<engine::Button>().onClick = [this] { Close(); };
-    message = &ui::Label(panel, "Message", watchText, {0, 640}, {900, 200}, 52);
+    message = &ui::Label(panel, "Message", "", {0, 640}, {900, 200}, 52);
 }
 
 bool RewardOverlay::Show(double seconds, std::function<void()> onEarned, std::function<void()> onClosed) {
@@ -61,7 +71,7 @@ bool RewardOverlay::Show(double seconds, std::function<void()> onEarned, std::fu
     showing = true;
     earnedHandler = std::move(onEarned);
     closedHandler = std::move(onClosed);
-    message->SetText(watchText);
+    message->SetText(CountdownMessage(int(std::ceil(seconds))));
     root->SetActive(true);
     engine::Coroutines::Start(this, Play());
     return true;
@@ -86,10 +96,11 @@ engine::Routine RewardOverlay::Play() {
         if (secondsLeft != shownSeconds) {
             shownSeconds = secondsLeft;
             countdown->SetText(std::to_string(secondsLeft));
+            if (!earned && secondsLeft > 0) message->SetText(CountdownMessage(secondsLeft));
         }
         if (!earned && elapsed >= length - 1e-9) {
             earned = true;
-            message->SetText(earnedText);
+            message->SetText(Translated("VideoReward", "Reward earned! Close the video to go back."));
             if (earnedHandler) earnedHandler();
         }
         co_await engine::NextFrame{};

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace engine {
 class Node;
@@ -21,6 +23,8 @@ class RewardOverlay {
 public:
     /// Above the scenes, below the loading overlay (1000).
     static constexpr int sortOrder = 900;
+    /// The overlay's texts in the player's language: the text of `id`, or `fallback` (set by the app).
+    static inline std::function<std::string(std::string_view id, std::string_view fallback)> translate;
 
     RewardOverlay() = default;
     ~RewardOverlay();
