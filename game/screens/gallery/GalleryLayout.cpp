@@ -22,7 +22,8 @@ Illust MakePicture(engine::Node& parent, std::string name, std::string sprite, V
 } // namespace
 
 void BuildGalleryCard(engine::Node& canvas, int count, GalleryView& view) {
-    auto& card = st::Anchor(canvas.AddChild("Gallery"), {0.5f, 0}, {0, 615}, cardSize);
+    // Centred between the header and the grid on every screen height.
+    auto& card = st::Anchor(canvas.AddChild("Gallery"), {0.5f, 0.5f}, {0, -340}, cardSize);
     card.Add<engine::Image>("art/ui/panel").raycastTarget = false;
     st::Picture(card, "Icon", "art/ui/icon-gallery", {-420, -340}, {60, 60}, st::gold);
     view.heading = &st::Label(card, "Heading", "", {-200, -340}, {360, 70}, st::smallSize, st::gold);

@@ -33,8 +33,8 @@ StoryView BuildStoryLayout(engine::Scene& scene, int pageCount) {
     view.heading = &st::Label(header, "Heading", "", {60, 0}, {380, 110}, st::headingSize, st::goldLight);
     view.heading->bold = true;
 
-    auto& viewport =
-        st::Anchor(canvas.AddChild("Pages"), {0.5f, 0}, {0, 200 + pageHeight / 2}, {pageWidth, pageHeight});
+    // The pages, dots and texts sit around the middle, so that tall screens share out the extra height.
+    auto& viewport = st::Anchor(canvas.AddChild("Pages"), {0.5f, 0.5f}, {0, -345}, {pageWidth, pageHeight});
     viewport.Add<engine::Image>("", engine::Color{1, 1, 1, 0});
     viewport.Add<engine::Mask>();
     auto& scroll = viewport.Add<engine::PageScroll>();
@@ -58,19 +58,15 @@ StoryView BuildStoryLayout(engine::Scene& scene, int pageCount) {
     view.prevButtonImage = view.prevPageButton->GetNode().Get<engine::Image>();
     view.nextButtonImage = view.nextPageButton->GetNode().Get<engine::Image>();
 
-    auto& dots = st::Anchor(canvas.AddChild("Dots"), {0.5f, 0}, {0, 1075}, {600, 50});
+    auto& dots = st::Anchor(canvas.AddChild("Dots"), {0.5f, 0.5f}, {0, 115}, {600, 50});
     for (int i = 0; i < pageCount; ++i) {
         float x = (float(i) - float(pageCount - 1) / 2) * 44;
         view.pageDotImages.push_back(
             &st::Picture(dots, "Dot" + std::to_string(i), "art/ui/page-dot-off", {x, 0}, {34, 34}));
     }
 
-    auto& text = st::Anchor(canvas.AddChild("Text"), {0.5f, 0}, {0, 1110}, {980, 0});
-    text.rect.anchorMax = {0.5f, 1};
-    text.rect.anchorMin = {0.5f, 0};
+    auto& text = st::Anchor(canvas.AddChild("Text"), {0.5f, 0.5f}, {0, 150}, {1000, 780});
     text.rect.pivot = {0.5f, 0};
-    text.rect.position = {0, 1110};
-    text.rect.size = {1000, -1140};
     // A soft card keeps the sky's stars from showing through the letters.
     text.Add<engine::Image>("art/ui/panel-white", st::night.WithAlpha(0.72f)).raycastTarget = false;
     auto& title = st::Anchor(text.AddChild("Title"), {0.5f, 0}, {0, 60}, {960, 100});
