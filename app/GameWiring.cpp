@@ -2,6 +2,7 @@
 #include "app/GameWiring.h"
 
 #include "app/CloudWiring.h"
+#include "app/OverlayBackKey.h"
 
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiRuntime.h"
@@ -136,6 +137,10 @@ void WireAds(const std::filesystem::path& dataFolder) {
 #endif
     adsService = std::make_unique<ads::DesktopAdsService>(settings);
     auto& admob = engine::SceneManager::AddPersistent<AdmobManager>(*adsService);
+    // The back key closes the video (early: no reward); the consent question waits for an answer.
+    auto& backKey = engine::SceneManager::AddPersistent<OverlayBackKey>();
+    backKey.Add({[] { return adsService->Overlay().IsShowing(); }, [] { adsService->Overlay().Close(); }});
+    backKey.Add({[] { return adsService->Dialog().IsOpen(); }, nullptr});
     admob.and_RewardvideoAdCode = settings.rewardedUnitId;
     screens::ScreenHooks::Get().loadReward = [] {
         if (AdmobManager::Instance) AdmobManager::Instance->LoadReward();

@@ -47,6 +47,10 @@ bool Input::GetKeyDown(Key key) { return keysDown[size_t(key)]; }
 
 bool Input::GetKeyDownWithCtrl(Key key) { return keysDownCtrl[size_t(key)]; }
 
+void Input::ConsumeButton(std::string_view button) {
+    if (button == "Cancel") keysDown[size_t(Key::Escape)] = false;
+}
+
 bool Input::GetButtonDown(std::string_view button) {
     if (button == "Cancel") return GetKeyDown(Key::Escape);
     return false;

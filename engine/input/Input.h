@@ -52,6 +52,9 @@ public:
     static bool GetKeyDown(Key key);
     /// Whether the named virtual button was pressed this frame; "Cancel" is the back key.
     static bool GetButtonDown(std::string_view button);
+    /// Marks the named button's press of this frame as handled: later readers this frame see no press (an
+    /// overlay above the scene takes the back key before the scene's own screens see it).
+    static void ConsumeButton(std::string_view button);
     /// Whether Ctrl was held with `key` this frame.
     static bool GetKeyDownWithCtrl(Key key);
     /// Clears this frame's keys and applies `events` (pointer events go to the event system).
