@@ -139,8 +139,12 @@ TEST_F(MainSceneTest, TwoPressesInOneChangeStartTheFirstStage) {
     OpenMain(10);
     auto first = Centre(StagePath(3)), second = Centre(StagePath(7));
     using T = engine::InputEvent::Type;
+    // Both presses in one frame: the overlay of the change takes the second one.
     Frame({Pointer(T::PointerDown, first), Pointer(T::PointerUp, first), Pointer(T::PointerDown, second),
            Pointer(T::PointerUp, second)});
+    EXPECT_EQ(CurrentStage(), 2);
+    // A press that still reaches a stage button while the change runs does not swap the stage.
+    StageButtonManager::Instance->stageButtonList[6].PlayStage();
     EXPECT_EQ(CurrentStage(), 2);
     EXPECT_TRUE(WaitFor("04.Ingame"));
     EXPECT_EQ(CurrentStage(), 2);
@@ -286,6 +290,47 @@ TEST_F(MainSceneTest, DeveloperPanelSetsTheProgressFromANumberOnly) {
     ASSERT_TRUE(WaitFor("02.Main"));
     Run(0.2f);
     EXPECT_EQ(Face(31), "art/ui/stage-next");
+}
+
+} // namespace
+} // namespace screens::test
+
+namespace screens::test {
+namespace {
+
+struct IllustIndexCase {
+    std::vector<int> list;
+    int clearStage;
+    int expected;
+};
+
+TEST_F(MainSceneTest, GetIllustIndexReadsTheGridsListAndTheProgress) {
+    const IllustIndexCase cases[] = {
+        {{0, 2, 10}, 0, 0},
+        {{0, 2, 10}, 1, 0},
+        {{0, 2, 10}, 2, 1},
+        {{0, 2, 10}, 9, 1},
+        {{0, 2, 10}, 10, 2},
+        {{0, 2, 10}, 50, 2},
+        {{0, 5}, 4, 0},
+        {{0, 5}, 5, 1},
+        {{0, 2, 10, 20, 25, 40, 90, 100, 150, 200, 250, 300}, 17, 2},
+        {{0, 2, 10, 20, 25, 40, 90, 100, 150, 200, 250, 300}, 300, 11},
+    };
+    OpenMain(0);
+    auto& grid = *StageButtonManager::Instance;
+    for (const auto& c : cases) {
+        grid.illustIndex = c.list;
+        UserData::Data().SetClearStage(c.clearStage);
+        EXPECT_EQ(grid.GetIllustIndex(), c.expected) << c.clearStage << " of " << c.list.size();
+    }
+}
+
+TEST_F(MainSceneTest, BackButtonGoesToTheTitle) {
+    OpenMain(0);
+    Tap("Canvas/Header/Back");
+    EXPECT_EQ(calls.Count("Button"), 1);
+    EXPECT_TRUE(WaitFor("01.Title"));
 }
 
 } // namespace

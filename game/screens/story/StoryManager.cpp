@@ -20,7 +20,7 @@ StoryManager::StoryManager(const StoryView& view)
     : backButton(view.backButton), illustImages(view.illustImages), nextPageButton(view.nextPageButton),
       prevPageButton(view.prevPageButton), buttonOnColor(style::arrowOn), buttonOffColor(style::arrowOff),
       prevButtonImage(view.prevButtonImage), nextButtonImage(view.nextButtonImage), pageDotImages(view.pageDotImages),
-      illustTitle(view.illustTitle), illustContent(view.illustContent), illustScrollRect(view.scroll),
+      illustTitle(view.illustTitle), illustContent(view.illustContent), pageScroll(view.scroll),
       MainCanvas(view.canvas), view(view) {}
 
 void StoryManager::SetCurrentPage(int value) {
@@ -33,7 +33,7 @@ void StoryManager::Awake() {
     nextPageButton->onClick = [this] { NextPageButtonEvent(); };
     prevPageButton->onClick = [this] { PrevPageButtonEvent(); };
     // A drag that settles on another page shows it like the arrows do.
-    illustScrollRect->onPageChanged = [this](int page) {
+    pageScroll->onPageChanged = [this](int page) {
         if (page != _currentPage) ShowPage(page);
     };
     view.heading->SetText(style::Localized(game::TextIds::MainStory));
@@ -58,7 +58,7 @@ void StoryManager::Update() {
 void StoryManager::ShowPage(int pageIndex) {
     UpdatePageDot(pageIndex);
     ShowIllust(pageIndex);
-    if (illustScrollRect->CurrentPage() != _currentPage) illustScrollRect->GoToPage(_currentPage);
+    if (pageScroll->CurrentPage() != _currentPage) pageScroll->GoToPage(_currentPage);
 }
 
 void StoryManager::UpdatePageDot(int pageIndex) {

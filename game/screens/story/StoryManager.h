@@ -26,7 +26,8 @@ public:
     engine::Text* illustContent = nullptr;
     std::string onDotSprtie = "art/ui/page-dot-on";
     std::string offDotSprtie = "art/ui/page-dot-off";
-    engine::PageScroll* illustScrollRect = nullptr;
+    /// The page-snapping scroll that holds the page pictures (drags turn the pages).
+    engine::PageScroll* pageScroll = nullptr;
     engine::Canvas* MainCanvas = nullptr;
 
     /// The page shown.
