@@ -15,7 +15,7 @@ constexpr float rowWidth = 600;
 
 // A check box row: the whole row (box and label) takes the press.
 engine::Toggle& ConsentRow(engine::Node& popup, const std::string& name, float y, engine::Text*& label) {
-    auto& row = ui::Place(popup.AddChild(name + "Toggle"), {-110, y}, {rowWidth, 130});
+    auto& row = ui::Place(popup.AddChild(name + "Toggle"), {-130, y}, {rowWidth, 130});
     row.Add<engine::Image>("", engine::Color{1, 1, 1, 0});
     auto& toggle = row.Add<engine::Toggle>();
     toggle.colors.pressed = {0.85f, 0.85f, 0.85f, 1};
@@ -66,17 +66,17 @@ TermsView BuildTermsLayout(engine::Scene& scene) {
     popup.Add<engine::Image>("art/ui/panel");
     view.boardCanvasGroup = &popup.Add<engine::CanvasGroup>();
     st::Picture(popup, "Emblem", "art/ui/icon-document", {0, -470}, {110, 110}, st::gold);
-    view.heading = &st::Label(popup, "Heading", "", {0, -345}, {800, 130}, st::titleSize - 6, st::goldLight);
+    view.heading = &st::Label(popup, "Heading", "", {0, -345}, {760, 130}, st::titleSize - 6, st::goldLight);
     view.heading->bold = true;
 
     engine::Text* linkText = nullptr;
     view.serviceToggle = &ConsentRow(popup, "Service", -170, view.serviceText);
     view.serviceLinkButton =
-        &Pill(popup, "ServiceLink", {310, -170}, {220, 96}, "art/ui/button-blue", "", st::cream, linkText);
+        &Pill(popup, "ServiceLink", {290, -170}, {200, 92}, "art/ui/button-blue", "", st::cream, linkText);
     linkText->fontSize = st::smallSize;
     view.privacyToggle = &ConsentRow(popup, "Privacy", -20, view.privacyText);
     view.privacyLinkButton =
-        &Pill(popup, "PrivacyLink", {310, -20}, {220, 96}, "art/ui/button-blue", "", st::cream, linkText);
+        &Pill(popup, "PrivacyLink", {290, -20}, {200, 92}, "art/ui/button-blue", "", st::cream, linkText);
     linkText->fontSize = st::smallSize;
 
     auto& divider = ui::Place(popup.AddChild("Divider"), {0, 100}, {800, 4});
