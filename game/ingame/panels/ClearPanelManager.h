@@ -17,12 +17,12 @@ public:
           clearNextButton(view.clearNextButton), clearStage(view.clearStage), clearLevel(view.clearLevel), view(view) {}
 
     /// The panel's group, its card, its two buttons and its stage and difficulty texts.
-    engine::CanvasGroup* clearCG;
-    engine::Node* clearBoard;
-    engine::Button* clearMainButton;
-    engine::Button* clearNextButton;
-    engine::Text* clearStage;
-    engine::Text* clearLevel;
+    engine::CanvasGroup* clearCG = nullptr;
+    engine::Node* clearBoard = nullptr;
+    engine::Button* clearMainButton = nullptr;
+    engine::Button* clearNextButton = nullptr;
+    engine::Text* clearStage = nullptr;
+    engine::Text* clearLevel = nullptr;
 
     /// Seconds of the card's scale and the group's fade when the panel is shown.
     static constexpr float showSeconds = 0.8f;

@@ -22,17 +22,17 @@ public:
     bool isOptionOpen = false;
     /// The panel's group and card, its close button and backdrop, the two switches with their pictures and
     /// the restart button.
-    engine::CanvasGroup* optionCG;
-    engine::Node* optionBoardRT;
-    engine::Button* optionCloseButton;
-    engine::Button* optionBlackButton;
-    engine::Button* sfxButton;
-    engine::Node* sfxOnImage;
-    engine::Node* sfxOffImage;
-    engine::Button* bgmButton;
-    engine::Node* bgmOnImage;
-    engine::Node* bgmOffImage;
-    engine::Button* resetButton;
+    engine::CanvasGroup* optionCG = nullptr;
+    engine::Node* optionBoardRT = nullptr;
+    engine::Button* optionCloseButton = nullptr;
+    engine::Button* optionBlackButton = nullptr;
+    engine::Button* sfxButton = nullptr;
+    engine::Node* sfxOnImage = nullptr;
+    engine::Node* sfxOffImage = nullptr;
+    engine::Button* bgmButton = nullptr;
+    engine::Node* bgmOnImage = nullptr;
+    engine::Node* bgmOffImage = nullptr;
+    engine::Button* resetButton = nullptr;
 
     /// Seconds of the group's fade and of the card's scale.
     static constexpr float fadeSeconds = 0.3f;

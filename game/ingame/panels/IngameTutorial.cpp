@@ -20,8 +20,7 @@ void IngameTutoScene::PlayAnimtaion() {
 IngameTutorial::IngameTutorial(const TutorialView& view)
     : tutorialCG(view.tutorialCG), tutoTextList(view.tutoTextList), tutoZeroTextObject(view.tutoZeroTextObject),
       dotList(view.dotList.begin(), view.dotList.end()), tutoPrevButtonImage(view.tutoPrevButtonImage),
-      tutoNextButtonImage(view.tutoNextButtonImage), onButtonColor(look::ink),
-      offButtonColor(look::ink.WithAlpha(0.25f)), prevButton(view.prevButton), nextButton(view.nextButton),
+      tutoNextButtonImage(view.tutoNextButtonImage), prevButton(view.prevButton), nextButton(view.nextButton),
       closeButton(view.closeButton) {
     for (const TutoPageView& page : view.pages)
         tutorialSceneList.push_back({page.page, page.picture});

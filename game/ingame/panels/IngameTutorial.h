@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Behaviour.h"
 #include "game/ingame/panels/PanelViews.h"
+#include "game/ingame/panels/PanelWidgets.h"
 
 #include <string>
 #include <vector>
@@ -33,20 +34,20 @@ public:
     explicit IngameTutorial(const TutorialView& view);
 
     /// The overlay's group and whether it is open (read by the back key's routing).
-    engine::CanvasGroup* tutorialCG;
+    engine::CanvasGroup* tutorialCG = nullptr;
     bool isIngameTutorialOpen = false;
     /// The pages in order, the text fields filled at each opening, the page-0 extra text and the page dots.
     std::vector<IngameTutoScene> tutorialSceneList;
     std::vector<engine::Text*> tutoTextList;
-    engine::Node* tutoZeroTextObject;
+    engine::Node* tutoZeroTextObject = nullptr;
     std::vector<engine::Image*> dotList;
     std::string onPageDotSprite = "art/ui/page-dot-on.svg";
     std::string offPageDotSprite = "art/ui/page-dot-off.svg";
     /// The navigation buttons' pictures and their tints: one that can move, one at the end of the pages.
-    engine::Image* tutoPrevButtonImage;
-    engine::Image* tutoNextButtonImage;
-    engine::Color onButtonColor;
-    engine::Color offButtonColor;
+    engine::Image* tutoPrevButtonImage = nullptr;
+    engine::Image* tutoNextButtonImage = nullptr;
+    engine::Color onButtonColor = look::ink;
+    engine::Color offButtonColor = look::ink.WithAlpha(0.25f);
 
     /// Seconds of the overlay's fade.
     static constexpr float fadeSeconds = 0.5f;
@@ -76,9 +77,9 @@ public:
 
 private:
     int _tutoPage = 0;
-    engine::Button* prevButton;
-    engine::Button* nextButton;
-    engine::Button* closeButton;
+    engine::Button* prevButton = nullptr;
+    engine::Button* nextButton = nullptr;
+    engine::Button* closeButton = nullptr;
 };
 
 } // namespace ingame::panels
