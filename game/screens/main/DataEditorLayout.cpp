@@ -35,8 +35,8 @@ DataEditorView BuildDataEditor(engine::Node& canvas) {
         view.keys[size_t(k)] =
             &st::PillButton(card, names[k], labels[k], {x, y}, {170, 120}, "art/ui/button-blue", st::cream);
     }
-    view.setButton = &st::PillButton(card, "Set", "Set", {-150, 450}, {260, 110});
-    view.closeButton = &st::PillButton(card, "Close", "Close", {150, 450}, {260, 110}, "art/ui/button-blue", st::cream);
+    view.setButton = &st::PillButton(card, "Set", "Set", {-150, 425}, {260, 110});
+    view.closeButton = &st::PillButton(card, "Close", "Close", {150, 425}, {260, 110}, "art/ui/button-blue", st::cream);
     view.EditorSettingButton = view.setButton;
     return view;
 }
