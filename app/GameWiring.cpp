@@ -26,6 +26,7 @@
 #include "game/player/AchieveChecker.h"
 #include "game/player/Cipher.h"
 #include "game/player/LegacyImport.h"
+#include "game/screens/achievements/InstallAchievementsScreen.h"
 #include "services/social/DesktopSocialService.h"
 #include "services/social/SocialManager.h"
 #endif
@@ -71,7 +72,10 @@ void WireGamesService(const std::filesystem::path& dataFolder) {
     GameManager::reloadAchievements = [] { AchieveChecker::ReLoadAchieve(); };
 }
 
-void StartAchievements() { engine::SceneManager::AddPersistent<AchieveChecker>(*gamesService); }
+void StartAchievements() {
+    engine::SceneManager::AddPersistent<AchieveChecker>(*gamesService);
+    screens::InstallAchievementsScreen(*gamesService);
+}
 #endif
 
 #ifdef SUDOKU_HAVE_ADS

@@ -230,19 +230,18 @@ TEST_F(AchievementsScreenTest, TheCloseButtonClosesIt) {
     EXPECT_EQ(belowClicks, 0);
 }
 
-TEST_F(AchievementsScreenTest, TheBackKeyClosesItAndTheSceneSeesItStillOpenInThatFrame) {
+TEST_F(AchievementsScreenTest, TheBackKeyClosesItAndTheSceneBelowNeverSeesThatPress) {
     auto& screen = MakeScreen();
     screen.Open();
     Frames(30);
     Back();
-    EXPECT_EQ(belowBackPresses, 1);
-    EXPECT_TRUE(screenOpenAtBack); // the scene knows the press was the screen's
+    EXPECT_EQ(belowBackPresses, 0); // the screen took the press
     Frames(1);
     EXPECT_FALSE(AchievementsScreen::IsOpen());
     Frames(30);
     EXPECT_FALSE(Node("Panel").IsActiveInHierarchy());
     Back(); // closed: the key is the scene's again
-    EXPECT_EQ(belowBackPresses, 2);
+    EXPECT_EQ(belowBackPresses, 1);
     EXPECT_FALSE(screenOpenAtBack);
 }
 

@@ -43,6 +43,7 @@ void AchievementsScreen::Update() {
     if (!open) return;
     if (engine::Input::GetButtonDown("Cancel")) {
         backClosedFrame = engine::Time::FrameCount();
+        engine::Input::ConsumeButton("Cancel"); // the screen below must not also act on this press
         Close();
         return;
     }
