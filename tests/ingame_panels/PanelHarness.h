@@ -21,9 +21,8 @@
 
 #include <gtest/gtest.h>
 
-#if __has_include("game/text/TextDataResource.h")
+#if defined(PANELS_TEST_HAS_TEXT)
 #include "game/text/TextDataResource.h"
-#define PANELS_TEST_HAS_TEXT 1
 #endif
 
 #include <string>
