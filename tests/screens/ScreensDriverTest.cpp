@@ -256,3 +256,44 @@ TEST(ScreensDriverTest, TheGalleryGreetingPlaysOnce) {
 
 } // namespace
 } // namespace screens::test
+
+namespace screens::test {
+namespace {
+
+TEST(ScreensDriverTest, TheBackKeyClosesTheOptionsPanelBeforeLeavingForTheTitle) {
+    TempDir data;
+    SeedPrefs(data.Path(), Player(3));
+    DriverSession game(data.Path(), {"--scene", "02.Main"});
+    game.Expect("waitfor 02.Main");
+    game.Expect("tap Canvas/Header/Options");
+    game.Expect("wait 0.6");
+    game.Expect("tap " + options + "/Body/Main/Language");
+    game.Expect("wait 0.6");
+    game.Expect("back");
+    game.Expect("wait 0.6");
+    auto closed = game.Dump();
+    EXPECT_EQ(closed["scene"], "02.Main");
+    EXPECT_LT(NodeIn(closed, "Canvas/Option")["alpha"].get<float>(), 0.01f);
+    game.Expect("back");
+    game.Expect("waitfor 01.Title");
+}
+
+TEST(ScreensDriverTest, TheHandHintShowsOnTheFirstVisitOnly) {
+    TempDir data;
+    auto prefs = Player(0);
+    prefs.erase(prefs.begin() + 2); // no "Hand" yet
+    SeedPrefs(data.Path(), prefs);
+    {
+        DriverSession game(data.Path(), {"--scene", "02.Main"});
+        game.Expect("waitfor 02.Main");
+        auto first = game.Dump();
+        EXPECT_TRUE(Active(first, "Canvas/Hand"));
+        EXPECT_EQ(first["prefs"].value("Hand", -1), 0);
+    }
+    DriverSession again(data.Path(), {"--scene", "02.Main"});
+    again.Expect("waitfor 02.Main");
+    EXPECT_FALSE(Active(again.Dump(), "Canvas/Hand"));
+}
+
+} // namespace
+} // namespace screens::test
