@@ -299,7 +299,11 @@ TEST(PanelsDriverTest, MusicAndEffectSwitchesSurviveARestartOfTheGame) {
                 game.Expect("tap Canvas/OptionPanel/Card/" + close);
             game.Expect("wait 0.7");
             game.Expect("waitfor 04.Ingame");
-            EXPECT_EQ(Pref(game.Dump(), "Option").substr(0, 3), "0_0") << close;
+            auto left = game.Dump();
+            EXPECT_EQ(Pref(left, "Option").substr(0, 3), "0_0") << close;
+            // The setters reached the sound manager, which keeps its own switches.
+            EXPECT_EQ(Pref(left, "BGM"), "0") << close;
+            EXPECT_EQ(Pref(left, "SFX"), "0") << close;
             EXPECT_EQ(game.Finish(), 0);
         }
         {
@@ -316,7 +320,10 @@ TEST(PanelsDriverTest, MusicAndEffectSwitchesSurviveARestartOfTheGame) {
             game.Expect("tap Canvas/OptionPanel/Card/SFX");
             game.Expect("tap Canvas/OptionPanel/Card/Close");
             game.Expect("wait 0.7");
-            EXPECT_EQ(Pref(game.Dump(), "Option").substr(0, 3), "0_1") << close;
+            auto on = game.Dump();
+            EXPECT_EQ(Pref(on, "Option").substr(0, 3), "0_1") << close;
+            EXPECT_EQ(Pref(on, "SFX"), "1") << close;
+            EXPECT_EQ(Pref(on, "BGM"), "0") << close;
             EXPECT_EQ(game.Finish(), 0);
         }
     }
