@@ -3,8 +3,10 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
 #include "services/ads/AdsUi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -71,7 +73,15 @@ bool RewardOverlay::Show(double seconds, std::function<void()> onEarned, std::fu
     showing = true;
     earnedHandler = std::move(onEarned);
     closedHandler = std::move(onClosed);
-    message->SetText(CountdownMessage(int(std::ceil(seconds))));
+    countdownMessages.clear();
+    size_t longest = 0;
+    for (int left = 0; left <= int(std::ceil(seconds)); ++left) {
+        countdownMessages.push_back(CountdownMessage(left));
+        longest = std::max(longest, countdownMessages.back().size());
+    }
+    earnedMessage = Translated("VideoReward", "Reward earned! Close the video to go back.");
+    message->text.reserve(std::max(longest, earnedMessage.size()));
+    message->text.assign(countdownMessages.back());
     root->SetActive(true);
     engine::Coroutines::Start(this, Play());
     return true;
@@ -96,11 +106,12 @@ engine::Routine RewardOverlay::Play() {
         if (secondsLeft != shownSeconds) {
             shownSeconds = secondsLeft;
             countdown->SetText(std::to_string(secondsLeft));
-            if (!earned && secondsLeft > 0) message->SetText(CountdownMessage(secondsLeft));
+            if (!earned && secondsLeft > 0 && size_t(secondsLeft) < countdownMessages.size())
+                message->text.assign(countdownMessages[size_t(secondsLeft)]);
         }
         if (!earned && elapsed >= length - 1e-9) {
             earned = true;
-            message->SetText(Translated("VideoReward", "Reward earned! Close the video to go back."));
+            message->text.assign(earnedMessage);
             if (earnedHandler) earnedHandler();
         }
         co_await engine::NextFrame{};

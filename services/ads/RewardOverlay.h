@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -56,6 +57,9 @@ private:
     double length = 0;
     double startedAt = 0;
     int shownSeconds = -1;
+    /// The message for each second left, made when the video starts: the frames of the video allocate nothing.
+    std::vector<std::string> countdownMessages;
+    std::string earnedMessage;
     bool showing = false;
     bool earned = false;
     std::function<void()> earnedHandler;
