@@ -34,6 +34,9 @@
 #include "game/ingame/IngameHooks.h"
 #include "game/ingame/IngameScene.h"
 #endif
+#ifdef SUDOKU_HAVE_INGAME_PANELS
+#include "game/ingame/panels/IngamePanels.h"
+#endif
 #ifdef SUDOKU_HAVE_SOUND
 #include "game/sound/SoundManager.h"
 #endif
@@ -185,6 +188,9 @@ void WireIngame(ingame::IngameHooks& hooks) {
 #ifdef SUDOKU_HAVE_ADS
     hooks.showReward = [](std::function<void(bool)> done) { ads::ShowRewardForHints(std::move(done)); };
 #endif
+#ifdef SUDOKU_HAVE_INGAME_PANELS
+    ingame::WirePanelHooks(hooks);
+#endif
 }
 #endif
 } // namespace
@@ -221,7 +227,9 @@ void WireGame(const CommandLine& options, const std::filesystem::path& dataFolde
     RegisterBootScenes();
     RegisterScreens();
     RegisterTitleScene();
-#ifdef SUDOKU_HAVE_INGAME
+#if defined(SUDOKU_HAVE_INGAME_PANELS)
+    RegisterIngameSceneWithPanels();
+#elif defined(SUDOKU_HAVE_INGAME)
     RegisterIngameScene();
 #endif
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sys/wait.h>
 
@@ -35,6 +35,14 @@ TEST(DriverTest, WalksFromStartUpThroughTheScreensAndBack) {
     EXPECT_EQ(SceneOf(game.Dump()), "02.Main");
     game.Expect("tap Canvas/Grid/Content/Stage1");
     game.Expect("waitfor 04.Ingame");
+    auto ingame = game.Dump();
+    EXPECT_EQ(SceneOf(ingame), "04.Ingame");
+    // A first visit opens the tutorial over the board: the back key closes it first, then leaves the stage.
+    auto* tutorial = DriverSession::FindNode(ingame, "Canvas/Tutorial");
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_TRUE((*tutorial)["active"].get<bool>());
+    game.Expect("back");
+    game.Expect("wait 0.6");
     EXPECT_EQ(SceneOf(game.Dump()), "04.Ingame");
     game.Expect("back");
     game.Expect("waitfor 02.Main");

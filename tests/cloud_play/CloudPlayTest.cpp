@@ -85,7 +85,7 @@ std::string CloudSaveOf(const std::filesystem::path& dataDir) {
 
 TEST(CloudPlayTest, ANewPlayerSignsInClearsAStageAndTheCloudHoldsIt) {
     TempDir data, second;
-    SeedPrefs(data.Path(), {{"TermsOfService", 1}});
+    SeedPrefs(data.Path(), {{"TermsOfService", 1}, {"Tuto", 0}});
     {
         DriverSession game(data.Path(), {"--realtime", "--stage", "1", "--level", "0"});
         SignInFromTheTitle(game);
@@ -102,7 +102,7 @@ TEST(CloudPlayTest, ANewPlayerSignsInClearsAStageAndTheCloudHoldsIt) {
     // A second device: the same player, with less progress and fewer hints there.
     std::filesystem::create_directories(second.Path() / "games");
     std::filesystem::copy_file(data.Path() / "games" / "profile.txt", second.Path() / "games" / "profile.txt");
-    SeedPrefs(second.Path(), {{"TermsOfService", 1}, {"User", "0_2_0"}, {"Option", "1_1_10_0_0_0"}});
+    SeedPrefs(second.Path(), {{"TermsOfService", 1}, {"Tuto", 0}, {"User", "0_2_0"}, {"Option", "1_1_10_0_0_0"}});
     DriverSession other(second.Path(), {"--realtime"});
     SignInFromTheTitle(other);
     EXPECT_EQ(Pref(other.Dump(), "User"), "0_5_1"); // larger hints, larger progress
@@ -110,7 +110,7 @@ TEST(CloudPlayTest, ANewPlayerSignsInClearsAStageAndTheCloudHoldsIt) {
 
 TEST(CloudPlayTest, AGuestSendsNothing) {
     TempDir data;
-    SeedPrefs(data.Path(), {{"TermsOfService", 1}});
+    SeedPrefs(data.Path(), {{"TermsOfService", 1}, {"Tuto", 0}});
     {
         DriverSession game(data.Path(), {"--realtime", "--stage", "1", "--level", "0"});
         game.Expect("waitfor 01.Title");

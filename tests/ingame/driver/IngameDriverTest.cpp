@@ -8,6 +8,7 @@
 #include <string>
 
 using testing_support::DriverSession;
+using testing_support::SeedPrefs;
 using testing_support::TempDir;
 
 namespace {
@@ -63,6 +64,7 @@ TEST(IngameDriverTest, PlaysAStageAndRestoresItExactlyAfterLeaving) {
     ASSERT_EQ(open.size(), 6u);
     std::string before;
     {
+        SeedPrefs(data.Path(), {{"Tuto", 0}}); // the tutorial would cover the board on a first visit
         DriverSession game(data.Path(), {"--scene", "04.Ingame", "--stage", "1", "--level", "0"});
         game.Expect("waitfor 04.Ingame");
         auto start = game.Dump();
@@ -132,6 +134,7 @@ TEST(IngameDriverTest, PlaysAStageAndRestoresItExactlyAfterLeaving) {
         EXPECT_EQ(game.Finish(), 0);
     }
     {
+        SeedPrefs(data.Path(), {{"Tuto", 0}}); // the tutorial would cover the board on a first visit
         DriverSession game(data.Path(), {"--scene", "04.Ingame", "--stage", "1", "--level", "0"});
         game.Expect("waitfor 04.Ingame");
         auto back = game.Dump();
@@ -151,6 +154,7 @@ TEST(IngameDriverTest, PlaysAStageAndRestoresItExactlyAfterLeaving) {
 TEST(IngameDriverTest, SolvingTheBoardByTapsStartsTheClearWave) {
     TempDir data;
     const board::Puzzle puzzle = ShippedPuzzle(0, 0);
+    SeedPrefs(data.Path(), {{"Tuto", 0}}); // the tutorial would cover the board on a first visit
     DriverSession game(data.Path(), {"--scene", "04.Ingame", "--stage", "1", "--level", "0"});
     game.Expect("waitfor 04.Ingame");
     std::vector<int> open;
@@ -185,6 +189,7 @@ TEST(IngameDriverTest, SolvingTheBoardByTapsStartsTheClearWave) {
 TEST(IngameDriverTest, StoredThemeIndexOutsideTheButtonsMarksBlack) {
     TempDir data;
     {
+        SeedPrefs(data.Path(), {{"Tuto", 0}}); // the tutorial would cover the board on a first visit
         DriverSession game(data.Path(), {"--scene", "04.Ingame", "--stage", "1", "--level", "0"});
         game.Expect("waitfor 04.Ingame");
         game.Expect("tap Canvas/Header/Color");
@@ -203,6 +208,7 @@ TEST(IngameDriverTest, StoredThemeIndexOutsideTheButtonsMarksBlack) {
         EXPECT_EQ(game.Finish(), 0);
     }
     {
+        SeedPrefs(data.Path(), {{"Tuto", 0}}); // the tutorial would cover the board on a first visit
         DriverSession game(data.Path(), {"--scene", "04.Ingame", "--stage", "1", "--level", "0"});
         game.Expect("waitfor 04.Ingame");
         game.Expect("wait 0.5");
