@@ -88,6 +88,17 @@ bool Driver::BeforeFrame(std::vector<engine::InputEvent>& events) {
             phase = Phase::Frames;
             until = now;
             return true;
+        case Phase::Drag:
+            if (dragStepsLeft > 0) {
+                tapPoint = tapPoint + dragStep;
+                --dragStepsLeft;
+                events.push_back({engine::InputEvent::Type::PointerMove, tapPoint});
+            } else {
+                events.push_back({engine::InputEvent::Type::PointerUp, tapPoint});
+                phase = Phase::Frames;
+                until = now;
+            }
+            return true;
         default:
             break;
         }
@@ -118,6 +129,21 @@ bool Driver::Start(const std::string& line, std::vector<engine::InputEvent>& eve
         waitScene = argument;
         phase = Phase::WaitFor;
         until = now + timeout;
+        return true;
+    }
+    if (command == "drag") {
+        // drag PATH DX DY: press the node's centre, move by (DX, DY) output pixels over a few frames, release.
+        std::istringstream offsets(extra);
+        float dx = 0, dy = 0;
+        if (!(offsets >> dx >> dy)) return Fail("drag needs a node and two distances in pixels"), false;
+        engine::Node* node = FindNode(argument);
+        if (!node || !node->IsActiveInHierarchy()) return Fail("no active node " + argument), false;
+        tapPoint = node->WorldBounds().Center();
+        if (!engine::EventSystem::HitTest(tapPoint)) return Fail("node " + argument + " cannot be hit"), false;
+        events.push_back({engine::InputEvent::Type::PointerDown, tapPoint});
+        dragStep = {dx / float(dragSteps), dy / float(dragSteps)};
+        dragStepsLeft = dragSteps;
+        phase = Phase::Drag;
         return true;
     }
     if (command == "tap" || command == "down" || command == "up") {

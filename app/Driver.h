@@ -29,7 +29,7 @@ public:
     std::function<bool(const std::string&)> saveScreenshot;
 
 private:
-    enum class Phase { Idle, Frames, Waiting, WaitFor, TapUp, Shot };
+    enum class Phase { Idle, Frames, Waiting, WaitFor, TapUp, Drag, Shot };
     bool ReadCommand();
     bool Start(const std::string& line, std::vector<engine::InputEvent>& events);
     void Finish();
@@ -45,5 +45,8 @@ private:
     double until = 0;
     std::string waitScene;
     engine::Vec2 tapPoint{};
+    engine::Vec2 dragStep{};
+    int dragStepsLeft = 0;
+    static constexpr int dragSteps = 12;
     std::string shotFile;
 };

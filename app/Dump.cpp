@@ -4,6 +4,7 @@
 #include "engine/core/PrefStore.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,10 @@ void AddNodes(const engine::Node& node, const std::string& path, nlohmann::json&
         entry["text"] = text->text;
     else
         entry["text"] = nullptr;
+    if (auto* image = node.Get<engine::Image>())
+        entry["sprite"] = image->sprite;
+    else
+        entry["sprite"] = nullptr;
     entry["alpha"] = engine::UiRuntime::EffectiveAlpha(node);
     if (auto* target = node.Get<engine::PointerTarget>())
         entry["interactable"] = target->IsInteractable();

@@ -141,3 +141,23 @@ TEST(DriverTest, BadCommandLinesAreRefused) {
     }
 }
 } // namespace
+
+namespace {
+TEST(DriverTest, ADragPagesTheStageGridAndDumpsNameThePictures) {
+    TempDir data;
+    testing_support::SeedPrefs(data.Path(), {{"TermsOfService", 1}, {"Hand", 1}});
+    DriverSession game(data.Path(), {"--scene", "02.Main"});
+    game.Expect("waitfor 02.Main");
+    auto before = game.Dump();
+    auto* first = DriverSession::FindNode(before, "Canvas/Grid/Content/Stage1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ((*first)["sprite"], "art/ui/stage-next");
+    double x = (*first)["rect"][0].get<double>();
+    game.Expect("drag Canvas/Grid -300 0");
+    game.Expect("wait 0.6");
+    auto after = game.Dump();
+    double moved = (*DriverSession::FindNode(after, "Canvas/Grid/Content/Stage1"))["rect"][0].get<double>();
+    EXPECT_LT(moved, x - 300); // a whole page to the left
+    EXPECT_NE(game.Command("drag Canvas/Grid 10"), "ok");
+}
+} // namespace
