@@ -1,39 +1,6 @@
 // An idle frame allocates nothing with any of the panels open: the options panel, the tutorial, the clear panel.
+#include "AllocationCounter.h"
 #include "PanelHarness.h"
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Counting replacements of the global allocation functions, for this test program.
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace ingame::panels::test {
 namespace {
@@ -43,9 +10,9 @@ protected:
     /// Allocations over two seconds of frames once everything has settled.
     long IdleAllocations() {
         Run(1.5f);
-        const long before = allocations.load();
+        const long before = testing_support::AllocationCount();
         Run(2.f);
-        return allocations.load() - before;
+        return testing_support::AllocationCount() - before;
     }
 };
 
@@ -56,9 +23,9 @@ TEST_F(IdleFrameTest, NoPanelOpenAllocatesNothing) {
 
 TEST_F(IdleFrameTest, TheOpenOptionsPanelAllocatesNothing) {
     Start(0, 0);
-    const long before = allocations.load();
+    const long before = testing_support::AllocationCount();
     Tap("Canvas/Header/Options");
-    EXPECT_GT(allocations.load() - before, 0); // the tweens: the counter sees them
+    EXPECT_GT(testing_support::AllocationCount() - before, 0); // the tweens: the counter sees them
     EXPECT_EQ(IdleAllocations(), 0);
 }
 
