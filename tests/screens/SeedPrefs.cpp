@@ -1,10 +1,9 @@
-// Seeding the preference store file.
+// Seeding the preference store file, through the shared test support, with the ads question already answered.
 #include "SeedPrefs.h"
 
-#include <sqlite3.h>
+#include "DriverSession.h"
 
 #include <fstream>
-#include <stdexcept>
 
 namespace screens::test {
 
@@ -12,27 +11,14 @@ void SeedPrefs(const std::filesystem::path& dataDir, const std::vector<Pref>& pr
     std::filesystem::create_directories(dataDir / "ads");
     // The ads service asked its question before: its dialog does not cover the screens under test.
     std::ofstream(dataDir / "ads" / "consent.txt") << "agree\n";
-    sqlite3* db = nullptr;
-    if (sqlite3_open((dataDir / "prefs.db").c_str(), &db) != SQLITE_OK) throw std::runtime_error("cannot open prefs");
-    sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, ivalue INTEGER, tvalue TEXT);",
-                 nullptr, nullptr, nullptr);
-    sqlite3_stmt* upsert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, ivalue, tvalue) VALUES (?1, ?2, ?3);", -1, &upsert,
-                       nullptr);
+    std::vector<std::pair<std::string, testing_support::SeedValue>> values;
     for (const auto& pref : prefs) {
-        sqlite3_reset(upsert);
-        sqlite3_bind_text(upsert, 1, pref.key.c_str(), -1, SQLITE_TRANSIENT);
-        if (auto* number = std::get_if<int>(&pref.value)) {
-            sqlite3_bind_int64(upsert, 2, *number);
-            sqlite3_bind_null(upsert, 3);
-        } else {
-            sqlite3_bind_null(upsert, 2);
-            sqlite3_bind_text(upsert, 3, std::get<std::string>(pref.value).c_str(), -1, SQLITE_TRANSIENT);
-        }
-        sqlite3_step(upsert);
+        if (auto* number = std::get_if<int>(&pref.value))
+            values.emplace_back(pref.key, *number);
+        else
+            values.emplace_back(pref.key, std::get<std::string>(pref.value));
     }
-    sqlite3_finalize(upsert);
-    sqlite3_close(db);
+    testing_support::SeedPrefs(dataDir, values);
 }
 
 } // namespace screens::test
