@@ -16,9 +16,7 @@ namespace {
 void BuildBusyScene(engine::Scene& scene) {
     auto& canvas = scene.AddCanvas("Canvas");
     auto& background = canvas.AddChild("Background");
-    background.rect.anchorMin = {0, 0};
-    background.rect.anchorMax = {1, 1};
-    background.rect.size = {0, 0};
+    background.rect.Stretch();
     background.Add<engine::Image>("", engine::Color::Hex(0x0f1633));
     // 200 pictures and plain cells in a grid, 100 texts over them: 300 nodes with something to draw.
     for (int i = 0; i < 200; ++i) {

@@ -11,9 +11,7 @@ Scene::~Scene() {
 
 Node& Scene::AddCanvas(std::string rootName, int sortOrder, float match) {
     auto root = std::make_unique<Node>(std::move(rootName));
-    root->rect.anchorMin = {0, 0};
-    root->rect.anchorMax = {1, 1};
-    root->rect.size = {0, 0};
+    root->rect.Stretch();
     auto& canvas = root->Add<Canvas>();
     canvas.sortOrder = sortOrder;
     canvas.match = match;

@@ -90,9 +90,7 @@ void SceneManager::AdoptPersistent(std::unique_ptr<Behaviour> behaviour) {
 
 Node& SceneManager::AddPersistentCanvas(std::string rootName, int sortOrder) {
     auto root = std::make_unique<Node>(std::move(rootName));
-    root->rect.anchorMin = {0, 0};
-    root->rect.anchorMax = {1, 1};
-    root->rect.size = {0, 0};
+    root->rect.Stretch();
     root->Add<Canvas>().sortOrder = sortOrder;
     persistentRoots.push_back(std::move(root));
     drawOrderDirty = true;

@@ -21,6 +21,21 @@ struct RectTransform {
     Vec2 pivot{0.5f, 0.5f};
     Vec2 position{};
     Vec2 size{100, 100};
+
+    /// Fills the parent's rectangle exactly.
+    void Stretch() {
+        anchorMin = {0, 0};
+        anchorMax = {1, 1};
+        size = {0, 0};
+        position = {0, 0};
+    }
+    /// A rectangle of `boxSize` whose centre lies `offset` from the parent's centre.
+    void Center(Vec2 offset, Vec2 boxSize) {
+        anchorMin = anchorMax = {0.5f, 0.5f};
+        pivot = {0.5f, 0.5f};
+        position = offset;
+        size = boxSize;
+    }
 };
 
 /// A UI node. Children are drawn after (above) their parent, in order.

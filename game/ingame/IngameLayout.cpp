@@ -41,9 +41,7 @@ Node& Top(Node& canvas, std::string name, float x, float y, float w, float h) {
 // A child stretched over its whole parent.
 Node& Fill(Node& parent, std::string name) {
     Node& node = parent.AddChild(std::move(name));
-    node.rect.anchorMin = {0, 0};
-    node.rect.anchorMax = {1, 1};
-    node.rect.size = {0, 0};
+    node.rect.Stretch();
     return node;
 }
 

@@ -27,9 +27,7 @@ engine::Node& Top(engine::Node& canvas, std::string name, float x, float y, floa
 
 engine::Node& Fill(engine::Node& parent, std::string name) {
     engine::Node& node = parent.AddChild(std::move(name));
-    node.rect.anchorMin = {0, 0};
-    node.rect.anchorMax = {1, 1};
-    node.rect.size = {0, 0};
+    node.rect.Stretch();
     return node;
 }
 

@@ -20,17 +20,13 @@ void RegisterBootScenes() {
         auto& canvas = scene.AddCanvas("Canvas");
         canvas.AddChild("Background").Add<engine::Image>("", engine::Color::Hex(0x0f1633));
         auto& bg = *canvas.Child("Background");
-        bg.rect.anchorMin = {0, 0};
-        bg.rect.anchorMax = {1, 1};
-        bg.rect.size = {0, 0};
+        bg.rect.Stretch();
         scene.AddBehaviour<PreProcessManager>();
     });
     engine::SceneManager::Register("Loading", [](engine::Scene& scene) {
         auto& canvas = scene.AddCanvas("Canvas");
         auto& bg = canvas.AddChild("Background");
-        bg.rect.anchorMin = {0, 0};
-        bg.rect.anchorMax = {1, 1};
-        bg.rect.size = {0, 0};
+        bg.rect.Stretch();
         bg.Add<engine::Image>("", engine::Color::Hex(0x0f1633));
     });
 }

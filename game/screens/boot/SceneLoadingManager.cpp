@@ -18,9 +18,7 @@ SceneLoadingManager::~SceneLoadingManager() {
 void SceneLoadingManager::Awake() {
     auto& root = engine::SceneManager::AddPersistentCanvas("LoadingOverlay", 1000);
     auto& fade = root.AddChild("Fade");
-    fade.rect.anchorMin = {0, 0};
-    fade.rect.anchorMax = {1, 1};
-    fade.rect.size = {0, 0};
+    fade.rect.Stretch();
     fade.Add<engine::Image>("", engine::Color::Hex(0x0f1633));
     FadeUI = &fade.Add<engine::CanvasGroup>();
     FadeUI->alpha = 0;

@@ -4,18 +4,12 @@
 namespace ui {
 
 engine::Node& Stretch(engine::Node& node) {
-    node.rect.anchorMin = {0, 0};
-    node.rect.anchorMax = {1, 1};
-    node.rect.size = {0, 0};
-    node.rect.position = {0, 0};
+    node.rect.Stretch();
     return node;
 }
 
 engine::Node& Place(engine::Node& node, engine::Vec2 position, engine::Vec2 size) {
-    node.rect.anchorMin = node.rect.anchorMax = {0.5f, 0.5f};
-    node.rect.pivot = {0.5f, 0.5f};
-    node.rect.position = position;
-    node.rect.size = size;
+    node.rect.Center(position, size);
     return node;
 }
 
