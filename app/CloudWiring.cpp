@@ -3,6 +3,7 @@
 
 #include "engine/core/PrefStore.h"
 #include "game/player/UserData.h"
+#include "game/screens/main/ScreenHooks.h"
 #include "game/screens/title/TitleManager.h"
 
 #ifdef SUDOKU_HAVE_CLOUD
@@ -81,6 +82,9 @@ void WireCloud(const std::filesystem::path& dataFolder) {
     UserData::cloudResetSave = [](const std::string& text) {
         if (cloud::FirebaseManager::Instance)
             cloud::FirebaseManager::Instance->SaveFireStoreData(text, cloud::CloudSaveKind::Reset);
+    };
+    screens::ScreenHooks::Get().isCloudSignedIn = [] {
+        return cloud::FirebaseManager::Instance && cloud::FirebaseManager::Instance->user.has_value();
     };
     auto& title = TitleServices::Get();
     title.loginEvent = [] {

@@ -278,6 +278,18 @@ TEST(ScreensDriverTest, TheBackKeyClosesTheOptionsPanelBeforeLeavingForTheTitle)
     game.Expect("waitfor 01.Title");
 }
 
+TEST(ScreensDriverTest, SignInIsOfferedWheneverNobodyIsSignedInEvenIfLoginSaysLoaded) {
+    TempDir data;
+    auto records = Player(3);
+    records.push_back({"Login", 1}); // loaded in an earlier run, whose sign-in was not kept
+    SeedPrefs(data.Path(), records);
+    DriverSession game(data.Path(), {"--scene", "02.Main"});
+    game.Expect("waitfor 02.Main");
+    game.Expect("tap Canvas/Header/Options");
+    game.Expect("wait 0.6");
+    EXPECT_TRUE(Active(game.Dump(), options + "/Body/Main/Google"));
+}
+
 TEST(ScreensDriverTest, TheHandHintShowsOnTheFirstVisitOnly) {
     TempDir data;
     auto prefs = Player(0);

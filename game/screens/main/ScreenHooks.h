@@ -23,6 +23,8 @@ struct ScreenHooks {
     /// The games service's non-interactive sign-in check: the callback gets 0 success, 1 internal error,
     /// 2 cancelled. The stand-in asks `SocialManager::Instance`, or answers nothing when there is none.
     std::function<void(std::function<void(int)>)> checkSignIn;
+    /// Whether a cloud user is signed in now (`FirebaseManager.user`); empty when the build has no cloud.
+    std::function<bool()> isCloudSignedIn;
     /// `AdmobManager.LoadReward()`: loads a rewarded video for the hint button; the stand-in logs.
     std::function<void()> loadReward;
 

@@ -127,7 +127,11 @@ void MainOption::UpdateUI() {
     bgmOffButtonImage->SetActive(!bgm);
     view.sfxState->SetText(style::Localized(sfx ? game::TextIds::OptionOn : game::TextIds::OptionOff));
     view.bgmState->SetText(style::Localized(bgm ? game::TextIds::OptionOn : game::TextIds::OptionOff));
-    if (engine::PrefStore::Instance().GetInt("Login", 0) == 1) {
+    // "Login" 1 alone is not enough: where the sign-in is not kept between runs, nobody may be signed in now,
+    // and the player must still find the way back.
+    bool signedIn = engine::PrefStore::Instance().GetInt("Login", 0) == 1 &&
+                    (!Hooks().isCloudSignedIn || Hooks().isCloudSignedIn());
+    if (signedIn) {
         googleRT->SetActive(false);
         SetGroup(*googleLoginCG, 0, false);
     } else {
