@@ -76,7 +76,7 @@ TEST_F(AchievementsDriverTest, APlayerOfFortyStagesSeesTheFirstSixUnlockedAndThe
     DriverSession game(data.Path(), {"--scene", "02.Main"});
     OpenFromOptions(game);
     auto open = game.Dump();
-    if (!Wired(open)) GTEST_SKIP() << "the achievements screen is not installed at start-up in this build";
+    ASSERT_TRUE(Wired(open)) << "the achievements screen is not installed at start-up";
     ASSERT_TRUE(Visible(open, "Achievements/Panel"));
     EXPECT_EQ(Text(open, "Achievements/Panel/Card/Heading"), "Achievements");
     EXPECT_EQ(Text(open, "Achievements/Panel/Card/Close/Label"), "Close");
@@ -146,7 +146,7 @@ TEST_F(AchievementsDriverTest, SeededUnlockDatesShowOnTheirOwnRowsInEachLanguage
         game.Expect("tap Canvas/Option/Panel/Body/Main/Achieve");
         game.Expect("wait 0.5");
         auto dump = game.Dump();
-        if (!Wired(dump)) GTEST_SKIP() << "the achievements screen is not installed at start-up in this build";
+        ASSERT_TRUE(Wired(dump)) << "the achievements screen is not installed at start-up";
         EXPECT_EQ(Text(dump, "Achievements/Panel/Card/Heading"), c.heading) << c.code;
         EXPECT_EQ(Text(dump, Row(0, "Title")), c.title0) << c.code;
         EXPECT_EQ(Text(dump, Row(2, "State")), c.unlockedOn) << c.code;
@@ -166,7 +166,7 @@ TEST_F(AchievementsDriverTest, TheCloseButtonLeavesTheOptionsPanelOpen) {
     DriverSession game(data.Path(), {"--scene", "02.Main"});
     OpenFromOptions(game);
     auto open = game.Dump();
-    if (!Wired(open)) GTEST_SKIP() << "the achievements screen is not installed at start-up in this build";
+    ASSERT_TRUE(Wired(open)) << "the achievements screen is not installed at start-up";
     game.Expect("tap Achievements/Panel/Card/Close");
     game.Expect("wait 0.4");
     auto closed = game.Dump();

@@ -181,11 +181,11 @@ TEST(BoardPuzzleLoad, FixtureFile) {
 
 namespace board {
 
-// The game's own puzzle resource, when it is in the tree: every stage of every difficulty loads, its givens and
+// The game's own puzzle resource: every stage of every difficulty loads, its givens and
 // solutions form a solved grid, and every blank has a known solution (so every hint reveals a digit).
 TEST(BoardPuzzleLoad, GamePuzzleResource) {
     const std::filesystem::path path = std::filesystem::path(BOARD_ASSET_DIR) / "sudoku.xml";
-    if (!std::filesystem::exists(path)) GTEST_SKIP() << "no " << path << " yet";
+    ASSERT_TRUE(std::filesystem::exists(path)) << "no " << path;
     const Outcome<PuzzleBook> book = PuzzleBook::FromFile(path);
     ASSERT_TRUE(book.Ok()) << book.Reason();
     for (int level = 0; level < 3; ++level) {

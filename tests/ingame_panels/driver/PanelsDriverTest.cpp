@@ -76,8 +76,7 @@ void SolveByTaps(DriverSession& game, int level, int stage, size_t leaveOpen = 0
     }
 }
 
-#define ENTER_OR_SKIP(game)                                                                                            \
-    if (!Enter(game)) GTEST_SKIP() << "the game binary registers the in-game scene without its panels"
+#define ENTER_OR_FAIL(game) ASSERT_TRUE(Enter(game)) << "the game binary registers the in-game scene without its panels"
 
 struct ProgressCase {
     int stageNumber;
@@ -92,7 +91,7 @@ TEST(PanelsDriverTest, SolvingAStageAdvancesTheProgressOnlyWhenItWasTheNextOpenO
         TempDir data;
         SeedPlayer(data, c.before);
         DriverSession game(data.Path(), StageArgs(c.stageNumber, 0));
-        ENTER_OR_SKIP(game);
+        ENTER_OR_FAIL(game);
         SolveByTaps(game, 0, c.stageNumber - 1);
         auto solved = game.Dump();
         EXPECT_EQ(Pref(solved, "User"), "0_5_" + std::to_string(c.after)) << "stage " << c.stageNumber;
@@ -115,7 +114,7 @@ TEST(PanelsDriverTest, TheClearPanelsButtonsWaitForItsFade) {
     TempDir data;
     SeedPlayer(data, 0);
     DriverSession game(data.Path(), StageArgs(1, 0));
-    ENTER_OR_SKIP(game);
+    ENTER_OR_FAIL(game);
     SolveByTaps(game, 0, 0);
     auto wave = game.Dump();
     EXPECT_FALSE(Active(wave, "Canvas/ClearPanel"));
@@ -150,7 +149,7 @@ TEST(PanelsDriverTest, NextGoesToTheMainScreenAtAStoryMilestoneAndElseToTheNextS
         SeedPlayer(data, c.before);
         // A board in progress of the next stage would be restored; the next stage here has none.
         DriverSession game(data.Path(), StageArgs(c.stageNumber, 0));
-        ENTER_OR_SKIP(game);
+        ENTER_OR_FAIL(game);
         SolveByTaps(game, 0, c.stageNumber - 1);
         game.Expect("wait 2.5");
         game.Expect("tap Canvas/ClearPanel/Card/Next");
@@ -181,7 +180,7 @@ TEST(PanelsDriverTest, RestartThrowsTheBoardInProgressAwayAndOpensTheStageAgain)
     TempDir data;
     SeedPlayer(data, 3);
     DriverSession game(data.Path(), StageArgs(3, 2));
-    ENTER_OR_SKIP(game);
+    ENTER_OR_FAIL(game);
     SolveByTaps(game, 2, 2, 12);
     auto played = game.Dump();
     ASSERT_NE(Pref(played, "N2_2"), "<none>");
@@ -205,7 +204,7 @@ TEST(PanelsDriverTest, TheTutorialOpensByItselfOnTheFirstVisitOnly) {
     SeedPrefs(data.Path(), {{"TermsOfService", 1}});
     {
         DriverSession game(data.Path(), StageArgs(1, 0));
-        ENTER_OR_SKIP(game);
+        ENTER_OR_FAIL(game);
         game.Expect("wait 0.6");
         auto first = game.Dump();
         EXPECT_TRUE(Visible(first, "Canvas/Tutorial/Page0"));
@@ -235,7 +234,7 @@ TEST(PanelsDriverTest, APlayerWithProgressNeverGetsTheTutorialByItself) {
     TempDir data;
     SeedPlayer(data, 4, false);
     DriverSession game(data.Path(), StageArgs(1, 0));
-    ENTER_OR_SKIP(game);
+    ENTER_OR_FAIL(game);
     game.Expect("wait 0.6");
     auto start = game.Dump();
     EXPECT_FALSE(Visible(start, "Canvas/Tutorial/Page0"));
@@ -247,7 +246,7 @@ TEST(PanelsDriverTest, TutorialPagesClampAtBothEnds) {
     TempDir data;
     SeedPlayer(data, 0, false);
     DriverSession game(data.Path(), StageArgs(1, 0));
-    ENTER_OR_SKIP(game);
+    ENTER_OR_FAIL(game);
     game.Expect("wait 0.6");
     auto pageShown = [&](int page) {
         auto dump = game.Dump();
@@ -282,7 +281,7 @@ TEST(PanelsDriverTest, MusicAndEffectSwitchesSurviveARestartOfTheGame) {
         SeedPlayer(data, 2);
         {
             DriverSession game(data.Path(), StageArgs(1, 0));
-            ENTER_OR_SKIP(game);
+            ENTER_OR_FAIL(game);
             game.Expect("tap Canvas/Header/Options");
             game.Expect("wait 0.7");
             auto open = game.Dump();
@@ -333,7 +332,7 @@ TEST(PanelsDriverTest, TheBackKeyClosesTheOptionsPanelBeforeLeaving) {
     TempDir data;
     SeedPlayer(data, 2);
     DriverSession game(data.Path(), StageArgs(1, 0));
-    ENTER_OR_SKIP(game);
+    ENTER_OR_FAIL(game);
     game.Expect("tap Canvas/Header/Options");
     game.Expect("wait 0.7");
     EXPECT_NE(game.Command("tap " + Cell(40)), "ok");
