@@ -1,7 +1,7 @@
 // Exact solver and grader throughput: the 900 shipped puzzles, and minimal puzzles the grader cannot solve.
+#include "game/logic/Grader.h"
 #include "tools/puzzlegen/ExactSolver.h"
 #include "tools/puzzlegen/Generator.h"
-#include "tools/puzzlegen/Grader.h"
 #include "tools/puzzlegen/PuzzleFile.h"
 
 #include <benchmark/benchmark.h>

@@ -245,6 +245,23 @@ TEST(CheckerTest, ShippedFileHasNoFault) {
         ADD_FAILURE() << fault.Describe();
 }
 
+TEST(CheckerTest, HandsBackTheGradeOfEveryStageItChecked) {
+    // The summary of --check is built from these grades instead of grading the file a second time.
+    GradedStages graded;
+    EXPECT_TRUE(CheckPuzzleFile(SUDOKU_PUZZLE_FILE, 300, &graded).empty());
+    const auto stages = ReadPuzzleFile(SUDOKU_PUZZLE_FILE);
+    ASSERT_TRUE(stages.has_value());
+    for (int level = 0; level < 3; ++level) {
+        ASSERT_EQ(graded[level].size(), (*stages)[level].size());
+        for (std::size_t i = 0; i < graded[level].size(); i += 37) {
+            const Grade grade = GradePuzzle((*stages)[level][i].puzzle);
+            EXPECT_EQ(graded[level][i].grade.score, grade.score) << level << " " << i;
+            EXPECT_EQ(graded[level][i].grade.hardest, grade.hardest) << level << " " << i;
+            EXPECT_EQ(graded[level][i].givens, CountGivens((*stages)[level][i].puzzle)) << level << " " << i;
+        }
+    }
+}
+
 TEST(CheckerTest, SpacesAndSignsAroundEntriesAreAccepted) {
     // The game parses entries with ordinary integer syntax, so " 5", "+5" and "-3 " are fine entries.
     pugi::xml_document document;

@@ -1,5 +1,5 @@
 // The grader on whole puzzles: its deductions are always true, its caps hold and its rating adds up.
-#include "tools/puzzlegen/Grader.h"
+#include "game/logic/Grader.h"
 #include "tools/puzzlegen/ExactSolver.h"
 #include "tools/puzzlegen/Generator.h"
 #include "tools/puzzlegen/PuzzleSet.h"

@@ -1,6 +1,6 @@
 // Properties of the shipped puzzle file beyond the check: stages rise gently and stage 1 of Easy is gentle.
+#include "game/logic/Grader.h"
 #include "tests/puzzlegen/Printers.h"
-#include "tools/puzzlegen/Grader.h"
 #include "tools/puzzlegen/PuzzleFile.h"
 
 #include <gtest/gtest.h>

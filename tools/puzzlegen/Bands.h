@@ -1,9 +1,9 @@
 // The three difficulties and the band of givens and techniques each one accepts.
 #pragma once
 
-#include "tools/puzzlegen/Grader.h"
-#include "tools/puzzlegen/Grid.h"
-#include "tools/puzzlegen/Technique.h"
+#include "game/logic/Grader.h"
+#include "game/logic/Grid.h"
+#include "game/logic/Technique.h"
 
 #include <array>
 #include <optional>
@@ -11,6 +11,9 @@
 #include <string_view>
 
 namespace puzzlegen {
+
+// The board, the techniques and the grader come from the game's logic library.
+using namespace logic;
 
 /// Difficulty of a stage; the value is the game's level number (0 Easy, 1 Normal, 2 Hard).
 enum class Difficulty { Easy, Normal, Hard };

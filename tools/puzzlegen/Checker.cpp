@@ -1,9 +1,9 @@
 // Checks each stage on its own (entries, solution, uniqueness, shape, band) and then the file as a whole.
 #include "tools/puzzlegen/Checker.h"
 
+#include "game/logic/Grader.h"
 #include "tools/puzzlegen/Bands.h"
 #include "tools/puzzlegen/ExactSolver.h"
-#include "tools/puzzlegen/Grader.h"
 #include "tools/puzzlegen/PuzzleFile.h"
 
 #include <fstream>
@@ -32,7 +32,7 @@ std::string SolutionProblem(const StoredPuzzle& stored) {
 }
 
 void CheckStage(const StoredPuzzle& stored, Difficulty difficulty, const std::string& where, int stage,
-                std::vector<Fault>& faults) {
+                std::vector<Fault>& faults, GradedStages* graded) {
     auto fault = [&](FaultReason reason, std::string detail) {
         faults.push_back({where, stage, reason, std::move(detail)});
     };
@@ -46,9 +46,9 @@ void CheckStage(const StoredPuzzle& stored, Difficulty difficulty, const std::st
     if (!IsSymmetric(stored.puzzle)) fault(FaultReason::NotSymmetric, "the givens are not symmetric under rotation");
     if (solutions != 1) return;
     const Grade grade = GradePuzzle(stored.puzzle);
-    if (auto mismatch = BandMismatch(difficulty, CountGivens(stored.puzzle), grade)) {
-        fault(FaultReason::OutOfBand, *mismatch);
-    }
+    const int givens = CountGivens(stored.puzzle);
+    if (auto mismatch = BandMismatch(difficulty, givens, grade)) fault(FaultReason::OutOfBand, *mismatch);
+    if (graded != nullptr) (*graded)[static_cast<int>(difficulty)].push_back({givens, grade});
 }
 
 } // namespace
@@ -93,7 +93,7 @@ std::string Fault::Describe() const {
     return place + ": " + std::string(FaultReasonName(reason)) + ": " + detail;
 }
 
-std::vector<Fault> CheckPuzzleFile(const std::string& path, int stages) {
+std::vector<Fault> CheckPuzzleFile(const std::string& path, int stages, GradedStages* graded) {
     std::vector<Fault> faults;
     if (!std::ifstream(path).good()) return {{"", 0, FaultReason::UnreadableFile, "cannot open " + path}};
     pugi::xml_document document;
@@ -124,7 +124,7 @@ std::vector<Fault> CheckPuzzleFile(const std::string& path, int stages) {
                 faults.push_back({name, stage, FaultReason::BadEntries, decoded.error});
                 continue;
             }
-            CheckStage(*decoded.stored, difficulty, name, stage, faults);
+            CheckStage(*decoded.stored, difficulty, name, stage, faults, graded);
             const std::string place = name + " stage " + std::to_string(stage);
             const auto [it, fresh] = firstPlace.emplace(ToLine(decoded.stored->puzzle), place);
             if (!fresh) faults.push_back({name, stage, FaultReason::Duplicate, "same givens as " + it->second});

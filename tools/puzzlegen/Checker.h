@@ -1,6 +1,8 @@
 // Re-validation of a puzzle file: format, uniqueness, consistency of givens and solutions, band of each stage.
 #pragma once
 
+#include "tools/puzzlegen/Summary.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +44,8 @@ struct Fault {
 std::string_view FaultReasonName(FaultReason reason);
 
 /// Every fault of the file at `path`; empty when the file is good. Expects `stages` stages per difficulty.
-std::vector<Fault> CheckPuzzleFile(const std::string& path, int stages = 300);
+/// When `graded` is given, it receives the grade of every stage that has exactly one solution (each stage is
+/// graded once, so a caller printing a summary does not grade the file a second time).
+std::vector<Fault> CheckPuzzleFile(const std::string& path, int stages = 300, GradedStages* graded = nullptr);
 
 } // namespace puzzlegen

@@ -1,14 +1,17 @@
 // Making one puzzle of a difficulty from a seed: a random solution dug out symmetrically.
 #pragma once
 
+#include "game/logic/Grader.h"
+#include "game/logic/Grid.h"
 #include "tools/puzzlegen/Bands.h"
-#include "tools/puzzlegen/Grader.h"
-#include "tools/puzzlegen/Grid.h"
 
 #include <cstdint>
 #include <optional>
 
 namespace puzzlegen {
+
+// The board, the techniques and the grader come from the game's logic library.
+using namespace logic;
 
 /// A puzzle with its solution and grade.
 struct GeneratedPuzzle {

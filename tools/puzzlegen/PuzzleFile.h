@@ -1,8 +1,8 @@
 // Reading and writing the puzzle file: <data> with <easy>, <normal>, <hard>, each a list of <sudoku_problem>.
 #pragma once
 
+#include "game/logic/Grid.h"
 #include "tools/puzzlegen/Bands.h"
-#include "tools/puzzlegen/Grid.h"
 #include "tools/puzzlegen/PuzzleSet.h"
 
 #include <array>
@@ -11,6 +11,9 @@
 #include <vector>
 
 namespace puzzlegen {
+
+// The board, the techniques and the grader come from the game's logic library.
+using namespace logic;
 
 /// One stage as stored: the givens and the solution digits of every cell.
 struct StoredPuzzle {

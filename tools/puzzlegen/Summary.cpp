@@ -1,7 +1,7 @@
-// Grades every stage and prints the distribution per difficulty.
+// Prints, from the grades the checker found, the distribution per difficulty.
 #include "tools/puzzlegen/Summary.h"
 
-#include "tools/puzzlegen/Grader.h"
+#include "game/logic/Grader.h"
 
 #include <algorithm>
 #include <map>
@@ -9,7 +9,7 @@
 
 namespace puzzlegen {
 
-std::string SummariseStages(const std::array<std::vector<StoredPuzzle>, 3>& stages) {
+std::string SummariseStages(const GradedStages& stages) {
     std::ostringstream text;
     for (Difficulty difficulty : kAllDifficulties) {
         const auto& list = stages[static_cast<int>(difficulty)];
@@ -22,12 +22,12 @@ std::string SummariseStages(const std::array<std::vector<StoredPuzzle>, 3>& stag
         std::map<int, int> givensCount;
         std::vector<int> scores;
         std::vector<int> givens;
-        for (const StoredPuzzle& stored : list) {
-            givens.push_back(CountGivens(stored.puzzle));
+        for (const GradedStage& stage : list) {
+            givens.push_back(stage.givens);
             fewest = std::min(fewest, givens.back());
             most = std::max(most, givens.back());
             ++givensCount[givens.back()];
-            const Grade grade = GradePuzzle(stored.puzzle);
+            const Grade& grade = stage.grade;
             ++hardest[static_cast<int>(grade.hardest)];
             if (!scores.empty() && grade.score < scores.back()) ++drops;
             if (!scores.empty()) largestRise = std::max(largestRise, grade.score - scores.back());

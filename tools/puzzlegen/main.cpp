@@ -1,6 +1,6 @@
 // puzzlegen: generates the puzzle file from a seed, checks a file, or shows how one puzzle is solved.
+#include "game/logic/Grader.h"
 #include "tools/puzzlegen/Checker.h"
-#include "tools/puzzlegen/Grader.h"
 #include "tools/puzzlegen/PuzzleFile.h"
 #include "tools/puzzlegen/PuzzleSet.h"
 #include "tools/puzzlegen/Summary.h"
@@ -19,14 +19,15 @@ constexpr const char* kUsage = "usage: puzzlegen --out FILE [--seed N] [--thread
                                "       puzzlegen --grade PUZZLE   (81 characters, '.' or '0' for a blank)\n";
 
 int Check(const std::string& path) {
-    const std::vector<Fault> faults = CheckPuzzleFile(path);
+    GradedStages graded;
+    const std::vector<Fault> faults = CheckPuzzleFile(path, 300, &graded);
     for (const Fault& fault : faults)
         std::cerr << path << ": " << fault.Describe() << "\n";
     if (!faults.empty()) {
         std::cerr << path << ": " << faults.size() << " fault(s)\n";
         return 1;
     }
-    if (auto stages = ReadPuzzleFile(path)) std::cout << SummariseStages(*stages);
+    std::cout << SummariseStages(graded);
     std::cout << path << ": ok\n";
     return 0;
 }

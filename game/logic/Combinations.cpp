@@ -1,10 +1,10 @@
 // Precomputed 9-bit combinations for sizes 0-9.
-#include "tools/puzzlegen/Combinations.h"
+#include "game/logic/Combinations.h"
 
 #include <array>
 #include <bit>
 
-namespace puzzlegen {
+namespace logic {
 
 const std::vector<unsigned>& CombinationsOfNine(int size) {
     static const auto table = [] {
@@ -16,4 +16,4 @@ const std::vector<unsigned>& CombinationsOfNine(int size) {
     return table[size];
 }
 
-} // namespace puzzlegen
+} // namespace logic

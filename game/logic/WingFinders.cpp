@@ -1,9 +1,9 @@
 // XY-wing and XYZ-wing: a pivot cell and two bivalue pincers that it sees.
-#include "tools/puzzlegen/Step.h"
+#include "game/logic/Step.h"
 
 #include <bit>
 
-namespace puzzlegen {
+namespace logic {
 
 namespace {
 
@@ -72,4 +72,4 @@ std::optional<Step> FindXYZWing(const CandidateBoard& board) {
     return std::nullopt;
 }
 
-} // namespace puzzlegen
+} // namespace logic

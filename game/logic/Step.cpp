@@ -1,7 +1,7 @@
 // Dispatch from a technique to its finder, and applying a found step.
-#include "tools/puzzlegen/Step.h"
+#include "game/logic/Step.h"
 
-namespace puzzlegen {
+namespace logic {
 
 std::optional<Step> FindStep(const CandidateBoard& board, Technique technique) {
     std::optional<Step> step;
@@ -63,4 +63,4 @@ void ApplyStep(CandidateBoard& board, const Step& step) {
         board.Eliminate(elimination.cell, elimination.digit);
 }
 
-} // namespace puzzlegen
+} // namespace logic

@@ -1,10 +1,10 @@
 // Basic fish on one digit: X-wing (2 lines), swordfish (3), jellyfish (4).
-#include "tools/puzzlegen/Combinations.h"
-#include "tools/puzzlegen/Step.h"
+#include "game/logic/Combinations.h"
+#include "game/logic/Step.h"
 
 #include <bit>
 
-namespace puzzlegen {
+namespace logic {
 
 std::optional<Step> FindFish(const CandidateBoard& board, int size) {
     for (int digit = 1; digit <= 9; ++digit) {
@@ -46,4 +46,4 @@ std::optional<Step> FindFish(const CandidateBoard& board, int size) {
     return std::nullopt;
 }
 
-} // namespace puzzlegen
+} // namespace logic

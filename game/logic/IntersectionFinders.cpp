@@ -1,7 +1,7 @@
 // Locked candidates: pointing (box to line) and claiming (line to box).
-#include "tools/puzzlegen/Step.h"
+#include "game/logic/Step.h"
 
-namespace puzzlegen {
+namespace logic {
 
 namespace {
 
@@ -60,4 +60,4 @@ std::optional<Step> FindClaiming(const CandidateBoard& board) {
     return std::nullopt;
 }
 
-} // namespace puzzlegen
+} // namespace logic

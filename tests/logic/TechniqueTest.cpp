@@ -1,11 +1,11 @@
 // Each technique on a small position built by hand: it finds exactly the expected deduction, and no easier
 // technique finds anything there (so the grader would name this technique).
-#include "tools/puzzlegen/Step.h"
+#include "game/logic/Step.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 
-using namespace puzzlegen;
+using namespace logic;
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Naked and hidden subsets (pairs, triples, quads) inside one row, column or box.
-#include "tools/puzzlegen/Combinations.h"
-#include "tools/puzzlegen/Step.h"
+#include "game/logic/Combinations.h"
+#include "game/logic/Step.h"
 
 #include <bit>
 
-namespace puzzlegen {
+namespace logic {
 
 std::optional<Step> FindNakedSubset(const CandidateBoard& board, int size) {
     for (const auto& unit : Units()) {
@@ -68,4 +68,4 @@ std::optional<Step> FindHiddenSubset(const CandidateBoard& board, int size) {
     return std::nullopt;
 }
 
-} // namespace puzzlegen
+} // namespace logic

@@ -1,9 +1,9 @@
 // The grader's working position: placed digits plus the remaining candidates of every empty cell.
 #pragma once
 
-#include "tools/puzzlegen/Grid.h"
+#include "game/logic/Grid.h"
 
-namespace puzzlegen {
+namespace logic {
 
 /// A cell and a digit: a placement or an elimination.
 struct CellDigit {
@@ -45,4 +45,4 @@ private:
     std::array<DigitMask, kCellCount> candidates{};
 };
 
-} // namespace puzzlegen
+} // namespace logic

@@ -1,7 +1,7 @@
 // Step loop of the grader.
-#include "tools/puzzlegen/Grader.h"
+#include "game/logic/Grader.h"
 
-namespace puzzlegen {
+namespace logic {
 
 Grade GradePuzzle(const Grid& puzzle, Technique cap, std::vector<Step>* trace) {
     Grade grade;
@@ -25,4 +25,4 @@ Grade GradePuzzle(const Grid& puzzle, Technique cap, std::vector<Step>* trace) {
     return grade;
 }
 
-} // namespace puzzlegen
+} // namespace logic

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace puzzlegen {
+namespace logic {
 
 /// 81 cells in row-major order; 0 is an empty cell, 1-9 a digit.
 using Grid = std::array<int, 81>;
@@ -50,4 +50,4 @@ std::string ToLine(const Grid& grid);
 /// Parses 81 characters of digits, '.' or '0' (empty); other characters are skipped.
 Grid FromLine(const std::string& line);
 
-} // namespace puzzlegen
+} // namespace logic

@@ -1,9 +1,9 @@
 // Cell geometry tables and small whole-grid predicates.
-#include "tools/puzzlegen/Grid.h"
+#include "game/logic/Grid.h"
 
 #include <bitset>
 
-namespace puzzlegen {
+namespace logic {
 
 namespace {
 
@@ -102,4 +102,4 @@ Grid FromLine(const std::string& line) {
     return grid;
 }
 
-} // namespace puzzlegen
+} // namespace logic

@@ -1,7 +1,7 @@
 // Names and rating weights of the solving techniques.
-#include "tools/puzzlegen/Technique.h"
+#include "game/logic/Technique.h"
 
-namespace puzzlegen {
+namespace logic {
 
 namespace {
 
@@ -52,4 +52,4 @@ std::optional<Technique> TechniqueFromName(std::string_view name) {
 
 int TechniqueWeight(Technique technique) { return kInfo[static_cast<int>(technique)].weight; }
 
-} // namespace puzzlegen
+} // namespace logic

@@ -1,7 +1,7 @@
 // Placing digits and removing candidates on the grader's board.
-#include "tools/puzzlegen/CandidateBoard.h"
+#include "game/logic/CandidateBoard.h"
 
-namespace puzzlegen {
+namespace logic {
 
 CandidateBoard::CandidateBoard() { candidates.fill(kAllDigits); }
 
@@ -43,4 +43,4 @@ bool CandidateBoard::HasDeadCell() const {
     return false;
 }
 
-} // namespace puzzlegen
+} // namespace logic

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-namespace puzzlegen {
+namespace logic {
 
 /// Every 9-bit mask with exactly `size` bits set, in increasing order.
 const std::vector<unsigned>& CombinationsOfNine(int size);
 
-} // namespace puzzlegen
+} // namespace logic

@@ -1,9 +1,9 @@
 // Naked and hidden singles.
-#include "tools/puzzlegen/Step.h"
+#include "game/logic/Step.h"
 
 #include <bit>
 
-namespace puzzlegen {
+namespace logic {
 
 std::optional<Step> FindNakedSingle(const CandidateBoard& board) {
     for (int cell = 0; cell < kCellCount; ++cell) {
@@ -34,4 +34,4 @@ std::optional<Step> FindHiddenSingle(const CandidateBoard& board) {
     return std::nullopt;
 }
 
-} // namespace puzzlegen
+} // namespace logic

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace puzzlegen {
+namespace logic {
 
 /// Solving techniques; the order is the order of difficulty (the grader always tries the easiest first).
 enum class Technique {
@@ -37,4 +37,4 @@ std::optional<Technique> TechniqueFromName(std::string_view name);
 /// Rating points one use of the technique adds to a puzzle.
 int TechniqueWeight(Technique technique);
 
-} // namespace puzzlegen
+} // namespace logic

@@ -1,13 +1,13 @@
 // One deduction of the grader: the technique used and the digits it places or the candidates it removes.
 #pragma once
 
-#include "tools/puzzlegen/CandidateBoard.h"
-#include "tools/puzzlegen/Technique.h"
+#include "game/logic/CandidateBoard.h"
+#include "game/logic/Technique.h"
 
 #include <optional>
 #include <vector>
 
-namespace puzzlegen {
+namespace logic {
 
 /// A deduction found on a board; applying it never removes the true digit of a cell.
 struct Step {
@@ -42,4 +42,4 @@ std::optional<Step> FindXYWing(const CandidateBoard& board);
 /// Pivot {x,y,z} with pincers {x,z} and {y,z}: z leaves cells seeing all three.
 std::optional<Step> FindXYZWing(const CandidateBoard& board);
 
-} // namespace puzzlegen
+} // namespace logic

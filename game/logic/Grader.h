@@ -1,14 +1,14 @@
 // The human-style grader: solves with named techniques, easiest first, and rates the puzzle.
 #pragma once
 
-#include "tools/puzzlegen/Grid.h"
-#include "tools/puzzlegen/Step.h"
-#include "tools/puzzlegen/Technique.h"
+#include "game/logic/Grid.h"
+#include "game/logic/Step.h"
+#include "game/logic/Technique.h"
 
 #include <array>
 #include <vector>
 
-namespace puzzlegen {
+namespace logic {
 
 /// What solving a puzzle by technique took.
 struct Grade {
@@ -29,4 +29,4 @@ struct Grade {
 /// When `trace` is given, every step is appended to it.
 Grade GradePuzzle(const Grid& puzzle, Technique cap = Technique::Jellyfish, std::vector<Step>* trace = nullptr);
 
-} // namespace puzzlegen
+} // namespace logic
