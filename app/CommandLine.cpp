@@ -12,7 +12,47 @@ bool ToInt(const std::string& text, int& value) {
 
 const char* CommandLine::Usage() {
     return "usage: sudoku-story [--data-dir DIR] [--headless] [--script FILE|-] [--stats FILE]\n"
-           "                    [--scene NAME] [--stage N] [--level 0|1|2] [--size WxH] [--realtime] [--developer]\n";
+           "                    [--scene NAME] [--stage N] [--level 0|1|2] [--size WxH] [--realtime] [--developer]\n"
+           "                    [--help] [--version]\n";
+}
+
+std::string CommandLine::Version() { return std::string("sudoku-story ") + SUDOKU_VERSION; }
+
+std::string CommandLine::Help() {
+    return "Sudoku: Towards the Moon " SUDOKU_VERSION " - a picture-story Sudoku game.\n\n" + std::string(Usage()) +
+           "\n"
+           "Options:\n"
+           "  --data-dir DIR     keep the preferences, saved games and log in DIR instead of the usual folders\n"
+           "  --headless         run without a window or sound (one frame, or until the script ends)\n"
+           "  --script FILE|-    run automation commands from FILE, or from standard input with -\n"
+           "  --stats FILE       write frame-time statistics to FILE when the game ends\n"
+           "  --scene NAME       start in a scene: 01.Title, 02.Main, 03.Story, 04.Ingame\n"
+           "  --stage N          the stage to play, 1 to 300 (with --scene 04.Ingame)\n"
+           "  --level 0|1|2      the level to play: 0 Easy, 1 Normal, 2 Hard\n"
+           "  --size WxH         the window size in pixels (default 540x960)\n"
+           "  --realtime         headless frames keep pace with the clock\n"
+           "  --developer        show the developer panel\n"
+           "  -h, --help         print this page and exit\n"
+           "  --version          print the version and exit\n"
+           "\n"
+           "Files:\n"
+           "  $XDG_DATA_HOME/sudoku-story/    preferences, saved games, achievements\n"
+           "                                  (default ~/.local/share/sudoku-story/)\n"
+           "  $XDG_STATE_HOME/sudoku-story/   the log (default ~/.local/state/sudoku-story/);\n"
+           "                                  with --data-dir the log is kept in DIR\n"
+           "  $XDG_CONFIG_HOME/sudoku-story/cloud.conf\n"
+           "                                  the cloud project to sign in to (default ~/.config/...);\n"
+           "                                  without one the game is played as a guest\n"
+           "\n"
+           "Keys:\n"
+           "  arrow keys         move the selection on the board\n"
+           "  1 ... 9            enter a number (or a note in note mode)\n"
+           "  Backspace, Delete  erase the selected cell\n"
+           "  N                  switch note mode on or off\n"
+           "  Ctrl+Z             undo\n"
+           "  H                  use a hint\n"
+           "  Escape             back, or close the open panel\n"
+           "The mouse (or touch) works everywhere: click, drag to page, wheel to scroll.\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -30,6 +70,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         std::string text;
         if (arg == "--help" || arg == "-h") {
             line.help = true;
+        } else if (arg == "--version") {
+            line.version = true;
         } else if (arg == "--headless") {
             line.headless = true;
         } else if (arg == "--realtime") {

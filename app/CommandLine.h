@@ -6,7 +6,7 @@
 #include <vector>
 
 /// Options of `sudoku-story [--data-dir DIR] [--headless] [--script FILE|-] [--stats FILE] [--scene NAME]
-/// [--stage N] [--level L] [--size WxH] [--realtime] [--developer]`.
+/// [--stage N] [--level L] [--size WxH] [--realtime] [--developer] [--help] [--version]`.
 struct CommandLine {
     std::string dataDir;
     bool headless = false;
@@ -21,8 +21,14 @@ struct CommandLine {
     int height = 960;
     bool developer = false;
     bool help = false;
+    bool version = false;
 
     /// Parses `args` (without the program name); on a bad option returns nothing and sets `error`.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    /// The one-paragraph synopsis printed after a mistake.
     static const char* Usage();
+    /// The whole usage page of `--help`: options, the data folder, where logs go, the keys.
+    static std::string Help();
+    /// "sudoku-story 1.0.0", the line of `--version`.
+    static std::string Version();
 };

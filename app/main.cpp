@@ -24,6 +24,8 @@
 #include <unistd.h>
 
 namespace {
+/// Where the assets are: SUDOKU_ASSETS first; then, for an installed game, PREFIX/share/sudoku-story/assets
+/// found from the binary's own place (so a moved or unpacked prefix works); else the build and source trees.
 std::vector<std::filesystem::path> AssetRoots(const char* argv0) {
     std::vector<std::filesystem::path> roots;
     if (const char* env = std::getenv("SUDOKU_ASSETS"); env && *env) roots.emplace_back(env);
@@ -31,9 +33,12 @@ std::vector<std::filesystem::path> AssetRoots(const char* argv0) {
     auto exe = std::filesystem::canonical("/proc/self/exe", ec);
     if (ec) exe = std::filesystem::absolute(argv0);
     auto installed = exe.parent_path().parent_path() / "share/sudoku-story/assets";
-    if (std::filesystem::is_directory(installed, ec)) roots.push_back(installed);
-    roots.emplace_back(SUDOKU_GENERATED_ASSET_DIR);
-    roots.emplace_back(SUDOKU_ASSET_DIR);
+    if (std::filesystem::is_directory(installed, ec)) {
+        roots.push_back(installed); // an installed game never reads the tree it was built from
+    } else {
+        roots.emplace_back(SUDOKU_GENERATED_ASSET_DIR);
+        roots.emplace_back(SUDOKU_ASSET_DIR);
+    }
     return roots;
 }
 
@@ -58,13 +63,19 @@ int main(int argc, char** argv) {
         return 64;
     }
     if (options->help) {
-        std::cout << CommandLine::Usage();
+        std::cout << CommandLine::Help();
+        return 0;
+    }
+    if (options->version) {
+        std::cout << CommandLine::Version() << "\n";
         return 0;
     }
     auto dataFolder = platform::DataFolder(options->dataDir);
     if (dataFolder.empty()) return 1;
     engine::Log::SetFile(dataFolder / "log.txt");
-    engine::Resources::SetRoots(AssetRoots(argv[0]));
+    auto assetRoots = AssetRoots(argv[0]);
+    engine::Log::Info("sudoku-story " SUDOKU_VERSION ", assets from " + assetRoots.front().string());
+    engine::Resources::SetRoots(std::move(assetRoots));
 
     std::shared_ptr<engine::PrefStore> store = platform::SqlitePrefStore::Open(dataFolder / "prefs.db");
     if (!store) {
