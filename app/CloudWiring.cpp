@@ -46,12 +46,13 @@ std::optional<cloud::LocalProfile> PlayerProfile(const std::filesystem::path& da
 #ifdef SUDOKU_HAVE_SOCIAL
     // The games service's local player stands in for the Play Games account; made now if it is new.
     auto file = dataFolder / "games" / "profile.txt";
-    auto profile = social::LoadLocalProfile(file);
-    if (!profile) {
+    auto profile = social::OpenLocalProfile(file);
+    if (!profile && !std::filesystem::exists(file)) {
         profile = social::CreateLocalProfile("Player");
         std::filesystem::create_directories(file.parent_path());
         social::SaveLocalProfile(file, *profile);
     }
+    if (!profile) return std::nullopt;
     return cloud::LocalProfile{profile->playerId, profile->displayName};
 #else
     (void)dataFolder;

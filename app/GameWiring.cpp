@@ -73,6 +73,8 @@ void WireGamesService(const std::filesystem::path& dataFolder) {
         if (SocialManager::Instance) SocialManager::Instance->Initialize();
     };
     GameManager::reloadAchievements = [] { AchieveChecker::ReLoadAchieve(); };
+    // A returning player is signed in before the achievements first report what the progress has reached.
+    manager.Initialize();
 }
 
 void StartAchievements() {

@@ -62,16 +62,41 @@ std::optional<double> ParseLegacyDouble(std::string_view text) {
     return value;
 }
 
-// The inner text of an element: all text below it, in document order.
+// The inner text of an element: all text below it, in document order (walked without recursion).
 std::string InnerText(const pugi::xml_node& node) {
     std::string text;
-    for (pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            text += child.value();
-        else if (child.type() == pugi::node_element)
-            text += InnerText(child);
+    pugi::xml_node current = node.first_child();
+    while (current && current != node) {
+        if (current.type() == pugi::node_pcdata || current.type() == pugi::node_cdata) text += current.value();
+        if (current.type() == pugi::node_element && current.first_child()) {
+            current = current.first_child();
+            continue;
+        }
+        while (current != node && !current.next_sibling())
+            current = current.parent();
+        if (current != node) current = current.next_sibling();
     }
     return text;
+}
+
+// Whether any element of the document nests deeper than `legacyMaxDepth` (walked without recursion).
+bool NestsTooDeep(const pugi::xml_document& document) {
+    int depth = 0;
+    pugi::xml_node current = document.first_child();
+    while (current) {
+        if (current.first_child()) {
+            if (++depth > legacyMaxDepth) return true;
+            current = current.first_child();
+            continue;
+        }
+        while (current && !current.next_sibling()) {
+            current = current.parent();
+            --depth;
+            if (current == document) return false;
+        }
+        if (current) current = current.next_sibling();
+    }
+    return false;
 }
 
 LegacyParseResult Failed(LegacyFailure failure, std::string detail) {
@@ -103,6 +128,10 @@ std::string LegacyParseResult::Describe() const {
         return "legacy data entry lacks \"" + detail + "\"";
     case LegacyFailure::BadValue:
         return "legacy data value does not parse: " + detail;
+    case LegacyFailure::TooLarge:
+        return "legacy data is larger than " + std::to_string(legacyMaxBytes) + " bytes";
+    case LegacyFailure::TooDeep:
+        return "legacy data nests deeper than " + std::to_string(legacyMaxDepth) + " elements";
     }
     return "unknown legacy failure";
 }
@@ -120,6 +149,7 @@ LegacyParseResult ParseLegacyDocument(std::string_view xml) {
         document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) return Failed(LegacyFailure::NotXml, parsed.description());
     if (!document.document_element()) return Failed(LegacyFailure::NotXml, "no element");
+    if (NestsTooDeep(document)) return Failed(LegacyFailure::TooDeep, {});
     pugi::xml_node root = document.child("stage_datas");
     if (!root) return Failed(LegacyFailure::NoRoot, "stage_datas");
 
@@ -166,6 +196,7 @@ LegacyParseResult ParseLegacyDocument(std::string_view xml) {
 }
 
 LegacyParseResult ParseLegacyText(const Encryption& encryption, std::string_view cipherText) {
+    if (cipherText.size() > legacyMaxBytes) return Failed(LegacyFailure::TooLarge, {});
     CipherResult plain = encryption.DecryptData(cipherText);
     if (!plain.Ok()) {
         LegacyParseResult result = Failed(LegacyFailure::Decipher, {});
@@ -183,6 +214,10 @@ LegacyParseResult ReadLegacyFile(const Encryption& encryption, const std::filesy
         return Failed(LegacyFailure::NoFile, {});
     }
     if (!std::filesystem::is_regular_file(path, error)) return Failed(LegacyFailure::Unreadable, "not a regular file");
+    std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) return Failed(LegacyFailure::Unreadable, error.message());
+    // A BOM may stand in front of the largest accepted cipher text.
+    if (size > legacyMaxBytes + 3) return Failed(LegacyFailure::TooLarge, {});
     std::ifstream file(path, std::ios::binary);
     if (!file) return Failed(LegacyFailure::Unreadable, "cannot open");
     std::ostringstream content;

@@ -32,6 +32,8 @@ enum class LegacyFailure {
     MissingAttribute, // "music", "sound" or "total_play_time" is missing
     MissingElement,   // a "stage_data" entry lacks "stageNum" or "clear"
     BadValue,         // a value that must be a number or a boolean word does not parse
+    TooLarge,         // the file or saved-game text is larger than `legacyMaxBytes`
+    TooDeep,          // elements nest deeper than `legacyMaxDepth`
 };
 
 /// The outcome of reading one earlier-format document.
@@ -49,6 +51,12 @@ struct LegacyParseResult {
 
 /// The highest progress counter value.
 constexpr int legacyMaxStage = 300;
+
+/// The largest legacy file or saved-game text read; the real ones are a few kilobytes.
+constexpr std::size_t legacyMaxBytes = 1024 * 1024;
+
+/// The deepest element nesting accepted (the real documents nest three levels).
+constexpr int legacyMaxDepth = 64;
 
 /// The legacy file under the persistent data folder: "<folder>/User/user_data.xml".
 std::filesystem::path LegacyFilePath(const std::filesystem::path& dataFolder);

@@ -1,4 +1,4 @@
-// The file is read on each request and replaced atomically on each new unlock; damaged lines are skipped.
+// The file is read on each request and replaced atomically on each new unlock; lines it cannot parse are kept.
 #include "services/social/AchievementStore.h"
 
 #include "services/social/AtomicFile.h"
@@ -16,11 +16,9 @@ bool AchievementStore::IsValidId(const std::string& achievementId) {
     return true;
 }
 
-std::vector<UnlockedAchievement> AchievementStore::ReadAll() const {
+std::vector<UnlockedAchievement> ParseAchievementLines(const std::string& content) {
     std::vector<UnlockedAchievement> all;
-    auto content = ReadWholeFile(file);
-    if (!content) return all;
-    std::istringstream lines(*content);
+    std::istringstream lines(content);
     std::string line;
     while (std::getline(lines, line)) {
         std::istringstream fields(line);
@@ -30,16 +28,20 @@ std::vector<UnlockedAchievement> AchievementStore::ReadAll() const {
     return all;
 }
 
+std::vector<UnlockedAchievement> AchievementStore::ReadAll() const {
+    auto content = ReadWholeFile(file);
+    return content ? ParseAchievementLines(*content) : std::vector<UnlockedAchievement>{};
+}
+
 bool AchievementStore::Unlock(const std::string& playerId, const std::string& achievementId, std::int64_t nowUnixMs) {
     if (!IsValidId(achievementId) || !IsValidId(playerId)) return false;
-    std::vector<UnlockedAchievement> all = ReadAll();
-    for (const auto& entry : all)
+    std::string content = ReadWholeFile(file).value_or("");
+    for (const auto& entry : ParseAchievementLines(content))
         if (entry.playerId == playerId && entry.achievementId == achievementId) return true;
-    all.push_back({playerId, achievementId, nowUnixMs});
-    std::ostringstream text;
-    for (const auto& entry : all)
-        text << entry.playerId << ' ' << entry.achievementId << ' ' << entry.unlockedUnixMs << '\n';
-    return WriteFileAtomically(file, text.str());
+    // Lines this reader cannot parse (a newer writer's, or damaged ones) stay as they are.
+    if (!content.empty() && content.back() != '\n') content += '\n';
+    content += playerId + ' ' + achievementId + ' ' + std::to_string(nowUnixMs) + '\n';
+    return WriteFileAtomically(file, content);
 }
 
 std::vector<UnlockedAchievement> AchievementStore::UnlockedBy(const std::string& playerId) const {

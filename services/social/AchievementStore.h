@@ -15,6 +15,9 @@ struct UnlockedAchievement {
     std::int64_t unlockedUnixMs = 0;
 };
 
+/// The entries of an achievements file's text; lines that do not parse are left out.
+std::vector<UnlockedAchievement> ParseAchievementLines(const std::string& content);
+
 /// The unlocked set, read from and written back to one file ("<player> <achievement> <unix ms>" lines).
 class AchievementStore {
 public:

@@ -93,11 +93,11 @@ void DesktopSocialService::Authenticate(bool interactive, std::function<void(Sig
     } else if (settings.signIn == SignInBehaviour::Fail) {
         status = SignInStatus::InternalError;
     } else if (!player) {
-        std::optional<LocalProfile> profile = LoadLocalProfile(ProfileFile());
+        std::optional<LocalProfile> profile = OpenLocalProfile(ProfileFile());
         std::error_code error;
         bool hasFile = std::filesystem::exists(ProfileFile(), error);
         if (!profile && hasFile) {
-            status = SignInStatus::InternalError; // a damaged profile is not silently replaced
+            status = SignInStatus::InternalError; // a damaged profile that could not be kept aside stays
         } else if (!profile && !interactive) {
             status = SignInStatus::Canceled; // nobody has signed in on this desktop yet
         } else if (!profile) {

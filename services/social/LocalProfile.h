@@ -13,8 +13,13 @@ struct LocalProfile {
     std::string displayName;
 };
 
-/// Reads the profile file; nothing when it is missing or damaged.
+/// Reads the profile file (LF or CRLF lines); nothing when it is missing or damaged.
 std::optional<LocalProfile> LoadLocalProfile(const std::filesystem::path& file);
+
+/// Reads the profile file; a file that is there but cannot be read is renamed aside
+/// ("profile.txt.damaged-YYYYMMDD-HHMMSS", logged) so that it is never replaced silently. Nothing then, or when
+/// there is no file.
+std::optional<LocalProfile> OpenLocalProfile(const std::filesystem::path& file);
 
 /// Writes the profile file atomically; false when it cannot be written.
 bool SaveLocalProfile(const std::filesystem::path& file, const LocalProfile& profile);

@@ -19,7 +19,11 @@ template <class... Args, class Step> std::function<void(Args...)> SocialManager:
     };
 }
 
-void SocialManager::Initialize() { service.Activate(true); }
+void SocialManager::Initialize() {
+    service.Activate(true);
+    // Silent: a new player is not asked here; a returning one is signed in at once.
+    service.Authenticate(false, {});
+}
 
 void SocialManager::InitSocialPlatform() { Initialize(); }
 

@@ -39,7 +39,8 @@ public:
     std::function<void(bool)> loadCallback;
     std::string saveData;
 
-    /// Activates the games service as the platform's service, with its debug log on.
+    /// Activates the games service as the platform's service, with its debug log on, and signs a returning
+    /// player in without asking (so that unlocks are recorded when they happen).
     void Initialize();
     /// The same as `Initialize`.
     void InitSocialPlatform();

@@ -3,6 +3,7 @@
 #include "DriverSession.h"
 #include "game/player/Cipher.h"
 #include "game/player/LegacyImport.h"
+#include "services/social/SavedGameFile.h"
 
 #include <gtest/gtest.h>
 
@@ -71,5 +72,44 @@ TEST(LegacyStartTest, ADamagedFileIsLeftAloneAndTheStartIsFresh) {
         game.Finish();
         EXPECT_EQ(ReadAll(player::LegacyFilePath(folder.Path())), damaged);
     }
+}
+
+// A document whose one stage number sits inside 41,000 nested elements (about 380 KB enciphered).
+std::string DeepDocument() {
+    std::string open, close;
+    for (int i = 0; i < 41000; ++i) {
+        open += "<n>";
+        close += "</n>";
+    }
+    return R"(<stage_datas music="False" sound="True" total_play_time="1"><stage_data><stageNum>)" + open + "30" +
+           close + "</stageNum><clear>True</clear></stage_data></stage_datas>";
+}
+
+TEST(LegacyStartTest, ADeeplyNestedFileStartsFreshInsteadOfCrashing) {
+    TempDir data;
+    std::string deep = Encryption().EncryptData(DeepDocument()).text;
+    WriteLegacyFile(data.Path(), deep);
+    DriverSession game(data.Path());
+    game.Expect("waitfor +GDPR");
+    EXPECT_EQ(game.Dump()["prefs"]["User"], "0_5_0");
+    EXPECT_EQ(game.Finish(), 0);
+    EXPECT_EQ(ReadAll(player::LegacyFilePath(data.Path())), deep);
+}
+
+TEST(LegacyStartTest, ADeeplyNestedSavedGameIsNotImportedAndTheStartGoesOn) {
+    TempDir data;
+    std::filesystem::create_directories(data.Path() / "games" / "saves");
+    std::ofstream(data.Path() / "games" / "profile.txt") << "id=g42\nname=Wolf\n";
+    social::StoredSavedGame saved;
+    std::string deep = Encryption().EncryptData(DeepDocument()).text;
+    saved.data.assign(deep.begin(), deep.end());
+    std::ofstream(data.Path() / "games" / "saves" / "g42_DATA.sav", std::ios::binary) << social::EncodeSavedGame(saved);
+    DriverSession game(data.Path());
+    game.Expect("waitfor +GDPR");
+    game.Expect("wait 10");
+    auto prefs = game.Dump()["prefs"];
+    EXPECT_EQ(prefs["User"], "0_5_0");
+    EXPECT_EQ(prefs["LoadOld"], 0);
+    EXPECT_EQ(game.Finish(), 0);
 }
 } // namespace

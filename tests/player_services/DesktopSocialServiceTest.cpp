@@ -111,9 +111,8 @@ TEST(DesktopSocialService, SignInOutcomes) {
         {"silent check with a profile", SignInBehaviour::Normal, false, "id=g1\nname=A\n", SignInStatus::Success, true},
         {"cancelled by the player", SignInBehaviour::Cancel, true, "", SignInStatus::Canceled, false},
         {"service failure", SignInBehaviour::Fail, true, "", SignInStatus::InternalError, false},
-        {"damaged profile is not replaced", SignInBehaviour::Normal, true, "id=../../etc\n",
-         SignInStatus::InternalError, true},
-        {"profile without id", SignInBehaviour::Normal, true, "name=A\n", SignInStatus::InternalError, true},
+        {"profile with CRLF line ends", SignInBehaviour::Normal, false, "id=g7\r\nname=A\r\n", SignInStatus::Success,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,6 +129,27 @@ TEST(DesktopSocialService, SignInOutcomes) {
         if (!c.profile.empty()) {
             EXPECT_EQ(ReadWholeFile(service.ProfileFile()).value_or(""), c.profile);
         }
+    }
+}
+
+TEST(DesktopSocialService, AnUnreadableProfileIsKeptAsideNeverReplacedSilently) {
+    for (const std::string& damaged :
+         {std::string("id=../../etc\n"), std::string("name=A\n"), std::string("\xff\xfe")}) {
+        SCOPED_TRACE(damaged);
+        testing_support::TempFolder folder;
+        DesktopSocialService service(Settings(folder.Path()));
+        ASSERT_TRUE(WriteFileAtomically(service.ProfileFile(), damaged));
+        EXPECT_EQ(SignIn(service, false), SignInStatus::Canceled);
+        std::vector<std::filesystem::path> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(service.ProfileFile().parent_path()))
+            if (entry.path().filename().string().rfind("profile.txt.damaged-", 0) == 0) kept.push_back(entry.path());
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_TRUE(std::regex_match(kept[0].filename().string(), std::regex(R"(profile\.txt\.damaged-\d{8}-\d{6})")));
+        EXPECT_EQ(ReadWholeFile(kept[0]).value_or(""), damaged);
+        EXPECT_FALSE(std::filesystem::exists(service.ProfileFile()));
+        // The player signs in again and gets a new profile; the kept file stays as it was.
+        EXPECT_EQ(SignIn(service), SignInStatus::Success);
+        EXPECT_EQ(ReadWholeFile(kept[0]).value_or(""), damaged);
     }
 }
 
@@ -269,6 +289,23 @@ TEST(DesktopSocialService, AchievementsAreKeptInTheServicesOwnFile) {
     EXPECT_EQ(unlocked[0].unlockedUnixMs, 1'700'000'000'000);
     EXPECT_EQ(unlocked[1].achievementId, "achievement_crying_wolf");
     EXPECT_EQ(unlocked[0].playerId, later.PlayerId());
+}
+
+TEST(DesktopSocialService, AchievementLinesTheReaderCannotParseAreKeptAtTheNextUnlock) {
+    testing_support::TempFolder folder;
+    DesktopSocialService service(Settings(folder.Path()));
+    ASSERT_TRUE(WriteFileAtomically(service.ProfileFile(), "id=g1\nname=A\n"));
+    const std::string earlier = "g1 achievement_towards_the_moon 1600000000000\n"
+                                "g1 achievement_crying_wolf not-a-time\n"
+                                "future-format line with\ttabs and \xff bytes\n"
+                                "\n"
+                                "g2 achievement_crying_wolf 1650000000000"; // no final line end
+    ASSERT_TRUE(WriteFileAtomically(service.AchievementsFile(), earlier));
+    ASSERT_EQ(SignIn(service, false), SignInStatus::Success);
+    EXPECT_TRUE(Report(service, "achievement_moon_on_the_lake", 100.0));
+    EXPECT_EQ(ReadWholeFile(service.AchievementsFile()).value_or(""),
+              earlier + "\ng1 achievement_moon_on_the_lake 1700000000000\n");
+    EXPECT_EQ(service.UnlockedAchievements().size(), 2u);
 }
 
 TEST(DesktopSocialService, AchievementsScreenRequestReachesTheScreen) {

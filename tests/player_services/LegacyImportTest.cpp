@@ -415,3 +415,59 @@ TEST(LegacyImport, LoadCloudOldDataTable) {
         }
     }
 }
+
+namespace {
+
+// A stage entry whose number sits inside `depth` nested elements.
+std::string NestedEntry(int depth) {
+    std::string open, close;
+    for (int i = 0; i < depth; ++i) {
+        open += "<n>";
+        close += "</n>";
+    }
+    return "<stage_data><stageNum>" + open + "7" + close + "</stageNum><clear>True</clear></stage_data>";
+}
+
+} // namespace
+
+TEST(LegacyImport, DeepOrLargeDataIsRefusedWithoutCrashing) {
+    // About 380 KB of cipher text nesting 41,000 elements: read recursively it overflowed the stack.
+    const std::string deep = Encipher(Document(standardRoot, NestedEntry(41000)));
+    ASSERT_LT(deep.size(), player::legacyMaxBytes);
+    struct Case {
+        std::string name;
+        std::string text;
+        LegacyFailure expected;
+    };
+    const std::vector<Case> cases = {
+        {"nested 41,000 deep", deep, LegacyFailure::TooDeep},
+        {"nested just past the cap", Encipher(Document(standardRoot, NestedEntry(player::legacyMaxDepth))),
+         LegacyFailure::TooDeep},
+        {"nested within the cap", Encipher(Document(standardRoot, NestedEntry(player::legacyMaxDepth - 4))),
+         LegacyFailure::None},
+        {"larger than 1 MB", std::string(player::legacyMaxBytes + 4, 'A'), LegacyFailure::TooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempFolder folder;
+        WriteBytes(player::LegacyFilePath(folder.Path()), c.text);
+        auto fromFile = player::ReadLegacyFile(Encryption(key), folder.Path());
+        EXPECT_EQ(fromFile.failure, c.expected) << fromFile.Describe();
+        auto fromSavedGame = player::ParseLegacyText(Encryption(key), c.text);
+        EXPECT_EQ(fromSavedGame.failure, c.expected) << fromSavedGame.Describe();
+        if (c.expected == LegacyFailure::None) {
+            EXPECT_EQ(fromFile.data.highestClearedStage, 7);
+            continue;
+        }
+        // Refused data is a start as if there were no file, and the saved game imports nothing.
+        RecordsFixture f;
+        f.store->SetInt("LoadOld", 0);
+        UserDataSet data;
+        OptionDataSet option;
+        EXPECT_FALSE(player::LoadOldData(Encryption(key), folder.Path(), 23, data, option));
+        EXPECT_EQ(data.clearStage(), 0);
+        EXPECT_FALSE(player::LoadCloudOldData(Encryption(key), c.text));
+        EXPECT_EQ(f.store->GetInt("LoadOld", -1), 0);
+        EXPECT_EQ(ReadBytes(player::LegacyFilePath(folder.Path())), c.text);
+    }
+}

@@ -84,6 +84,21 @@ TEST(SocialManager, InitializeActivatesTheService) {
     EXPECT_TRUE(f.service.IsActivated());
 }
 
+TEST(SocialManager, InitializeSignsAReturningPlayerInSilently) {
+    for (bool returning : {true, false}) {
+        SCOPED_TRACE(returning ? "returning player" : "new player");
+        Fixture f;
+        if (returning) {
+            ASSERT_TRUE(WriteFileAtomically(f.service.ProfileFile(), "id=g5\nname=Wolf\n"));
+        }
+        f.manager.Initialize();
+        EXPECT_EQ(f.manager.IsAuthenticated(), returning);
+        EXPECT_EQ(f.service.PlayerId(), returning ? "g5" : "");
+        EXPECT_EQ(std::filesystem::exists(f.service.ProfileFile()), returning) << "nobody is asked to sign in";
+        Pump();
+    }
+}
+
 TEST(SocialManager, LoadOfAnEmptySavedGameEndsTheLoad) {
     Fixture f;
     f.manager.LoadFromCloud(f.Recorder());
