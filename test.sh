@@ -4,6 +4,12 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh tools/apt-packages.txt tools/apt-packages-test.txt
 tools/check-format.sh
+# The game as a distribution builds it offline, without the cloud client: Release, only what the package holds,
+# packaged as a .deb (Debian layout) that the install tests unpack and start.
+cmake -S . -B build-offline -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUDOKU_CLOUD=OFF -DSUDOKU_INSTALL_BINDIR=games \
+  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+cmake --build build-offline --target sudoku_package_parts
+(cd build-offline && rm -f sudoku-story_*.deb && cpack -G DEB >/dev/null)
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSUDOKU_SANITIZE=ON -DSUDOKU_TESTS=ON -DSUDOKU_BENCH=ON >/dev/null
 cmake --build build-test
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in the given files when any is missing, then runs tools/setup.d/*.sh.
+# Installs the Debian packages listed in the given files when any is missing, then runs the tools/setup.d steps.
 # As root it runs apt itself; otherwise it prints the exact apt line and stops.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,8 +27,13 @@ if [ ${#missing[@]} -gt 0 ]; then
     exit 1
   fi
 fi
-# Further set-up steps (npm packages for the local cloud peers, ...), in name order.
-for step in "$top"/tools/setup.d/*.sh; do
+# Further set-up steps, in name order: tools/setup.d/game/ always (the document-store protos); tools/setup.d/test/
+# (the npm tools of the local cloud peers) only when a test package list is among the arguments.
+steps=("$top"/tools/setup.d/game/*.sh)
+for list in "$@"; do
+  case "$list" in *-test.txt) steps+=("$top"/tools/setup.d/test/*.sh) ;; esac
+done
+for step in "${steps[@]}"; do
   [ -e "$step" ] || continue
   bash "$step"
 done

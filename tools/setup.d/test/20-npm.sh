@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Installs the npm packages of the local cloud peers and the document-store protos (package-lock.json at the root).
+# Installs the npm tools of the tests' local cloud peers (package-lock.json at the root); the game needs none.
 # Quiet and idempotent: `npm ci` runs only when node_modules does not match the lockfile yet.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$top"
 [ -f package-lock.json ] || exit 0
 if ! command -v npm >/dev/null; then
-  echo "setup: npm is missing (Debian package npm); the cloud peers and protos cannot be installed" >&2
+  echo "setup: npm is missing (Debian package npm); the local cloud peers of the tests cannot be installed" >&2
   exit 1
 fi
 stamp=node_modules/.sudoku-lock.sha256
@@ -14,6 +14,6 @@ want=$(sha256sum package-lock.json | cut -d' ' -f1)
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ]; then
   exit 0
 fi
-echo "setup: npm ci (cloud peers and protos)"
+echo "setup: npm ci (the local cloud peers of the tests)"
 npm ci --no-audit --no-fund --loglevel=error >/dev/null
 echo "$want" >"$stamp"
