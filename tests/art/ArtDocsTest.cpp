@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -59,6 +62,40 @@ TEST(ArtDocs, FullColourArtIsNotPlainWhite) {
         EXPECT_GE(share, 0) << name << " draws nothing";
         EXPECT_LT(share, 0.5) << name << " looks like a white icon meant for tinting";
     }
+}
+
+// The page numbers in the first column of the table under "## Pages and pictures", in order.
+std::vector<int> PageRows(const std::filesystem::path& doc) {
+    std::ifstream in(doc);
+    std::vector<int> pages;
+    bool inSection = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("## ", 0) == 0) inSection = line == "## Pages and pictures";
+        if (!inSection || line.rfind("| ", 0) != 0) continue;
+        std::istringstream cell(line.substr(2));
+        int page = -1;
+        if (cell >> page) pages.push_back(page);
+    }
+    return pages;
+}
+
+TEST(ArtDocs, PagesTableHasOneRowForEachStoryPage) {
+    const std::vector<int> pages = PageRows(SUDOKU_ART_DOC);
+    std::vector<int> expected(12);
+    for (int i = 0; i < 12; ++i)
+        expected[i] = i;
+    EXPECT_EQ(pages, expected) << "docs/art.md: \"Pages and pictures\" needs rows 0 to 11, one each";
+}
+
+TEST(ArtDocs, TheCompanionIsAFireflyEverywhere) {
+    // Pim is a firefly in the story; an old draft of the art had a bird.
+    std::ifstream in(SUDOKU_ART_DOC);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string lower = text.str();
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    EXPECT_EQ(lower.find("bluebird"), std::string::npos);
+    EXPECT_NE(lower.find("firefly"), std::string::npos);
 }
 
 } // namespace

@@ -29,6 +29,10 @@ TEST_F(GalleryTest, FirstVisitGreetsTheFirstIllustrationOnce) {
     EXPECT_EQ(GameManager::Instance->openStory, 0);
     Run(0.3f);
     EXPECT_FLOAT_EQ(FlashAlpha(), 1);
+    // The flash is the round burst of light, not a flat fill of the whole screen.
+    const engine::Image& flash = *Node("Canvas/Flash").Get<engine::Image>();
+    EXPECT_EQ(flash.sprite, "art/ui/fx-flash");
+    EXPECT_TRUE(flash.preserveAspect);
     bool raised = false;
     for (float t = 0; t < 3; t += kFrame) {
         Frame();

@@ -91,7 +91,9 @@ void BuildGalleryDetail(engine::Node& canvas, GalleryView& view) {
 
 void BuildGalleryFlash(engine::Node& canvas, GalleryView& view) {
     auto& flash = ui::Stretch(canvas.AddChild("Flash"));
-    view.flashImage = &flash.Add<engine::Image>("", st::cream.WithAlpha(0));
+    // The designed burst of light, kept round (centred, as large as the screen's shorter side).
+    view.flashImage = &flash.Add<engine::Image>("art/ui/fx-flash", engine::Color{1, 1, 1, 0});
+    view.flashImage->preserveAspect = true;
     view.flashImage->raycastTarget = false;
 }
 

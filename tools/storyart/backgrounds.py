@@ -1,0 +1,59 @@
+# Full-screen backgrounds drawn wide for cropping (portrait to landscape windows) and the window icon.
+import characters as ch
+from scenery import band, cloud, hills, moon, pine, ridge, stars
+from svgkit import Picture, circle, path, rect, smooth_path
+
+# Backgrounds are 4:3 and are cropped to the window, never stretched. Centred crops from 9:20 (portrait phone) to
+# 21:9 (wide desktop) all keep the middle SAFE box, as fractions of the picture: x 0.33-0.67, y 0.21-0.79.
+BW, BH = 2560, 1920
+
+
+def night():
+    """Calm night: stars, a small silver moon right of the top middle, the far mountain and low hills."""
+    p = Picture("Night background for the main, story, terms and loading screens: stars, a small silver moon to the "
+                "right of the logo's place, the far mountain and low hills; 4:3, cropped to the window around the "
+                "middle", BW, BH, seed=7)
+    p.add(rect(0, 0, BW, BH, p.linear([(0, "#0b1433"), (50, "#182868"), (100, "#34498f")])))
+    stars(p, 260, 0, 1500)
+    moon(p, 1640, 450, 62, glow=0.9)
+    p.add(path("M 900,1560 L 1230,1080 L 1290,1150 L 1340,1100 L 1700,1560 Z", "#22336e", opacity="0.8"))
+    p.add(path("M 1230,1080 L 1262,1150 L 1290,1150 L 1340,1100 L 1300,1130 Z", "#c9d3ee", opacity="0.5"))
+    hills(p, 1520, 50, [(0, "#263876"), (100, "#18245a")], waves=((420, 1.0), (170, 0.4)))
+    hills(p, 1650, 60, [(0, "#1b2a62"), (100, "#101a40")], waves=((380, 1.0), (150, 0.3)))
+    for x, h in [(140, 240), (260, 190), (2300, 220), (2440, 260)]:
+        p.add(pine(x, 1700, h, "#0d1536"))
+    return p
+
+
+def title():
+    """Title: a huge silver moon, Lou sitting on the hilltop before it with Pim, hills below."""
+    p = Picture("Title background: a huge silver moon with Lou and Pim on the hilltop before it, the logo's sky "
+                "above and the buttons' hills below; 4:3, cropped to the window around the middle", BW, BH, seed=11)
+    p.add(rect(0, 0, BW, BH, p.linear([(0, "#0b1433"), (45, "#1f3070"), (100, "#4a5fa8")])))
+    stars(p, 300, 0, 1300)
+    moon(p, 1280, 820, 300, glow=1.1)
+    p.add(cloud(700, 1000, 600, "#2e4486", opacity="0.6"))
+    p.add(cloud(1900, 960, 560, "#2e4486", opacity="0.6"))
+    hills(p, 1200, 40, [(0, "#2b3d7c"), (100, "#1c2851")], waves=((380, 1.0), (160, 0.3)))
+    ridge(p, [(-20, 1250), (500, 1190), (900, 1150), (1180, 1030), (1280, 1012), (1380, 1030), (1660, 1140),
+              (2100, 1200), (2580, 1180)], [(0, "#1c2b5e"), (100, "#0d1633")])
+    hills(p, 1560, 50, [(0, "#121d45"), (100, "#080e21")], waves=((420, 1.0), (140, 0.3)))
+    for x, h in [(180, 300), (330, 240), (2230, 260), (2400, 320)]:
+        p.add(pine(x, 1640, h, "#070c1e"))
+    p.add(ch.cub(p, "sit", 1270, 1022, 0.9, "open", head_turn=-12))
+    head = ch.cub_head_point("sit", 1270, 1022, 0.9, head_turn=-12)
+    p.add(ch.pim(p, head[0] + 70, head[1] - 40, 1.0, halo=1.2, flip=True))
+    return p
+
+
+def window_icon():
+    """Window icon: Lou sitting on a hill before a big silver moon, on a night-blue rounded square."""
+    p = Picture("Window icon: Lou the wolf cub sitting on a hill before a big silver moon, Pim glowing beside him, "
+                "on a night-blue rounded square", 256, 256, seed=3)
+    p.add(rect(8, 8, 240, 240, p.linear([(0, "#0f1a3c"), (100, "#2e4486")]), rx="56"))
+    moon(p, 150, 100, 62, glow=0.6)
+    p.add(path("M 8,196 C 70,178 180,178 248,196 L 248,192 A 56 56 0 0 1 192,248 L 64,248 A 56 56 0 0 1 8,192 Z",
+               "#0f1a3c"))
+    p.add(ch.cub(p, "sit", 112, 200, 0.62, "open", head_turn=-10))
+    p.add(ch.pim(p, 192, 150, 0.9, halo=0.6, flip=True))
+    return p
