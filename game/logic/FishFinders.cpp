@@ -30,7 +30,7 @@ std::optional<Step> FindFish(const CandidateBoard& board, int size) {
                     if (combo & (1U << line)) cover |= crosses[line];
                 }
                 if (std::popcount(cover) != size) continue;
-                Step step;
+                Step step{Technique::NakedSingle, {}, {}, {}, {}, MaskOf(digit)};
                 for (int line = 0; line < 9; ++line) {
                     if (combo & (1U << line)) continue;
                     for (int cross = 0; cross < 9; ++cross) {
@@ -39,7 +39,23 @@ std::optional<Step> FindFish(const CandidateBoard& board, int size) {
                             step.eliminations.push_back({cell, digit});
                     }
                 }
-                if (!step.eliminations.empty()) return step;
+                if (step.eliminations.empty()) continue;
+                // Base lines are rows (units 0-8) and cover lines columns (9-17), or the other way round.
+                const int baseOffset = byColumns ? 9 : 0;
+                const int coverOffset = byColumns ? 0 : 9;
+                for (int line = 0; line < 9; ++line) {
+                    if (combo & (1U << line)) step.units.push_back(baseOffset + line);
+                }
+                for (int cross = 0; cross < 9; ++cross) {
+                    if (cover & (1U << cross)) step.units.push_back(coverOffset + cross);
+                }
+                for (int line = 0; line < 9; ++line) {
+                    for (int cross = 0; cross < 9; ++cross) {
+                        if ((combo & (1U << line)) && (crosses[line] & (1U << cross)))
+                            step.cells.push_back(cellOf(line, cross));
+                    }
+                }
+                return step;
             }
         }
     }

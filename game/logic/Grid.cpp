@@ -45,6 +45,12 @@ const std::array<std::array<int, 20>, kCellCount>& Peers() { return TheGeometry(
 
 bool SeesEachOther(int a, int b) { return TheGeometry().sees[a].test(b); }
 
+int SharedUnit(int a, int b) {
+    if (RowOf(a) == RowOf(b)) return RowUnitOf(a);
+    if (ColumnOf(a) == ColumnOf(b)) return ColumnUnitOf(a);
+    return BoxUnitOf(a);
+}
+
 int CountGivens(const Grid& grid) {
     int count = 0;
     for (int value : grid)

@@ -36,6 +36,12 @@ const std::array<std::array<int, 9>, kUnitCount>& Units();
 const std::array<std::array<int, 20>, kCellCount>& Peers();
 /// True when two different cells share a row, column or box.
 bool SeesEachOther(int a, int b);
+/// The unit two cells that see each other share: their row, else their column, else their box.
+int SharedUnit(int a, int b);
+/// The row unit (0-8), column unit (9-17) and box unit (18-26) of a cell.
+constexpr int RowUnitOf(int cell) { return RowOf(cell); }
+constexpr int ColumnUnitOf(int cell) { return 9 + ColumnOf(cell); }
+constexpr int BoxUnitOf(int cell) { return 18 + BoxOf(cell); }
 
 /// Number of non-empty cells.
 int CountGivens(const Grid& grid);

@@ -6,9 +6,10 @@ namespace logic {
 namespace {
 
 // Removes the digit from every cell of `target` outside `source`; the step when something was removed.
-std::optional<Step> Lock(const CandidateBoard& board, Technique technique, int digit, const std::array<int, 9>& source,
-                         const std::array<int, 9>& target) {
-    Step step{technique, {}, {}};
+std::optional<Step> Lock(const CandidateBoard& board, Technique technique, int digit, int sourceUnit, int targetUnit) {
+    const std::array<int, 9>& source = Units()[sourceUnit];
+    const std::array<int, 9>& target = Units()[targetUnit];
+    Step step{technique, {}, {}, {}, {}, MaskOf(digit)};
     for (int cell : target) {
         bool inSource = false;
         for (int other : source)
@@ -16,6 +17,10 @@ std::optional<Step> Lock(const CandidateBoard& board, Technique technique, int d
         if (!inSource && board.Has(cell, digit)) step.eliminations.push_back({cell, digit});
     }
     if (step.eliminations.empty()) return std::nullopt;
+    step.units = {sourceUnit, targetUnit};
+    for (int cell : source) {
+        if (board.Has(cell, digit)) step.cells.push_back(cell);
+    }
     return step;
 }
 
@@ -42,7 +47,7 @@ std::optional<Step> FindPointing(const CandidateBoard& board) {
             for (int kind = 0; kind < 2; ++kind) {
                 const int line = CommonUnit(board, Units()[box], digit, kind);
                 if (line < 0) continue;
-                if (auto step = Lock(board, Technique::Pointing, digit, Units()[box], Units()[line])) return step;
+                if (auto step = Lock(board, Technique::Pointing, digit, box, line)) return step;
             }
         }
     }
@@ -54,7 +59,7 @@ std::optional<Step> FindClaiming(const CandidateBoard& board) {
         for (int digit = 1; digit <= 9; ++digit) {
             const int box = CommonUnit(board, Units()[line], digit, 2);
             if (box < 0) continue;
-            if (auto step = Lock(board, Technique::Claiming, digit, Units()[line], Units()[box])) return step;
+            if (auto step = Lock(board, Technique::Claiming, digit, line, box)) return step;
         }
     }
     return std::nullopt;

@@ -9,7 +9,12 @@ std::optional<Step> FindNakedSingle(const CandidateBoard& board) {
     for (int cell = 0; cell < kCellCount; ++cell) {
         const DigitMask mask = board.Candidates(cell);
         if (board.Value(cell) == 0 && std::popcount(mask) == 1) {
-            return Step{Technique::NakedSingle, {{cell, std::countr_zero(mask) + 1}}, {}};
+            return Step{Technique::NakedSingle,
+                        {{cell, std::countr_zero(mask) + 1}},
+                        {},
+                        {RowUnitOf(cell), ColumnUnitOf(cell), BoxUnitOf(cell)},
+                        {cell},
+                        mask};
         }
     }
     return std::nullopt;
@@ -18,7 +23,8 @@ std::optional<Step> FindNakedSingle(const CandidateBoard& board) {
 std::optional<Step> FindHiddenSingle(const CandidateBoard& board) {
     // Boxes first: people scan a box for a missing digit before they scan lines.
     for (int u = 0; u < kUnitCount; ++u) {
-        const auto& unit = Units()[(u + 18) % kUnitCount];
+        const int unitIndex = (u + 18) % kUnitCount;
+        const auto& unit = Units()[unitIndex];
         for (int digit = 1; digit <= 9; ++digit) {
             int count = 0;
             int where = -1;
@@ -28,7 +34,8 @@ std::optional<Step> FindHiddenSingle(const CandidateBoard& board) {
                     where = cell;
                 }
             }
-            if (count == 1) return Step{Technique::HiddenSingle, {{where, digit}}, {}};
+            if (count == 1)
+                return Step{Technique::HiddenSingle, {{where, digit}}, {}, {unitIndex}, {where}, MaskOf(digit)};
         }
     }
     return std::nullopt;

@@ -14,6 +14,15 @@ struct Step {
     Technique technique = Technique::NakedSingle;
     std::vector<CellDigit> placements;
     std::vector<CellDigit> eliminations;
+    /// The units the deduction reads (0-8 rows, 9-17 columns, 18-26 boxes): the unit of a single or a subset;
+    /// the source then the target of an intersection; the base lines then the cover lines of a fish; for a
+    /// wing, the units joining the pivot to each pincer.
+    std::vector<int> units;
+    /// The cells that make the pattern: the single's cell, the digit's places in the source of an
+    /// intersection, the subset's cells, the fish's corners, or the pivot followed by the two pincers.
+    std::vector<int> cells;
+    /// The digits of the pattern (the placed digit, the locked digit, the subset, the fish's or wing's digit).
+    DigitMask digits = 0;
 };
 
 /// The first instance of the technique on the board that changes something, if any.

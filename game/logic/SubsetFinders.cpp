@@ -7,7 +7,8 @@
 namespace logic {
 
 std::optional<Step> FindNakedSubset(const CandidateBoard& board, int size) {
-    for (const auto& unit : Units()) {
+    for (int unitIndex = 0; unitIndex < kUnitCount; ++unitIndex) {
+        const auto& unit = Units()[unitIndex];
         unsigned eligible = 0;
         for (int i = 0; i < 9; ++i) {
             const int count = std::popcount(board.Candidates(unit[i]));
@@ -21,7 +22,7 @@ std::optional<Step> FindNakedSubset(const CandidateBoard& board, int size) {
                 if (combo & (1U << i)) digits |= board.Candidates(unit[i]);
             }
             if (std::popcount(digits) != size) continue;
-            Step step;
+            Step step{Technique::NakedSingle, {}, {}, {}, {}, digits};
             for (int i = 0; i < 9; ++i) {
                 if (combo & (1U << i)) continue;
                 for (int digit = 1; digit <= 9; ++digit) {
@@ -29,14 +30,20 @@ std::optional<Step> FindNakedSubset(const CandidateBoard& board, int size) {
                         step.eliminations.push_back({unit[i], digit});
                 }
             }
-            if (!step.eliminations.empty()) return step;
+            if (step.eliminations.empty()) continue;
+            step.units = {unitIndex};
+            for (int i = 0; i < 9; ++i) {
+                if (combo & (1U << i)) step.cells.push_back(unit[i]);
+            }
+            return step;
         }
     }
     return std::nullopt;
 }
 
 std::optional<Step> FindHiddenSubset(const CandidateBoard& board, int size) {
-    for (const auto& unit : Units()) {
+    for (int unitIndex = 0; unitIndex < kUnitCount; ++unitIndex) {
+        const auto& unit = Units()[unitIndex];
         std::array<unsigned, 10> places{};
         unsigned eligible = 0;
         for (int digit = 1; digit <= 9; ++digit) {
@@ -54,7 +61,7 @@ std::optional<Step> FindHiddenSubset(const CandidateBoard& board, int size) {
                 if (combo & MaskOf(digit)) cells |= places[digit];
             }
             if (std::popcount(cells) != size) continue;
-            Step step;
+            Step step{Technique::NakedSingle, {}, {}, {}, {}, static_cast<DigitMask>(combo)};
             for (int i = 0; i < 9; ++i) {
                 if (!(cells & (1U << i))) continue;
                 for (int digit = 1; digit <= 9; ++digit) {
@@ -62,7 +69,12 @@ std::optional<Step> FindHiddenSubset(const CandidateBoard& board, int size) {
                         step.eliminations.push_back({unit[i], digit});
                 }
             }
-            if (!step.eliminations.empty()) return step;
+            if (step.eliminations.empty()) continue;
+            step.units = {unitIndex};
+            for (int i = 0; i < 9; ++i) {
+                if (cells & (1U << i)) step.cells.push_back(unit[i]);
+            }
+            return step;
         }
     }
     return std::nullopt;

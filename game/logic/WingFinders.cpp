@@ -12,6 +12,7 @@ int DigitOf(DigitMask single) { return std::countr_zero(single) + 1; }
 // Removes `digit` from every empty cell that sees all of `cells` (and is none of them).
 Step EliminateSeenByAll(const CandidateBoard& board, int digit, std::initializer_list<int> cells) {
     Step step;
+    step.digits = MaskOf(digit);
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (!board.Has(cell, digit)) continue;
         bool seesAll = true;
@@ -19,6 +20,13 @@ Step EliminateSeenByAll(const CandidateBoard& board, int digit, std::initializer
             seesAll = seesAll && SeesEachOther(cell, other);
         if (seesAll) step.eliminations.push_back({cell, digit});
     }
+    return step;
+}
+
+// Records the wing's pattern on its step: pivot then pincers, and the units joining them.
+Step Wing(Step step, int pivot, int a, int b) {
+    step.cells = {pivot, a, b};
+    step.units = {SharedUnit(pivot, a), SharedUnit(pivot, b)};
     return step;
 }
 
@@ -43,7 +51,7 @@ std::optional<Step> FindXYWing(const CandidateBoard& board) {
                 const auto z = static_cast<DigitMask>(aMask & bMask & ~pivotMask);
                 if (std::popcount(z) != 1) continue;
                 Step step = EliminateSeenByAll(board, DigitOf(z), {a, b});
-                if (!step.eliminations.empty()) return step;
+                if (!step.eliminations.empty()) return Wing(std::move(step), pivot, a, b);
             }
         }
     }
@@ -65,7 +73,7 @@ std::optional<Step> FindXYZWing(const CandidateBoard& board) {
                 if (std::popcount(bMask) != 2 || (bMask & ~pivotMask) != 0 || bMask == aMask) continue;
                 const auto z = static_cast<DigitMask>(aMask & bMask);
                 Step step = EliminateSeenByAll(board, DigitOf(z), {pivot, a, b});
-                if (!step.eliminations.empty()) return step;
+                if (!step.eliminations.empty()) return Wing(std::move(step), pivot, a, b);
             }
         }
     }

@@ -116,8 +116,73 @@ inline constexpr std::string_view All[] = {
 /// The identifiers whose texts carry the placeholder "{0}" in every language.
 inline constexpr std::string_view WithPlaceholder[] = {MainPage, AchieveUnlockedOn, VideoCountdown};
 
-/// Number of tutorial pages ("tuto01" … "tuto06").
-inline constexpr int TutoPageCount = 6;
+/// The Explain panel's rows without a placeholder: its control and buttons, technique names and titles.
+inline constexpr std::string_view ExplainPlain[] = {
+    "IngameExplain",
+    "ExplainAnd",
+    "ExplainShowButton",
+    "ExplainShowVideo",
+    "ExplainApply",
+    "ExplainClose",
+    "ExplainCost",
+    "ExplainNameNakedSingle",
+    "ExplainNameHiddenSingle",
+    "ExplainNamePointing",
+    "ExplainNameClaiming",
+    "ExplainNameNakedPair",
+    "ExplainNameHiddenPair",
+    "ExplainNameNakedTriple",
+    "ExplainNameHiddenTriple",
+    "ExplainNameXWing",
+    "ExplainNameSwordfish",
+    "ExplainNameXYWing",
+    "ExplainNameXYZWing",
+    "ExplainNameNakedQuad",
+    "ExplainNameHiddenQuad",
+    "ExplainNameJellyfish",
+    "ExplainTitleMistake",
+    "ExplainTitleSolved",
+    "ExplainTitleNoStep",
+    "ExplainSolved",
+    "ExplainNoStep",
+};
+
+/// A row whose texts carry the placeholders "{0}" … "{count - 1}", each at least once, in every language.
+struct PlaceholderRow {
+    std::string_view id;
+    int count = 0;
+};
+/// The Explain panel's sentence templates (filled by game/ingame/explain/ExplanationText.cpp).
+inline constexpr PlaceholderRow ExplainTemplates[] = {
+    {"ExplainRow", 1},
+    {"ExplainColumn", 1},
+    {"ExplainBox", 1},
+    {"ExplainRows", 1},
+    {"ExplainColumns", 1},
+    {"ExplainFrom", 2},
+    {"ExplainLookMistake", 1},
+    {"ExplainShowMistake", 2},
+    {"ExplainLookNakedSingle", 1},
+    {"ExplainShowNakedSingle", 2},
+    {"ExplainLookHiddenSingle", 1},
+    {"ExplainShowHiddenSingle", 3},
+    {"ExplainLookLocked", 2},
+    {"ExplainShowLocked", 5},
+    {"ExplainLookNakedSubset", 2},
+    {"ExplainShowNakedSubset", 4},
+    {"ExplainLookHiddenSubset", 2},
+    {"ExplainShowHiddenSubset", 4},
+    {"ExplainLookFish", 2},
+    {"ExplainShowFish", 5},
+    {"ExplainLookXYWing", 2},
+    {"ExplainShowXYWing", 5},
+    {"ExplainLookXYZWing", 2},
+    {"ExplainShowXYZWing", 5},
+    {"ExplainSilent", 1},
+};
+
+/// Number of tutorial pages ("tuto01" … "tuto07").
+inline constexpr int TutoPageCount = 7;
 /// Number of achievements (descriptions "AchieveDesc0" … "AchieveDesc10").
 inline constexpr int AchieveCount = 11;
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -87,6 +88,9 @@ TEST_F(ShippedTable, EveryIdTheScreensUseResolves) {
         wanted.push_back(game::TextIds::TutoId(n));
     for (int i = 0; i < game::TextIds::AchieveCount; ++i)
         wanted.push_back(game::TextIds::AchieveDescId(i));
+    wanted.insert(wanted.end(), std::begin(game::TextIds::ExplainPlain), std::end(game::TextIds::ExplainPlain));
+    for (const auto& row : game::TextIds::ExplainTemplates)
+        wanted.emplace_back(row.id);
     for (const std::string& id : wanted) {
         for (Language language : game::AllLanguages) {
             TextDataResource::SetLanguageSource([language] { return game::LanguageCode(language); });
@@ -104,10 +108,23 @@ TEST_F(ShippedTable, EveryIdTheScreensUseResolves) {
 TEST_F(ShippedTable, PlaceholdersAppearExactlyWhereTheCodeFillsThem) {
     std::set<std::string> withPlaceholder(std::begin(game::TextIds::WithPlaceholder),
                                           std::end(game::TextIds::WithPlaceholder));
+    std::map<std::string, int> templates;
+    for (const auto& row : game::TextIds::ExplainTemplates)
+        templates[std::string(row.id)] = row.count;
     for (const auto& set : table->textDatas) {
         for (Language language : game::AllLanguages) {
             const std::string& text = set.textData.In(language);
-            if (withPlaceholder.count(set.id)) {
+            if (auto found = templates.find(set.id); found != templates.end()) {
+                // Every placeholder the code fills appears, and no other brace.
+                int braces = 0;
+                for (int k = 0; k < found->second; ++k) {
+                    const int uses = Occurrences(text, "{" + std::to_string(k) + "}");
+                    EXPECT_GE(uses, 1) << set.id << " " << game::LanguageColumn(language) << " lacks {" << k << "}";
+                    braces += uses;
+                }
+                EXPECT_EQ(Occurrences(text, "{"), braces) << set.id << " " << game::LanguageColumn(language);
+                EXPECT_EQ(Occurrences(text, "}"), braces) << set.id << " " << game::LanguageColumn(language);
+            } else if (withPlaceholder.count(set.id)) {
                 EXPECT_EQ(Occurrences(text, "{0}"), 1) << set.id << " " << game::LanguageColumn(language);
                 EXPECT_EQ(Occurrences(text, "{"), 1) << set.id << " " << game::LanguageColumn(language);
             } else {
@@ -200,9 +217,9 @@ TEST_F(ShippedTable, TutorialNamesTheButtonsAsTheyAreLabelled) {
         std::string_view label;
     };
     const MentionCase cases[] = {
-        {game::TextIds::TutoId(5), game::TextIds::IngameUndo},
-        {game::TextIds::TutoId(5), game::TextIds::IngameErase},
-        {game::TextIds::TutoId(6), game::TextIds::MainStory},
+        {game::TextIds::TutoId(5), game::TextIds::IngameUndo}, {game::TextIds::TutoId(5), game::TextIds::IngameErase},
+        {game::TextIds::TutoId(6), game::TextIds::MainStory},  {game::TextIds::TutoId(7), "IngameExplain"},
+        {game::TextIds::TutoId(7), "ExplainShowButton"},       {game::TextIds::TutoId(7), "ExplainApply"},
     };
     for (const MentionCase& c : cases) {
         const auto* page = table->Find(c.page);

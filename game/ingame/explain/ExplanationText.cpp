@@ -1,0 +1,230 @@
+// Filling the explanation templates: unit and cell names, digit lists and the removals grouped by digit.
+#include "game/ingame/explain/ExplanationText.h"
+
+#include "game/text/TextFormat.h"
+
+#include <array>
+#include <bit>
+
+namespace ingame::explain {
+
+using logic::CellDigit;
+using logic::DigitMask;
+using logic::ExplanationKind;
+using logic::Technique;
+
+namespace {
+
+constexpr std::array<std::string_view, logic::kTechniqueCount> kNameIds = {
+    "ExplainNameNakedSingle", "ExplainNameHiddenSingle", "ExplainNamePointing",    "ExplainNameClaiming",
+    "ExplainNameNakedPair",   "ExplainNameHiddenPair",   "ExplainNameNakedTriple", "ExplainNameHiddenTriple",
+    "ExplainNameXWing",       "ExplainNameSwordfish",    "ExplainNameXYWing",      "ExplainNameXYZWing",
+    "ExplainNameNakedQuad",   "ExplainNameHiddenQuad",   "ExplainNameJellyfish",
+};
+
+// The family of a technique decides its two templates.
+std::string_view Family(Technique technique) {
+    switch (technique) {
+    case Technique::NakedSingle:
+        return "NakedSingle";
+    case Technique::HiddenSingle:
+        return "HiddenSingle";
+    case Technique::Pointing:
+    case Technique::Claiming:
+        return "Locked";
+    case Technique::NakedPair:
+    case Technique::NakedTriple:
+    case Technique::NakedQuad:
+        return "NakedSubset";
+    case Technique::HiddenPair:
+    case Technique::HiddenTriple:
+    case Technique::HiddenQuad:
+        return "HiddenSubset";
+    case Technique::XWing:
+    case Technique::Swordfish:
+    case Technique::Jellyfish:
+        return "Fish";
+    case Technique::XYWing:
+        return "XYWing";
+    case Technique::XYZWing:
+        return "XYZWing";
+    }
+    return "";
+}
+
+// Joins parts with ", " and the language's "and" before the last one.
+std::string Join(const std::vector<std::string>& parts, const std::string& lastSeparator) {
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) out += i + 1 == parts.size() ? lastSeparator : std::string(", ");
+        out += parts[i];
+    }
+    return out;
+}
+
+// Upper-cases a leading Latin letter (a sentence may start with a unit name such as "row 4").
+std::string Capitalised(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+class Writer {
+public:
+    explicit Writer(const TextLookup& lookup) : lookup(lookup), separator(lookup("ExplainAnd")) {}
+
+    std::string Text(std::string_view id) const { return lookup(id); }
+
+    std::string Format(std::string_view id, std::initializer_list<std::string_view> args) const {
+        return game::FormatText(lookup(id), args);
+    }
+
+    // "row 4", "column 7" or "box 5".
+    std::string Unit(int unit) const {
+        static constexpr std::array<std::string_view, 3> kinds = {"ExplainRow", "ExplainColumn", "ExplainBox"};
+        return Format(kinds[unit / 9], {std::to_string(unit % 9 + 1)});
+    }
+
+    // Lines of one kind, as "rows 2 and 8" or "columns 3, 5 and 9".
+    std::string Lines(const std::vector<int>& units, std::size_t from, std::size_t count) const {
+        std::vector<std::string> numbers;
+        for (std::size_t i = from; i < units.size() && i < from + count; ++i)
+            numbers.push_back(std::to_string(units[i] % 9 + 1));
+        const bool rows = units.at(from) < 9;
+        return Format(rows ? "ExplainRows" : "ExplainColumns", {Join(numbers, separator)});
+    }
+
+    std::string Cells(const std::vector<int>& cells, std::size_t from = 0) const {
+        std::vector<std::string> parts;
+        for (std::size_t i = from; i < cells.size(); ++i)
+            parts.push_back(CellName(cells[i]));
+        return Join(parts, separator);
+    }
+
+    std::string Digits(DigitMask digits) const {
+        std::vector<std::string> parts;
+        for (int digit = 1; digit <= 9; ++digit) {
+            if (digits & logic::MaskOf(digit)) parts.push_back(std::to_string(digit));
+        }
+        return Join(parts, separator);
+    }
+
+    // The cells the removals touch, in board order.
+    std::string RemovalCells(const std::vector<CellDigit>& removals) const {
+        std::vector<int> cells;
+        for (const CellDigit& removal : removals) {
+            if (cells.empty() || cells.back() != removal.cell) cells.push_back(removal.cell);
+        }
+        return Cells(cells);
+    }
+
+    // "3 from R1C7, R1C8; 5 from R2C2": the removals grouped by digit.
+    std::string Removals(const std::vector<CellDigit>& removals) const {
+        std::vector<std::string> groups;
+        for (int digit = 1; digit <= 9; ++digit) {
+            std::vector<int> cells;
+            for (const CellDigit& removal : removals) {
+                if (removal.digit == digit) cells.push_back(removal.cell);
+            }
+            if (!cells.empty()) groups.push_back(Format("ExplainFrom", {std::to_string(digit), Cells(cells)}));
+        }
+        std::string out;
+        for (const std::string& group : groups)
+            out += (out.empty() ? "" : "; ") + group;
+        return out;
+    }
+
+private:
+    const TextLookup& lookup;
+    std::string separator;
+};
+
+std::string LookText(const logic::Explanation& e, const Writer& w) {
+    const std::string family(Family(e.technique));
+    const std::string id = "ExplainLook" + family;
+    const std::size_t size = e.cells.size();
+    if (family == "Locked" || family == "XYWing" || family == "XYZWing") {
+        return w.Format(id, {w.Unit(e.units.at(0)), w.Unit(e.units.at(1))});
+    }
+    if (family == "Fish") {
+        const std::size_t lines = e.units.size() / 2;
+        return w.Format(id, {w.Lines(e.units, 0, lines), w.Lines(e.units, lines, lines)});
+    }
+    if (family == "NakedSubset" || family == "HiddenSubset") {
+        return w.Format(id, {w.Unit(e.units.at(0)), std::to_string(size)});
+    }
+    return w.Format(id, {w.Unit(e.lookUnits.at(0))});
+}
+
+std::string RevealText(const logic::Explanation& e, const Writer& w) {
+    const std::string family(Family(e.technique));
+    const std::string id = "ExplainShow" + family;
+    const std::string digits = w.Digits(e.digits);
+    if (family == "NakedSingle" || family == "HiddenSingle") {
+        const CellDigit& placed = e.placements.at(0);
+        return w.Format(id, {CellName(placed.cell), std::to_string(placed.digit), w.Unit(e.units.at(0))});
+    }
+    if (family == "Locked") {
+        return w.Format(
+            id, {w.Unit(e.units.at(0)), digits, w.Cells(e.cells), w.Unit(e.units.at(1)), w.RemovalCells(e.removals)});
+    }
+    if (family == "NakedSubset") {
+        return w.Format(id, {w.Cells(e.cells), digits, w.Unit(e.units.at(0)), w.Removals(e.removals)});
+    }
+    if (family == "HiddenSubset") {
+        return w.Format(id, {w.Unit(e.units.at(0)), digits, w.Cells(e.cells), w.Removals(e.removals)});
+    }
+    if (family == "Fish") {
+        const std::size_t lines = e.units.size() / 2;
+        return w.Format(id, {w.Lines(e.units, 0, lines), digits, w.Cells(e.cells), w.Lines(e.units, lines, lines),
+                             w.RemovalCells(e.removals)});
+    }
+    // Wings: the pivot, its candidates, the two pincers, the digit and the cells it leaves.
+    return w.Format(id, {w.Cells({e.cells.at(0)}), w.Cells({e.cells.at(1)}), w.Cells({e.cells.at(2)}), digits,
+                         w.RemovalCells(e.removals)});
+}
+
+} // namespace
+
+std::string TechniqueNameId(Technique technique) { return std::string(kNameIds[static_cast<int>(technique)]); }
+
+std::string CellName(int cell) {
+    return "R" + std::to_string(logic::RowOf(cell) + 1) + "C" + std::to_string(logic::ColumnOf(cell) + 1);
+}
+
+ExplanationTexts DescribeExplanation(const logic::Explanation& explanation, const TextLookup& lookup) {
+    const Writer w(lookup);
+    ExplanationTexts texts;
+    switch (explanation.kind) {
+    case ExplanationKind::Solved:
+        texts.title = w.Text("ExplainTitleSolved");
+        texts.look = w.Text("ExplainSolved");
+        return texts;
+    case ExplanationKind::NoStep:
+        texts.title = w.Text("ExplainTitleNoStep");
+        texts.look = w.Text("ExplainNoStep");
+        return texts;
+    case ExplanationKind::Mistake: {
+        const CellDigit& wrong = explanation.placements.at(0);
+        texts.title = w.Text("ExplainTitleMistake");
+        texts.look = w.Format("ExplainLookMistake", {w.Unit(explanation.lookUnits.at(0))});
+        texts.reveal = w.Format("ExplainShowMistake", {CellName(wrong.cell), std::to_string(wrong.digit)});
+        return texts;
+    }
+    case ExplanationKind::Step:
+        break;
+    }
+    texts.title = w.Text(TechniqueNameId(explanation.technique));
+    texts.look = LookText(explanation, w);
+    texts.reveal = RevealText(explanation, w);
+    if (!explanation.silentTechniques.empty()) {
+        std::vector<std::string> names;
+        for (Technique technique : explanation.silentTechniques)
+            names.push_back(w.Text(TechniqueNameId(technique)));
+        texts.reveal += " " + w.Format("ExplainSilent", {Join(names, ", ")});
+    }
+    texts.look = Capitalised(texts.look);
+    texts.reveal = Capitalised(texts.reveal);
+    return texts;
+}
+
+} // namespace ingame::explain
