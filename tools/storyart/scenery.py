@@ -37,7 +37,7 @@ def moon(p, cx, cy, r, glow=1.0, phase=1.0, waxing=True, veil=0.0):
     if phase >= 1.0:
         p.add(circle(cx, cy, r, face))
         seas = [(-0.3, -0.2, 0.22), (0.25, 0.1, 0.16), (-0.05, 0.35, 0.12), (0.35, -0.35, 0.09), (-0.45, 0.2, 0.08)]
-        p.add(group([circle(cx + dx * r, cy + dy * r, s * r, "#aeb6cc", opacity="0.45") for dx, dy, s in seas]))
+        p.add(group([circle(cx + dx * r, cy + dy * r, s * r, "#aeb6cc", opacity="0.3") for dx, dy, s in seas]))
     else:
         k = abs(1 - 2 * phase)
         side = 1 if waxing else 0
@@ -245,3 +245,25 @@ def log(x, y, length, thick, angle, colour, end):
            ellipse(ex, ey, thick * 0.22, thick * 0.48, end, transform="rotate(%s %s %s)" % (num(angle), num(ex),
                                                                                           num(ey)))]
     return group(out)
+
+
+def mountain(p, peak, left, right, colour, cap="#eef1f8", cap_depth=0.24, shade=None):
+    """A mountain from its peak down to two base points, with a jagged snowcap and an optional shaded flank."""
+    (px, py), (lx, ly), (rx, ry) = peak, left, right
+    p.add(path("M %s,%s L %s,%s L %s,%s Z" % (num(lx), num(ly), num(px), num(py), num(rx), num(ry)), colour))
+    if shade:
+        mx = px + (rx - px) * 0.15
+        p.add(path("M %s,%s L %s,%s L %s,%s Z" % (num(px), num(py), num(rx), num(ry), num(mx), num(ry)), shade,
+                   opacity="0.5"))
+    if cap:
+        t = cap_depth
+        ax, ay = px + (lx - px) * t, py + (ly - py) * t
+        bx, by = px + (rx - px) * t, py + (ry - py) * t
+        pts = [(px, py), (bx, by)]
+        for i in range(1, 5):
+            f = i / 5
+            x = bx + (ax - bx) * f
+            y = by + (ay - by) * f + (-1 if i % 2 else 1) * abs(by - py) * 0.22
+            pts.append((x, y))
+        pts.append((ax, ay))
+        p.add(path(polyline_path(pts), cap))

@@ -1,10 +1,20 @@
 # The twelve story pictures, one function a page, each showing the place, weather and characters of its text.
+import math
+
 import characters as ch
-from scenery import (NIGHT, band, bare_tree, cloud, crystal, fireflies, hills, log, moon, paw_print, pine, rain,
+from scenery import (NIGHT, bare_tree, cloud, crystal, fireflies, hills, log, moon, mountain, paw_print, pine, rain,
                      reeds, ridge, ripples, rock, snow, sparkle, stars, thorn_bush)
 from svgkit import Picture, circle, ellipse, group, num, path, rect, smooth_path
 
 W, H = 1080, 1440
+
+
+def bezier(seg, t):
+    """A point of a cubic Bezier segment."""
+    (x0, y0), (x1, y1), (x2, y2), (x3, y3) = seg
+    u = 1 - t
+    return (u ** 3 * x0 + 3 * u * u * t * x1 + 3 * u * t * t * x2 + t ** 3 * x3,
+            u ** 3 * y0 + 3 * u * u * t * y1 + 3 * u * t * t * y2 + t ** 3 * y3)
 
 
 def page(index, comment):
@@ -63,11 +73,13 @@ def page1():
     p.add(path("M 0,1260 C 200,1230 420,1250 600,1300 C 760,1340 900,1330 1080,1300 L 1080,1440 L 0,1440 Z",
                "#162046"))
     p.add(reeds(p, 880, 1070, 1300, 220, "#0c1433"))
-    p.add(group([circle(360 + dx, 1170 + dy, r, "#dfe6ff", opacity="0.8") for dx, dy, r in
+    p.add(group([circle(230 + dx, 1200 + dy, r, "#dfe6ff", opacity="0.8") for dx, dy, r in
                  [(-90, -40, 7), (-120, 10, 5), (100, -60, 6), (130, -10, 5), (-60, -90, 5), (60, -100, 6)]]))
-    p.add(path("M 210,1280 q 30,-40 60,0 M 470,1270 q 30,-40 60,0", "none", stroke="#dfe6ff", stroke_width="5",
+    p.add(path("M 90,1300 q 30,-40 60,0 M 330,1300 q 30,-40 60,0", "none", stroke="#dfe6ff", stroke_width="5",
                stroke_linecap="round", opacity="0.6"))
-    p.add(ch.cub(p, "stand", 360, 1320, 1.6, "closed", head_turn=-6))
+    p.add(ch.cub(p, "stand", 220, 1340, 1.4, "closed", head_turn=-6))
+    p.add(group([ellipse(200 + dx, 1300 + dy, 4, 7, "#dfe6ff", opacity="0.8") for dx, dy in
+                 [(-40, 10), (10, 20), (60, 5), (-80, -10)]]))
     return p
 
 
@@ -103,8 +115,7 @@ def page3():
     p.add(cloud(300, 260, 760, "#3a4470"))
     p.add(cloud(820, 200, 640, "#333d68"))
     p.add(cloud(560, 360, 900, "#2a3358", opacity="0.9"))
-    p.add(path("M 360,900 L 560,560 L 620,640 L 680,590 L 860,900 Z", "#3a4678", opacity="0.6"))
-    p.add(path("M 560,560 L 598,624 L 620,640 L 648,612 L 680,590 L 620,606 Z", "#8f9ac0", opacity="0.45"))
+    mountain(p, (600, 570), (340, 910), (880, 910), "#323d6c", cap="#6f7aa6")
     hills(p, 900, 30, [(0, "#2e3a6a"), (100, "#222c56")])
     ridge(p, [(-20, 1030), (300, 1000), (700, 1040), (1100, 1010)], [(0, "#26315e"), (100, "#151c3c")])
     rain(p, 260, top=0, bottom=1440, length=80)
@@ -126,8 +137,7 @@ def page4():
     p.add(rect(0, 0, W, 760, p.linear([(0, "#5b6fb0"), (55, "#a9b6de"), (100, "#f2d6c4")])))
     moon(p, 860, 170, 55, glow=0.3)
     p.add(cloud(250, 200, 380, "#ffffff", opacity="0.5"))
-    p.add(path("M 420,700 L 640,300 L 700,380 L 740,340 L 960,700 Z", "#7d8cc4"))
-    p.add(path("M 640,300 L 680,390 L 700,380 L 740,340 L 700,350 Z", "#f4f6ff"))
+    mountain(p, (650, 300), (400, 720), (960, 720), "#7d8cc4", cap="#f4f6ff", shade="#5a68a6")
     hills(p, 690, 25, [(0, "#6a7bb8"), (100, "#4a5a99")], bottom=800)
     # far bank: thorny bushes and fallen trees
     p.add(path("M -20,740 C 200,720 500,730 760,760 C 900,775 1000,770 1100,760 L 1100,860 L -20,860 Z",
@@ -153,11 +163,12 @@ def page4():
     p.add(path("M -20,1280 C 200,1250 500,1270 760,1300 C 900,1320 1000,1310 1100,1300 L 1100,1440 L -20,1440 Z",
                "#24305e"))
     p.add(rock(160, 1330, 240, 80, "#1c2650"))
-    p.add(ch.cub(p, "leap", 560, 1070, 1.45, "open", tilt=-10))
-    head = ch.cub_head_point("leap", 560, 1070, 1.45, tilt=-10)
+    p.add(ch.cub(p, "leap", 560, 990, 1.45, "open", tilt=-10))
+    head = ch.cub_head_point("leap", 560, 990, 1.45, tilt=-10)
     p.add(ch.pim(p, head[0], head[1] + 6, 1.4, halo=0.7))
     p.add(group([circle(540 + dx, 1110 + dy, r, "#e6eeff", opacity="0.85") for dx, dy, r in
                  [(-150, 10, 8), (-120, -30, 6), (-180, -20, 5), (-90, 20, 6)]]))
+    p.add(ellipse(560, 1070, 140, 16, "#e6eeff", opacity="0.35"))
     return p
 
 
@@ -168,18 +179,17 @@ def page5():
     p.add(rect(0, 0, W, H, p.linear([(0, "#0b1433"), (60, "#24357a"), (100, "#3e56a6")])))
     stars(p, 90, 0, 700)
     moon(p, 560, 520, 240)
-    p.add(path("M 120,1000 L 470,560 L 540,640 L 600,580 L 980,1000 Z", "#2a3a78"))
-    p.add(path("M 470,560 L 520,650 L 540,640 L 570,620 L 600,580 L 560,600 Z", "#eef1f8", opacity="0.9"))
+    mountain(p, (540, 560), (100, 1010), (1000, 1010), "#2a3a78", cap="#dfe6f5", shade="#1c2a60", cap_depth=0.18)
     hills(p, 980, 40, [(0, "#22326c"), (100, "#162250")])
     for x, h in [(60, 300), (150, 240), (930, 280), (1030, 330)]:
         p.add(pine(x, 1130, h, "#0e1638"))
     ridge(p, [(-20, 1150), (300, 1120), (700, 1140), (1100, 1110)], [(0, "#1d2a5c"), (100, "#0d1533")])
     p.add(path("M 300,1440 C 420,1320 520,1260 600,1200 C 660,1160 700,1130 760,1110", "none", stroke="#3d4f92",
                stroke_width="60", stroke_linecap="round"))
-    p.add(ch.pim_light(p, 700, 1120, 260, 0.35))
+    p.add(ch.pim_light(p, 820, 1060, 260, 0.35))
     p.add(ch.cub(p, "walk", 470, 1340, 1.5, "open", head_turn=-14))
-    p.add(ch.pim(p, 700, 1120, 2.0, halo=1.5))
-    p.add(path("M 700,1120 C 660,1150 620,1140 600,1180", "none", stroke="#f4ff9c", stroke_width="4",
+    p.add(ch.pim(p, 820, 1060, 2.0, halo=1.5))
+    p.add(path("M 800,1070 C 760,1110 720,1100 690,1150", "none", stroke="#f4ff9c", stroke_width="4",
                stroke_dasharray="2 14", stroke_linecap="round", opacity="0.8"))
     return p
 
@@ -194,7 +204,7 @@ def page6():
     p.add(cloud(720, 230, 460, "#1c2550"))
     p.add(cloud(300, 180, 420, "#1a2249", opacity="0.9"))
     for x, h in [(40, 760), (200, 640), (880, 700), (1040, 800), (330, 560), (760, 600)]:
-        p.add(pine(x, 1020, h, "#0a1230", snow="#c9d3ee"))
+        p.add(pine(x, 1020, h, "#0a1230", snow="#7f8cbc"))
     # a big shape among the far trees: the one who follows
     p.add(path("M 720,1010 C 700,900 760,840 840,850 C 900,858 930,900 940,1010 Z", "#05081a", opacity="0.9"))
     p.add(circle(770, 900, 9, "#d9c27a", opacity="0.7"))
@@ -204,7 +214,7 @@ def page6():
         s = 70 * (1.1 - i * 0.12)
         p.add(paw_print(x, y, s, "#6f7db0", opacity="0.9"))
     p.add(bare_tree(170, 1020, 200, "#0a1230", width=10))
-    p.add(path("M 300,1290 l 90,-30 M 330,1284 l 20,-30 M 560,1200 l -80,-20 M 520,1190 l 10,-26 M 760,1130 l 70,10",
+    p.add(path("M 300,1290 l 90,-30 M 330,1284 l 20,-30 M 560,1200 l -80,-20 M 520,1190 l 10,-26",
                "none", stroke="#3a2f3f", stroke_width="12", stroke_linecap="round"))
     p.add(ch.cub(p, "brace", 760, 1330, 1.5, "sad", flip=True, head_turn=10))
     head = ch.cub_head_point("brace", 760, 1330, 1.5, flip=True, head_turn=10)
@@ -274,22 +284,31 @@ def page9():
     p = page(9, "into the dark cave: in the dripping cave Pim glows with all her might and the crystals scatter "
                 "her light like a sky full of stars; a fresh wind comes from the far opening")
     p.add(rect(0, 0, W, H, "#05081a"))
-    p.add(ellipse(860, 640, 120, 160, p.radial([(0, "#6f86c9", 0.7), (100, "#24336e", 0)])))
-    p.add(ellipse(860, 660, 60, 90, "#2a3a78", opacity="0.8"))
-    p.add(path("M 820,640 q 30,-10 60,0 M 830,690 q 30,-10 50,0", "none", stroke="#c9d4f5", stroke_width="4",
-               stroke_linecap="round", opacity="0.6"))
+    p.add(path("M 770,780 C 770,660 810,590 860,590 C 910,590 950,660 950,780 Z",
+               p.radial([(0, "#8ea2dc"), (70, "#4a5fa8"), (100, "#2a3a78")], cy="70%")))
+    p.add(group([circle(830 + dx, 640 + dy, 2.5, "#fff4dc") for dx, dy in [(0, 0), (40, 30), (70, -10), (20, 70)]]))
+    p.add(path("M 760,700 q -40,-14 -90,0 M 770,740 q -50,-16 -120,4 M 760,660 q -30,-10 -70,2", "none",
+               stroke="#c9d4f5", stroke_width="5", stroke_linecap="round", opacity="0.55"))
     p.add(ch.pim_light(p, 520, 900, 620, 0.42))
+    walls = [((80, 1300), (40, 900), (120, 420), (420, 300)), ((420, 300), (640, 220), (900, 330), (980, 560)),
+             ((980, 560), (1040, 760), (1030, 1060), (1000, 1300))]
     cave = ("M -20,-20 L 1100,-20 L 1100,1440 L -20,1440 Z M 80,1300 C 40,900 120,420 420,300 C 640,220 900,330 "
             "980,560 C 1040,760 1030,1060 1000,1300 Z")
     p.add(path(cave, "#0c1230", fill_rule="evenodd"))
     p.add(path("M 80,1300 C 300,1250 700,1240 1000,1300 L 1000,1440 L 80,1440 Z", "#141c44"))
     light = [("#7fd6ff", "#e8fbff"), ("#b99cff", "#f1e9ff"), ("#8ff0d8", "#ecfff9")]
-    for i, (x, base, h, tilt) in enumerate([(150, 1290, 150, 10), (210, 1300, 100, -12), (930, 1290, 170, -8),
-                                            (880, 1300, 110, 14), (260, 420, 120, 160), (420, 330, 90, 185),
-                                            (700, 330, 110, 175), (880, 480, 100, 200), (110, 800, 110, 80),
-                                            (1000, 900, 120, -80), (600, 1290, 80, 6)]):
-        c, l = light[i % 3]
-        p.add(crystal(x, base, h, c, l, tilt))
+    k = 0
+    for seg, ts in zip(walls, [(0.15, 0.2, 0.45, 0.52, 0.8), (0.15, 0.4, 0.46, 0.75), (0.3, 0.36, 0.6, 0.85, 0.9)]):
+        for t in ts:
+            x, y = bezier(seg, t)
+            angle = math.degrees(math.atan2(540 - x, y - 820))
+            c, l = light[k % 3]
+            p.add(crystal(x, y, 70 + (k * 37) % 90, c, l, angle))
+            k += 1
+    for x, h in [(150, 150), (200, 100), (930, 170), (880, 110), (600, 80)]:
+        c, l = light[k % 3]
+        p.add(crystal(x, 1300, h, c, l, (k * 13) % 30 - 15))
+        k += 1
     p.add(group([sparkle(p.rng.uniform(120, 960), p.rng.uniform(320, 1200), p.rng.uniform(6, 16), "#ffffff",
                          opacity=p.rng.choice(["0.5", "0.8", "1"])) for _ in range(70)]))
     p.add(path("M 380,330 l 0,40 M 600,300 l 0,60 M 760,360 l 0,36", "none", stroke="#9fc4ff", stroke_width="5",
@@ -307,11 +326,9 @@ def page10():
     p.add(rect(0, 0, W, H, p.linear([(0, "#0b1433"), (60, "#22337a"), (100, "#3b52a0")])))
     stars(p, 90, 0, 600)
     moon(p, 740, 240, 160)
-    p.add(path("M 60,1440 L 520,420 L 600,500 L 640,460 L 1100,1200 L 1100,1440 Z", "#3a4c8e"))
-    p.add(path("M 520,420 L 560,520 L 600,500 L 640,460 L 700,560 L 640,540 L 600,560 L 560,600 L 500,520 Z",
-               "#eef1f8"))
-    p.add(ellipse(580, 470, 160, 90, p.radial([(0, "#ffffff", 0.6), (100, "#ffffff", 0)])))
-    p.add(path("M 520,420 L 60,1440 L 300,1440 L 470,700 Z", "#2a3a78"))
+    p.add(path("M 1100,1200 L 1100,1440 L 900,1440 Z", "#3a4c8e"))
+    mountain(p, (560, 420), (-200, 1700), (1300, 1600), "#3a4c8e", cap="#eef1f8", shade="#2a3a78", cap_depth=0.14)
+    p.add(ellipse(560, 470, 190, 110, p.radial([(0, "#ffffff", 0.6), (100, "#ffffff", 0)])))
     p.add(path(smooth_path([(260, 1440), (430, 1240), (700, 1130), (480, 960), (650, 800), (560, 640), (590, 520)]),
                "none", stroke="#cfd8f0", stroke_width="34", stroke_linecap="round", opacity="0.85"))
     snow(p, 90, 0, 1440, wind=-2.5)
