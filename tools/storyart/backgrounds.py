@@ -57,3 +57,19 @@ def window_icon():
     p.add(ch.cub(p, "sit", 112, 200, 0.62, "open", head_turn=-10))
     p.add(ch.pim(p, 192, 150, 0.9, halo=0.6, flip=True))
     return p
+
+
+def character_sheet():
+    """The character sheet's reference poses side by side, flat, for docs/character-sheet.png."""
+    p = Picture("Character sheet: Lou standing, walking, bracing, sitting, curled up crying, leaping and howling; "
+                "Pim the firefly; the thin bear", 2300, 760, seed=5)
+    p.add(rect(0, 0, 2300, 760, "#1c2b5e"))
+    p.add(rect(0, 330, 2300, 430, "#24356e"))
+    for i, (pose, face, turn) in enumerate([("stand", "open", 0), ("walk", "open", 0), ("brace", "sad", 0),
+                                            ("sit", "open", 0), ("curl", "crying", 0), ("leap", "open", 0),
+                                            ("sit", "howl", -48)]):
+        p.add(ch.cub(p, pose, 200 + i * 315, 310 if pose != "leap" else 330, 1.0, face, head_turn=turn))
+    p.add(ch.pim(p, 300, 560, 3.0, halo=1.4))
+    p.add(ch.pim(p, 520, 600, 1.5, halo=1.0, flip=True))
+    p.add(ch.bear(p, 1450, 730, 1.0, flip=True))
+    return p

@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 # storyart: writes the story illustrations, the full-screen backgrounds and the window icon from the character sheet.
 """Usage: storyart.py [--check] [ART_DIR]
+       storyart.py --sheet FILE.svg
 
 Writes assets/art/illust/illust00..11.svg, assets/art/ui/bg-night.svg, bg-title.svg and icon-window.svg, posing
 Lou, Pim and the bear from characters.svg and copying every part flat into each file. With --check nothing is
 written: the files on disk are compared with what would be written and the stale ones are listed (exit code 1).
+--sheet writes the reference poses of the character sheet as one flat picture (docs/character-sheet.png is
+artsheet --one of it at 2300 px).
 """
 import os
 import sys
@@ -30,7 +33,11 @@ def outputs():
 
 
 def main(argv):
-    """Writes or checks the generated art."""
+    """Writes or checks the generated art, or writes the character sheet's reference poses (--sheet FILE.svg)."""
+    if len(argv) == 2 and argv[0] == "--sheet":
+        with open(argv[1], "w", encoding="utf-8") as out:
+            out.write(backgrounds.character_sheet().text())
+        return 0
     check = "--check" in argv
     rest = [a for a in argv if a != "--check"]
     art_dir = rest[0] if rest else os.path.join(ROOT, "assets", "art")
