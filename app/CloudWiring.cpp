@@ -7,6 +7,8 @@
 #include "game/screens/title/TitleManager.h"
 
 #ifdef SUDOKU_HAVE_CLOUD
+#include "engine/core/Log.h"
+#include "services/cloud/CloudConfigFile.h"
 #include "services/cloud/CloudRecords.h"
 #include "services/cloud/FirebaseManager.h"
 #endif
@@ -64,8 +66,18 @@ std::optional<cloud::LocalProfile> PlayerProfile(const std::filesystem::path& da
 
 void WireCloud(const std::filesystem::path& dataFolder) {
 #ifdef SUDOKU_HAVE_CLOUD
-    firebase = std::make_unique<cloud::FirebaseManager>(cloud::CloudSettings::FromEnvironment(), records,
-                                                        PlayerProfile(dataFolder));
+    // The release values, then the player's settings file, then the environment.
+    std::string problem;
+    auto fromFile =
+        cloud::ReadCloudConfigFile(cloud::DefaultCloudConfigPath(), cloud::CloudSettings::Release(), problem);
+    if (!problem.empty()) engine::Log::Error("cloud settings file not used: " + problem);
+    auto settings = cloud::CloudSettings::FromEnvironment(fromFile);
+    const bool offered = settings.SignInConfigured();
+    if (!offered)
+        engine::Log::Info(settings.configError.empty()
+                              ? "cloud: no cloud project configured; sign-in is not offered"
+                              : "cloud: settings not usable (" + settings.configError + "); sign-in is not offered");
+    firebase = std::make_unique<cloud::FirebaseManager>(settings, records, PlayerProfile(dataFolder));
 #ifdef SUDOKU_HAVE_REVIEW
     firebase->showReview = [] {
         static review::DesktopReviewService service(review::DesktopReviewSettings::FromEnvironment());
@@ -98,6 +110,14 @@ void WireCloud(const std::filesystem::path& dataFolder) {
         if (cloud::FirebaseManager::Instance) cloud::FirebaseManager::Instance->LoadFireStoreData();
     };
     title.isLoaded = [] { return cloud::FirebaseManager::Instance && cloud::FirebaseManager::Instance->isLoaded; };
+    title.signInOffered = [offered] { return offered; };
+    screens::ScreenHooks::Get().isCloudSignInOffered = [offered] { return offered; };
+    title.signInFailure = [] {
+        auto* manager = cloud::FirebaseManager::Instance;
+        if (!manager || !manager->lastSignInStatus || *manager->lastSignInStatus == cloud::SignInStatus::Success)
+            return 0;
+        return *manager->lastSignInStatus == cloud::SignInStatus::Canceled ? 2 : 1;
+    };
 #else
     (void)dataFolder;
 #endif

@@ -55,6 +55,12 @@ bool IsValidHostPort(std::string_view hostPort) {
     return true;
 }
 
+bool CloudSettings::SignInConfigured() const {
+    if (!configError.empty()) return false;
+    if (AuthEmulator()) return true;
+    return !apiKey.empty() && !oauthClientId.empty();
+}
+
 std::string CloudSettings::DatabasePath() const { return "projects/" + projectId + "/databases/" + databaseId; }
 
 CloudSettings CloudSettings::Release() {

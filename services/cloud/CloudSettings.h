@@ -36,6 +36,8 @@ struct CloudSettings {
     bool AuthEmulator() const { return !authEmulatorHost.empty(); }
     /// Whether the document client talks to the local emulator (insecure channel, emulator headers).
     bool DocumentEmulator() const { return !documentEmulatorHost.empty(); }
+    /// Whether a sign-in can work: settings valid, and the local emulator or an API key with a desktop OAuth client.
+    bool SignInConfigured() const;
     /// "projects/{projectId}/databases/{databaseId}".
     std::string DatabasePath() const;
 

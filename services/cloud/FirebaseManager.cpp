@@ -67,6 +67,7 @@ void FirebaseManager::LoginEvent() {
     }
     if (signInRunning) return;
     signInRunning = true;
+    lastSignInStatus.reset(); // this attempt's outcome, not an earlier one's
     credentials.Obtain([this, alive = std::weak_ptr<bool>(alive)](const Result<IdpCredential>& result) {
         if (alive.expired()) return;
         signInRunning = false;
@@ -88,8 +89,10 @@ void FirebaseManager::CheckGoogleAuth() {
     if (auth.CurrentUser()) return; // stays signed in as that user
     IdpCredential used = *credential;
     credential.reset();
-    // The user arrives through the state notification; a failure is logged by the client and changes nothing.
-    auth.SignInWithIdp(std::move(used), [](const Result<CloudUser>&) {});
+    // The user arrives through the state notification; a failure is logged by the client and told to the title.
+    auth.SignInWithIdp(std::move(used), [this, alive = std::weak_ptr<bool>(alive)](const Result<CloudUser>& result) {
+        if (!alive.expired() && !result.Ok()) lastSignInStatus = SignInStatus::InternalError;
+    });
 }
 
 void FirebaseManager::GuestLogin() {

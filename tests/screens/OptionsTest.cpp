@@ -124,21 +124,31 @@ TEST_F(OptionsTest, AnUnknownDeviceLanguageBecomesEnglishWhenThePanelOpens) {
 
 struct LoginCase {
     std::optional<int> login;
+    bool offered; ///< a cloud project is configured
     bool shown;
 };
 
-TEST_F(OptionsTest, SignInButtonOnlyWhenNotSignedIn) {
-    const LoginCase cases[] = {{std::nullopt, true}, {-1, true}, {0, true}, {1, false}};
+TEST_F(OptionsTest, SignInButtonOnlyWhenOfferedAndNotSignedIn) {
+    const LoginCase cases[] = {{std::nullopt, true, true}, {-1, true, true},   {0, true, true},
+                               {1, true, false},           {-1, false, false}, {std::nullopt, false, false}};
     for (const auto& c : cases) {
         TearDown();
         SetUp();
+        Hooks().isCloudSignInOffered = [offered = c.offered] { return offered; };
         if (c.login) Seed("Login", *c.login);
         OpenPanel();
-        EXPECT_EQ(ActiveAt(column + "/Google"), c.shown) << (c.login ? *c.login : 99);
+        EXPECT_EQ(ActiveAt(column + "/Google"), c.shown) << (c.login ? *c.login : 99) << " offered " << c.offered;
     }
+    // A build without the cloud sets no hook at all: no sign-in either.
+    TearDown();
+    SetUp();
+    Seed("Login", -1);
+    OpenPanel();
+    EXPECT_FALSE(ActiveAt(column + "/Google"));
 }
 
 TEST_F(OptionsTest, SignInForgetsTheChoiceAndGoesToTheTitle) {
+    Hooks().isCloudSignInOffered = [] { return true; };
     Seed("Login", -1);
     OpenPanel();
     Tap(column + "/Google");

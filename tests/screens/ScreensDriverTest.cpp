@@ -283,6 +283,7 @@ TEST(ScreensDriverTest, SignInIsOfferedWheneverNobodyIsSignedInEvenIfLoginSaysLo
     auto records = Player(3);
     records.push_back({"Login", 1}); // loaded in an earlier run, whose sign-in was not kept
     SeedPrefs(data.Path(), records);
+    testing_support::UseCloudSettingsFile(data.Path() / "config", "api-key = key-1\noauth-client-id = 1234\n");
     DriverSession game(data.Path(), {"--scene", "02.Main"});
     game.Expect("waitfor 02.Main");
     game.Expect("tap Canvas/Header/Options");

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -143,6 +144,20 @@ const nlohmann::json* DriverSession::FindNode(const nlohmann::json& dump, const 
     for (auto& node : dump["nodes"])
         if (node["path"] == path) return &node;
     return nullptr;
+}
+
+void UseNoCloudProject(const std::filesystem::path& configHome) {
+    for (const char* name : {"FIREBASE_AUTH_EMULATOR_HOST", "FIRESTORE_EMULATOR_HOST", "SUDOKU_CLOUD_API_KEY",
+                             "SUDOKU_OAUTH_CLIENT_ID", "SUDOKU_OAUTH_CLIENT_SECRET"})
+        unsetenv(name);
+    std::filesystem::create_directories(configHome);
+    setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
+}
+
+void UseCloudSettingsFile(const std::filesystem::path& configHome, const std::string& lines) {
+    UseNoCloudProject(configHome);
+    std::filesystem::create_directories(configHome / "sudoku-story");
+    std::ofstream(configHome / "sudoku-story" / "cloud.conf") << lines;
 }
 
 } // namespace testing_support

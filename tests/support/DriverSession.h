@@ -71,4 +71,12 @@ struct SeedValue {
 /// Writes preferences into the data folder's store before the game starts (records of a returning player...).
 void SeedPrefs(const std::filesystem::path& dataDir, const std::vector<std::pair<std::string, SeedValue>>& values);
 
+/// For games started after this call: no cloud project anywhere (no emulator, no keys in the environment, an empty
+/// settings folder at `configHome`), so sign-in must not be offered.
+void UseNoCloudProject(const std::filesystem::path& configHome);
+
+/// For games started after this call: the cloud project comes only from the settings file
+/// `configHome/sudoku-story/cloud.conf`, which gets `lines`; the environment's cloud variables are cleared.
+void UseCloudSettingsFile(const std::filesystem::path& configHome, const std::string& lines);
+
 } // namespace testing_support

@@ -1,13 +1,20 @@
-// The title screen under the driver: first choice, guest path, returning player, labels, the sign-in countdown.
+// The title screen under the driver: sign-in offered only where configured, guest path, returning player, labels,
+// a failed sign-in said at once, the countdown of one that hangs.
 #include "DriverSession.h"
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <cstdlib>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using testing_support::DriverSession;
 using testing_support::SeedPrefs;
 using testing_support::TempDir;
+using testing_support::UseCloudSettingsFile;
+using testing_support::UseNoCloudProject;
 
 namespace {
 const nlohmann::json& Node(const nlohmann::json& dump, const std::string& path) {
@@ -19,8 +26,73 @@ const nlohmann::json& Node(const nlohmann::json& dump, const std::string& path) 
 bool Visible(const nlohmann::json& dump, const std::string& path) { return Node(dump, path)["visible"].get<bool>(); }
 bool Active(const nlohmann::json& dump, const std::string& path) { return Node(dump, path)["active"].get<bool>(); }
 
+/// A configured cloud project, as a player writes it in the settings file.
+const char* const kProjectFile = "# my cloud project\nproject-id = demo-title\napi-key = key-1\n"
+                                 "oauth-client-id = 1234.apps.example\n";
+const char* const kFailedText = "Sign-in failed. You can play as a guest and try again later from the options.";
+
+/// A local TCP port: `listening` keeps a socket that takes connections and never answers; otherwise the port is
+/// closed again, so connecting to it is refused at once.
+class LocalPort {
+public:
+    explicit LocalPort(bool listening) {
+        fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        bind(fd, reinterpret_cast<sockaddr*>(&address), size);
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+        port = ntohs(address.sin_port);
+        if (listening) {
+            listen(fd, 8);
+        } else {
+            close(fd);
+            fd = -1;
+        }
+    }
+    ~LocalPort() {
+        if (fd >= 0) close(fd);
+    }
+    std::string HostPort() const { return "127.0.0.1:" + std::to_string(port); }
+
+private:
+    int fd = -1;
+    int port = 0;
+};
+
+TEST(TitleTest, WithoutACloudProjectOnlyGuestPlayIsOffered) {
+    TempDir data;
+    UseNoCloudProject(data.Path() / "config");
+    DriverSession game(data.Path(), {"--scene", "01.Title"});
+    game.Expect("waitfor 01.Title");
+    game.Expect("wait 2.1");
+    auto choice = game.Dump();
+    EXPECT_FALSE(Active(choice, "Canvas/LoginPanel/GoogleLogin"));
+    EXPECT_TRUE(Visible(choice, "Canvas/LoginPanel/GuestLogin"));
+    // The guest button stands alone in the middle of the panel.
+    auto panel = Node(choice, "Canvas/LoginPanel")["rect"];
+    auto guest = Node(choice, "Canvas/LoginPanel/GuestLogin")["rect"];
+    EXPECT_NEAR(guest[0].get<double>() + guest[2].get<double>() / 2,
+                panel[0].get<double>() + panel[2].get<double>() / 2, 1.0);
+    EXPECT_NE(game.Command("tap Canvas/LoginPanel/GoogleLogin"), "ok");
+    game.Expect("tap Canvas/LoginPanel/GuestLogin");
+    game.Expect("wait 0.6");
+    EXPECT_TRUE(Active(game.Dump(), "Canvas/TopStartButton/StartButton"));
+}
+
+TEST(TitleTest, ABrokenSettingsFileOffersOnlyGuestPlay) {
+    TempDir data;
+    UseCloudSettingsFile(data.Path() / "config", "api-key = key-1\noauth-client-id = 1234\nproject id: demo\n");
+    DriverSession game(data.Path(), {"--scene", "01.Title"});
+    game.Expect("waitfor 01.Title");
+    game.Expect("wait 2.1");
+    EXPECT_FALSE(Active(game.Dump(), "Canvas/LoginPanel/GoogleLogin"));
+}
+
 TEST(TitleTest, AFirstVisitOffersBothChoicesAndTheGuestGoesOnWithoutTheCloud) {
     TempDir data;
+    UseCloudSettingsFile(data.Path() / "config", kProjectFile);
     DriverSession game(data.Path(), {"--scene", "01.Title"});
     game.Expect("waitfor 01.Title");
     game.Expect("wait 2.1");
@@ -50,6 +122,7 @@ TEST(TitleTest, LoginLabelsAreKoreanOnlyForKorean) {
         {23, "구글\n로그인", "게스트"}, {10, "Google\nLogin", "Guest"}, {22, "Google\nLogin", "Guest"}};
     for (const auto& c : cases) {
         TempDir data;
+        UseCloudSettingsFile(data.Path() / "config", kProjectFile);
         SeedPrefs(
             data.Path(),
             {{"Option", "1_1_" + std::to_string(c.language) + "_0_0_0"}, {"User", "0_5_0"}, {"TermsOfService", 1}});
@@ -77,27 +150,52 @@ TEST(TitleTest, AReturningPlayerGetsTheStartButtonAfterTheEntrance) {
     EXPECT_EQ(after["prefs"]["Login"], -1);
 }
 
-TEST(TitleTest, ASignInThatNeverFinishesCountsDownAndPlaysOnAsAGuest) {
-    // No sign-in service configured: the sign-in cannot finish (the local emulators may be running for others).
-    unsetenv("FIREBASE_AUTH_EMULATOR_HOST");
-    unsetenv("FIRESTORE_EMULATOR_HOST");
+TEST(TitleTest, AFailedSignInIsSaidAtOnceInThePlayersLanguage) {
+    struct Case {
+        int language;
+        const char* message;
+    };
+    const Case cases[] = {{10, kFailedText},
+                          {23, "로그인에 실패했습니다. 게스트로 플레이하고 나중에 옵션에서 다시 시도할 수 있어요."}};
+    for (const auto& c : cases) {
+        TempDir data;
+        LocalPort refused(false);
+        UseNoCloudProject(data.Path() / "config");
+        setenv("FIREBASE_AUTH_EMULATOR_HOST", refused.HostPort().c_str(), 1); // configured, but nobody answers
+        SeedPrefs(data.Path(), {{"Option", "1_1_" + std::to_string(c.language) + "_0_0_0"}, {"TermsOfService", 1}});
+        DriverSession game(data.Path(), {"--scene", "01.Title", "--realtime"});
+        game.Expect("waitfor 01.Title");
+        game.Expect("wait 2.1");
+        game.Expect("tap Canvas/LoginPanel/GoogleLogin");
+        game.Expect("wait 1.5");
+        auto said = game.Dump();
+        EXPECT_EQ(Node(said, "Canvas/LoadingPanel/Message")["text"], c.message) << c.language;
+        EXPECT_EQ(Node(said, "Canvas/LoadingPanel/Countdown")["text"], "") << c.language; // no countdown
+        EXPECT_EQ(said["prefs"]["Login"], -1);
+        game.Expect("wait 3.2");
+        EXPECT_TRUE(Active(game.Dump(), "Canvas/TopStartButton/StartButton")) << c.language;
+    }
+}
+
+TEST(TitleTest, ASignInThatHangsCountsDownThenSaysItFailed) {
     TempDir data;
-    DriverSession game(data.Path(), {"--scene", "01.Title"});
+    LocalPort silent(true); // takes the connection and never answers: the call runs into its deadline
+    UseNoCloudProject(data.Path() / "config");
+    setenv("FIREBASE_AUTH_EMULATOR_HOST", silent.HostPort().c_str(), 1);
+    DriverSession game(data.Path(), {"--scene", "01.Title", "--realtime"});
     game.Expect("waitfor 01.Title");
     game.Expect("wait 2.1");
     game.Expect("tap Canvas/LoginPanel/GoogleLogin");
     game.Expect("wait 1.05");
-    EXPECT_EQ(Node(game.Dump(), "Canvas/LoadingPanel/Countdown")["text"], "(20)");
-    game.Expect("wait 10");
-    EXPECT_EQ(Node(game.Dump(), "Canvas/LoadingPanel/Countdown")["text"], "(10)");
-    game.Expect("wait 10");
-    auto last = game.Dump();
-    EXPECT_EQ(Node(last, "Canvas/LoadingPanel/Countdown")["text"], "(0)");
-    EXPECT_EQ(last["prefs"]["Login"], -1); // written as the countdown ends
-    EXPECT_FALSE(Active(last, "Canvas/TopStartButton/StartButton"));
-    game.Expect("wait 1.05"); // about 22 s after the press
-    auto ready = game.Dump();
-    EXPECT_EQ(ready["prefs"]["Login"], -1);
-    EXPECT_TRUE(Active(ready, "Canvas/TopStartButton/StartButton"));
+    auto waiting = game.Dump();
+    EXPECT_EQ(Node(waiting, "Canvas/LoadingPanel/Countdown")["text"], "(20)");
+    EXPECT_EQ(Node(waiting, "Canvas/LoadingPanel/Message")["text"], "Signing in…");
+    EXPECT_FALSE(waiting["prefs"].contains("Login"));
+    game.Expect("wait 11"); // past the 10 s deadline of a call
+    auto failed = game.Dump();
+    EXPECT_EQ(Node(failed, "Canvas/LoadingPanel/Message")["text"], kFailedText);
+    EXPECT_EQ(failed["prefs"]["Login"], -1);
+    game.Expect("wait 3.2");
+    EXPECT_TRUE(Active(game.Dump(), "Canvas/TopStartButton/StartButton"));
 }
 } // namespace

@@ -25,6 +25,8 @@ struct ScreenHooks {
     std::function<void(std::function<void(int)>)> checkSignIn;
     /// Whether a cloud user is signed in now (`FirebaseManager.user`); empty when the build has no cloud.
     std::function<bool()> isCloudSignedIn;
+    /// Whether sign-in can work here (a cloud project is configured); empty or false: the options offer no sign-in.
+    std::function<bool()> isCloudSignInOffered;
     /// `AdmobManager.LoadReward()`: loads a rewarded video for the hint button; the stand-in logs.
     std::function<void()> loadReward;
 

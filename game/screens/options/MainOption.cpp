@@ -131,7 +131,9 @@ void MainOption::UpdateUI() {
     // and the player must still find the way back.
     bool signedIn = engine::PrefStore::Instance().GetInt("Login", 0) == 1 &&
                     (!Hooks().isCloudSignedIn || Hooks().isCloudSignedIn());
-    if (signedIn) {
+    // Sign-in is offered only where a cloud project is configured.
+    bool offered = Hooks().isCloudSignInOffered && Hooks().isCloudSignInOffered();
+    if (signedIn || !offered) {
         googleRT->SetActive(false);
         SetGroup(*googleLoginCG, 0, false);
     } else {

@@ -3,9 +3,12 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/PrefStore.h"
+#include "engine/core/Time.h"
 #include "game/DebugX.h"
 #include "game/player/UserData.h"
 #include "game/screens/boot/SceneLoadingManager.h"
+#include "game/text/TextDataResource.h"
+#include "game/text/TextIds.h"
 
 namespace {
 engine::PrefStore& Store() { return engine::PrefStore::Instance(); }
@@ -31,6 +34,12 @@ void TitleManager::Start() {
     bool korean = UserData::Instance && UserData::Opiton().language == 23;
     googleLoginText->SetText(korean ? "구글\n로그인" : "Google\nLogin");
     guestLoginText->SetText(korean ? "게스트" : "Guest");
+    // Sign-in is offered only where it can work; otherwise the guest button stands alone in the middle.
+    auto& offered = TitleServices::Get().signInOffered;
+    if (!(offered && offered())) {
+        googleLoginButton->SetActive(false);
+        guestLoginButton->rect.position.x = 0;
+    }
 
     if (float(engine::Screen::height) / float(engine::Screen::width) <= squareAspect) MainCanvas->match = 1;
 
@@ -104,16 +113,36 @@ engine::Routine TitleManager::GuestSequence() {
     HideLoadingPanel();
 }
 
+bool TitleManager::SignInFailed() {
+    auto& failure = TitleServices::Get().signInFailure;
+    if (!failure || failure() == 0) return false;
+    loadingMessageText->SetText(game::TextDataResource::GetTextData(game::TextIds::SignInFailed).value_or(""));
+    loadingTimeText->SetText("");
+    Store().SetInt("Login", -1);
+    StartRoutine(FailureWait());
+    return true;
+}
+
+engine::Routine TitleManager::FailureWait() {
+    co_await engine::Wait(failureSeconds);
+    HideLoadingPanel();
+}
+
 engine::Routine TitleManager::SignInWait() {
     auto& services = TitleServices::Get();
+    loadingMessageText->SetText(game::TextDataResource::GetTextData(game::TextIds::SignInWaiting).value_or(""));
     while (true) {
-        if (services.hasUser && services.hasUser()) {
-            Store().SetInt("Login", 0);
-            if (services.loadFireStoreData) services.loadFireStoreData();
-            StartRoutine(LoadWait());
-            co_return;
+        // Each second is watched frame by frame, so a failure is said as soon as it is known.
+        for (const double second = engine::Time::Now() + 1; engine::Time::Now() < second;) {
+            if (services.hasUser && services.hasUser()) {
+                Store().SetInt("Login", 0);
+                if (services.loadFireStoreData) services.loadFireStoreData();
+                StartRoutine(LoadWait());
+                co_return;
+            }
+            if (SignInFailed()) co_return;
+            co_await engine::NextFrame{};
         }
-        co_await engine::Wait(1);
         ShowCountdown();
         if (loginTimer > 0) {
             --loginTimer;

@@ -22,6 +22,10 @@ struct TitleServices {
     std::function<bool()> isLoaded;
     /// `SoundManager.PlayButtonSound()`.
     std::function<void()> playButtonSound;
+    /// Whether sign-in can work here (a cloud project is configured); empty or false: only guest play is offered.
+    std::function<bool()> signInOffered;
+    /// How the sign-in started last has failed: 0 not failed (yet), 1 failed, 2 cancelled by the player.
+    std::function<int()> signInFailure;
 
     static TitleServices& Get();
 };
@@ -34,6 +38,8 @@ public:
     ~TitleManager() override;
 
     static constexpr int countdownSeconds = 20;
+    /// How long a failed sign-in's message stays before guest play goes on.
+    static constexpr float failureSeconds = 3.f;
     /// Screens this square or squarer scale by height.
     static constexpr float squareAspect = 1.3333334f;
 
@@ -48,6 +54,9 @@ public:
     // Wired by the scene.
     engine::Text* googleLoginText = nullptr;
     engine::Text* guestLoginText = nullptr;
+    engine::Node* googleLoginButton = nullptr;
+    engine::Node* guestLoginButton = nullptr;
+    engine::Text* loadingMessageText = nullptr;
     engine::Node* TitleImage = nullptr;
     engine::Node* loginButtonRT = nullptr;
     engine::CanvasGroup* loginButtonCG = nullptr;
@@ -63,8 +72,11 @@ private:
     void HideLoginButtons();
     void HideLoadingPanel();
     void ShowCountdown();
+    /// Whether the last sign-in failed; then says so and goes on as a guest.
+    bool SignInFailed();
     engine::Routine GuestSequence();
     engine::Routine SignInWait();
+    engine::Routine FailureWait();
     engine::Routine LoadWait();
 };
 

@@ -49,13 +49,16 @@ void BuildTitle(engine::Scene& scene) {
         &LoginButton(login, "GoogleLogin", "art/ui/icon-cloud", {-210, 0}, [&manager] { manager.GoogleLogin(); });
     manager.guestLoginText =
         &LoginButton(login, "GuestLogin", "art/ui/icon-guest", {210, 0}, [&manager] { manager.GuestLogin(); });
+    manager.googleLoginButton = login.Find("GoogleLogin");
+    manager.guestLoginButton = login.Find("GuestLogin");
 
     auto& loading = ui::Place(root.AddChild("LoadingPanel"), {0, 330}, {760, 260});
     auto& card = loading.Add<engine::Image>("art/ui/panel-cream");
     card.raycastTarget = false;
     card.slice = 56;
     manager.LoadingCG = &Group(loading, 0, false);
-    ui::Label(loading, "Message", Text(game::TextIds::SignInWaiting), {0, -45}, {680, 90}, 50, ui::palette::ink);
+    manager.loadingMessageText =
+        &ui::Label(loading, "Message", Text(game::TextIds::SignInWaiting), {0, -45}, {680, 90}, 50, ui::palette::ink);
     manager.loadingTimeText = &ui::Label(loading, "Countdown", "", {0, 55}, {400, 80}, 56, ui::palette::dusk);
 
     auto& top = ui::Place(root.AddChild("TopStartButton"), {0, 330}, {620, 170});
