@@ -1,4 +1,4 @@
-// SDL start-up, the portrait letterboxed window or the off-screen surface, and event translation.
+// SDL start-up, the window or the off-screen surface, and event translation.
 #include "platform/SdlHost.h"
 
 #include "engine/core/Log.h"
@@ -136,19 +136,11 @@ SdlHost::~SdlHost() {
 }
 
 void SdlHost::FitLogicalSize(int windowWidth, int windowHeight) {
-    // The game is portrait: the largest 9:16 area of the window, centred, with bars beside it.
-    int w = windowWidth, h = windowHeight;
-    if (window) {
-        if (w * 16 > h * 9)
-            w = h * 9 / 16;
-        else
-            h = w * 16 / 9;
-        SDL_RenderSetLogicalSize(sdlRenderer, w, h);
-    }
-    renderer->SetOutputSize(w, h);
-    engine::Screen::width = w;
-    engine::Screen::height = h;
-    engine::Screen::safeArea = {0, 0, float(w), float(h)};
+    // The whole window is the game's: each screen lays itself out for the window's shape.
+    renderer->SetOutputSize(windowWidth, windowHeight);
+    engine::Screen::width = windowWidth;
+    engine::Screen::height = windowHeight;
+    engine::Screen::safeArea = {0, 0, float(windowWidth), float(windowHeight)};
 }
 
 std::vector<engine::InputEvent> SdlHost::PollEvents(bool& quit, bool& paused, bool& resumed) {
@@ -165,7 +157,6 @@ std::vector<engine::InputEvent> SdlHost::PollEvents(bool& quit, bool& paused, bo
             } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 int w = 0, h = 0;
                 SDL_GetRendererOutputSize(sdlRenderer, &w, &h);
-                SDL_RenderSetLogicalSize(sdlRenderer, 0, 0);
                 FitLogicalSize(w, h);
                 engine::UiRuntime::RequestRedraw();
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {

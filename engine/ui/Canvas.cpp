@@ -1,6 +1,7 @@
 // Canvas scaling (logarithmic blend of width and height fit), layout of the tree and the safe area.
 #include "engine/ui/Canvas.h"
 
+#include "engine/ui/LayoutSwitch.h"
 #include "engine/ui/Node.h"
 
 #include <cmath>
@@ -19,6 +20,14 @@ Vec2 Canvas::Size() const {
 }
 
 void Canvas::Layout() {
+    auto* layoutSwitch = GetNode().Get<LayoutSwitch>();
+    if (layoutSwitch && layoutSwitch->Update(*this)) {
+        // A first pass in the new shape, so that what settles reads the new sizes.
+        Vec2 size = Size();
+        float scale = ScaleFactor();
+        GetNode().Layout({0, 0, size.x, size.y}, Affine::Scale({scale, scale}));
+        if (layoutSwitch->settle) layoutSwitch->settle();
+    }
     Vec2 size = Size();
     float scale = ScaleFactor();
     // Canvas units to output pixels.

@@ -20,6 +20,11 @@ public:
     bool raycastTarget = true;
     /// Keep the picture's aspect ratio inside the rectangle.
     bool preserveAspect = false;
+    /// Cover the whole rectangle with the picture at its own aspect, cropping what runs over (backgrounds).
+    bool cover = false;
+    /// With `cover`: the point of the picture (fractions of its width and height) kept in view first; the
+    /// crop centres on it as far as the picture's edges allow.
+    Vec2 focus{0.5f, 0.5f};
     /// Nine-slice drawing: the size on screen (canvas units) of the picture's corners, which keep their shape
     /// while the edges and the middle stretch. 0 stretches the whole picture.
     float slice = 0;
@@ -37,6 +42,8 @@ public:
     std::string textureSprite;
     int textureWidth = 0;
     int textureHeight = 0;
+    /// The picture's own width/height, learnt when a cover picture is first drawn (0 unknown).
+    float coverAspect = 0;
 };
 
 } // namespace engine

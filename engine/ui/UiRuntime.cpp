@@ -134,6 +134,34 @@ void DrawSlicedImage(Image& image, const Rect& dst, Color color, float canvasSca
                               {dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]}, color);
 }
 
+// The picture at its own aspect, as small as covers `dst`, cropped around its focus point.
+void DrawCoverImage(Image& image, const Rect& dst, Color color) {
+    if (image.textureSprite != image.sprite) image.coverAspect = 0;
+    if (image.coverAspect <= 0) {
+        // Its own aspect first: a picture loaded by width alone keeps it.
+        auto probe = renderer->LoadImage(image.sprite, std::max(1, int(std::lround(dst.w))), 0);
+        if (!probe || probe->Width() <= 0 || probe->Height() <= 0) return;
+        image.coverAspect = float(probe->Width()) / float(probe->Height());
+    }
+    float aspect = image.coverAspect;
+    int w = std::max(1, int(std::ceil(std::max(dst.w, dst.h * aspect))));
+    if (image.textureSprite != image.sprite || image.textureWidth != w || image.textureHeight != 0) {
+        image.texture = renderer->LoadImage(image.sprite, w, 0);
+        image.textureSprite = image.sprite;
+        image.textureWidth = w;
+        image.textureHeight = 0;
+    }
+    if (!image.texture) return;
+    float tw = float(image.texture->Width()), th = float(image.texture->Height());
+    if (tw <= 0 || th <= 0) return;
+    // The window of the picture that fills the rectangle at one scale for both directions.
+    float scale = std::max(dst.w / tw, dst.h / th);
+    float sw = std::min(tw, dst.w / scale), sh = std::min(th, dst.h / scale);
+    float sx = std::clamp(image.focus.x * tw - sw / 2, 0.f, tw - sw);
+    float sy = std::clamp(image.focus.y * th - sh / 2, 0.f, th - sh);
+    RecordTexturePart(image.texture, {sx, sy, sw, sh}, dst, color);
+}
+
 void DrawImage(Image& image, Node& node, float alpha, float canvasScale) {
     Color color = Multiply(image.color, StateTint(node));
     color.a *= alpha;
@@ -146,6 +174,10 @@ void DrawImage(Image& image, Node& node, float alpha, float canvasScale) {
     }
     if (image.slice > 0) {
         DrawSlicedImage(image, place.pixels, color, canvasScale);
+        return;
+    }
+    if (image.cover) {
+        DrawCoverImage(image, place.pixels, color);
         return;
     }
     // Rasterise at the node's own size on screen; scale tweens stretch the cached picture.

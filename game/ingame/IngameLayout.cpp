@@ -2,6 +2,7 @@
 #include "game/ingame/IngameLayout.h"
 
 #include "game/ingame/ColorSet.h"
+#include "game/ingame/IngameLandscape.h"
 #include "game/ingame/IngameTexts.h"
 #include "game/ingame/ThemeChrome.h"
 
@@ -284,6 +285,7 @@ IngameView BuildIngameLayout(engine::Scene& scene) {
     BuildControls(canvas, view);
     BuildNumberPad(canvas, view);
     BuildColorPanel(canvas, view);
+    InstallIngameLayouts(view);
     return view;
 }
 

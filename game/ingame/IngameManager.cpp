@@ -29,7 +29,6 @@ void IngameManager::Awake() {
 }
 
 void IngameManager::Start() {
-    if (MatchesHeight(engine::Screen::width, engine::Screen::height)) MainCanvas->match = 1;
     Hooks().playBgm("Ingame");
     view.levelText->SetText(LevelName(Hooks().gameLevel()));
 }
