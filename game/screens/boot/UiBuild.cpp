@@ -1,6 +1,8 @@
 // Builders for common nodes.
 #include "game/screens/boot/UiBuild.h"
 
+#include "engine/ui/Canvas.h"
+
 namespace ui {
 
 engine::Node& Stretch(engine::Node& node) {
@@ -11,6 +13,31 @@ engine::Node& Stretch(engine::Node& node) {
 engine::Node& Place(engine::Node& node, engine::Vec2 position, engine::Vec2 size) {
     node.rect.Center(position, size);
     return node;
+}
+
+engine::Image& Backdrop(engine::Node& parent, std::string sprite, engine::Vec2 focus) {
+    auto& image = Stretch(parent.AddChild("Background")).Add<engine::Image>(std::move(sprite));
+    image.cover = true;
+    image.focus = focus;
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::LayoutSwitch& TwoShapes(engine::Node& canvasRoot, ShapeLayout landscape, std::function<void()> settle) {
+    auto& layoutSwitch = canvasRoot.Add<engine::LayoutSwitch>();
+    auto* canvas = canvasRoot.Get<engine::Canvas>();
+    layoutSwitch.apply = [canvas, &layoutSwitch, landscape = std::move(landscape)](bool wide) {
+        if (!canvas) return;
+        float w = float(engine::Screen::width), h = float(engine::Screen::height);
+        if (!wide) {
+            if (w > 0 && h / w <= 1.3333334f) canvas->match = 1;
+            return;
+        }
+        engine::FitReference(*canvas, canvas->referenceResolution);
+        if (landscape) landscape(layoutSwitch, canvas->Size());
+    };
+    layoutSwitch.settle = std::move(settle);
+    return layoutSwitch;
 }
 
 engine::Text& Label(engine::Node& parent, std::string name, std::string text, engine::Vec2 position, engine::Vec2 size,

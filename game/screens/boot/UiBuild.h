@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutSwitch.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
@@ -24,6 +25,17 @@ inline constexpr engine::Color ink = engine::Color::Hex(0x1d2340);
 engine::Node& Stretch(engine::Node& node);
 /// Places `node` by its centre at `position` from the parent's centre, with `size` (canvas units).
 engine::Node& Place(engine::Node& node, engine::Vec2 position, engine::Vec2 size);
+/// A full-screen picture behind everything: a child "Background" covering its parent, aspect kept and cropped
+/// around `focus` (fractions of the picture).
+engine::Image& Backdrop(engine::Node& parent, std::string sprite, engine::Vec2 focus = {0.5f, 0.5f});
+/// Places the nodes of one screen shape; `canvasSize` is the canvas in canvas units for the current screen.
+using ShapeLayout = std::function<void(engine::LayoutSwitch&, engine::Vec2 canvasSize)>;
+/// Gives a canvas built on the 1080x1920 portrait design its two shapes, switched live: on a screen wider
+/// than tall the design is scaled to the height and centred, then `landscape` places what moves; on a
+/// squarish portrait screen (3:4 or wider) the canvas matches the height. `settle` runs after the first
+/// layout in a new shape.
+engine::LayoutSwitch& TwoShapes(engine::Node& canvasRoot, ShapeLayout landscape = {},
+                                std::function<void()> settle = {});
 /// A child with a text.
 engine::Text& Label(engine::Node& parent, std::string name, std::string text, engine::Vec2 position, engine::Vec2 size,
                     float fontSize, engine::Color color = palette::cream);

@@ -92,7 +92,7 @@ MainView BuildMainLayout(engine::Scene& scene) {
     auto& canvas = scene.AddCanvas("Canvas", 0, 0);
     view.canvasRoot = &canvas;
     view.canvas = canvas.Get<engine::Canvas>();
-    ui::Stretch(canvas.AddChild("Background")).Add<engine::Image>("art/ui/bg-night").raycastTarget = false;
+    ui::Backdrop(canvas, "art/ui/bg-night", {0.5f, 0.5f});
     BuildHeader(canvas, view);
     BuildGrid(canvas, view);
     BuildPageBar(canvas, view);

@@ -55,8 +55,6 @@ void MainManager::Awake() {
 }
 
 void MainManager::Start() {
-    float w = float(engine::Screen::width), h = float(engine::Screen::height);
-    if (MainCanvas && w > 0 && h / w <= 1.3333334f) MainCanvas->match = 1;
     if (auto& play = Hooks().playBgm) play("Main");
     int level = GameLevel();
     if (level != LevelIndex(level)) DebugX::LogWarning("difficulty " + std::to_string(level) + " out of range");

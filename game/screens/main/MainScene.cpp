@@ -2,9 +2,12 @@
 #include "game/screens/main/MainScene.h"
 
 #include "engine/scene/SceneManager.h"
+#include "game/screens/boot/UiBuild.h"
+#include "game/screens/gallery/GalleryLandscape.h"
 #include "game/screens/gallery/GalleryLayout.h"
 #include "game/screens/gallery/IllustManager.h"
 #include "game/screens/main/DataEditor.h"
+#include "game/screens/main/MainLandscape.h"
 #include "game/screens/main/MainLayout.h"
 #include "game/screens/main/MainManager.h"
 #include "game/screens/main/ScreenHooks.h"
@@ -26,6 +29,10 @@ void BuildMainScene(engine::Scene& scene) {
     DataEditorView editor;
     if (developerMode) editor = BuildDataEditor(*main.canvasRoot);
     BuildGalleryFlash(*main.canvasRoot, gallery);
+    ui::TwoShapes(*main.canvasRoot, [root = main.canvasRoot](engine::LayoutSwitch& sw, engine::Vec2 size) {
+        PlaceMainLandscape(*root, sw, size);
+        PlaceGalleryDetailLandscape(*root, sw, size);
+    });
 
     // The gallery comes first: the grid hands it the unlocked illustrations when the scene starts.
     scene.AddBehaviour<IllustManager>(gallery);

@@ -3,6 +3,7 @@
 
 #include "game/screens/boot/UiBuild.h"
 #include "game/screens/main/ScreenStyle.h"
+#include "game/screens/story/StoryLandscape.h"
 
 namespace screens {
 
@@ -25,7 +26,7 @@ StoryView BuildStoryLayout(engine::Scene& scene, int pageCount) {
     StoryView view;
     auto& canvas = scene.AddCanvas("Canvas", 0, 0);
     view.canvas = canvas.Get<engine::Canvas>();
-    ui::Stretch(canvas.AddChild("Background")).Add<engine::Image>("art/ui/bg-night").raycastTarget = false;
+    ui::Backdrop(canvas, "art/ui/bg-night");
 
     auto& header = st::Anchor(canvas.AddChild("Header"), {0.5f, 0}, {0, 110}, {1080, 180});
     view.backButton = &st::IconButton(header, "Back", "art/ui/icon-back", {-450, 0}, 104);
@@ -83,6 +84,9 @@ StoryView BuildStoryLayout(engine::Scene& scene, int pageCount) {
     view.illustContent->hAlign = engine::HAlign::Left;
     view.illustContent->vAlign = engine::VAlign::Top;
     view.illustContent->minFontSize = st::minSize;
+    ui::TwoShapes(
+        canvas, [&canvas](engine::LayoutSwitch& sw, engine::Vec2) { PlaceStoryLandscape(canvas, sw); },
+        [&canvas] { SettleStoryPages(canvas); });
     return view;
 }
 

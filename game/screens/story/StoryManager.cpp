@@ -40,8 +40,6 @@ void StoryManager::Awake() {
 }
 
 void StoryManager::Start() {
-    float w = float(engine::Screen::width), h = float(engine::Screen::height);
-    if (MainCanvas && w > 0 && h / w <= 1.3333334f) MainCanvas->match = 1;
     _currentPage = 0;
     ShowPage(0);
 }

@@ -41,8 +41,6 @@ void TitleManager::Start() {
         guestLoginButton->rect.position.x = 0;
     }
 
-    if (float(engine::Screen::height) / float(engine::Screen::width) <= squareAspect) MainCanvas->match = 1;
-
     engine::Vec2 home = TitleImage->rect.position;
     TitleImage->rect.position = {home.x, home.y - 80};
     auto* picture = TitleImage->Get<engine::Image>();

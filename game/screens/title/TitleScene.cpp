@@ -35,7 +35,8 @@ void BuildTitle(engine::Scene& scene) {
     auto& manager = scene.AddBehaviour<TitleManager>();
     manager.MainCanvas = root.Get<engine::Canvas>();
 
-    ui::Stretch(root.AddChild("Background")).Add<engine::Image>("art/ui/bg-title", engine::Color{});
+    ui::Backdrop(root, "art/ui/bg-title", {0.5f, 0.62f});
+    ui::TwoShapes(root);
 
     auto& title = ui::Place(root.AddChild("TitleImage"), {0, -560}, {940, 395});
     title.Add<engine::Image>("art/ui/logo", engine::Color{1, 1, 1, 0}).preserveAspect = true;
