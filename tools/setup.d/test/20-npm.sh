@@ -2,7 +2,7 @@
 # Installs the npm tools of the tests' local cloud peers (package-lock.json at the root); the game needs none.
 # Quiet and idempotent: `npm ci` runs only when node_modules does not match the lockfile yet.
 set -euo pipefail
-top=$(cd "$(dirname "$0")/../.." && pwd)
+top=$(cd "$(dirname "$0")/../../.." && pwd)
 cd "$top"
 [ -f package-lock.json ] || exit 0
 if ! command -v npm >/dev/null; then
