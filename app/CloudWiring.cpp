@@ -1,6 +1,7 @@
 // The records side of the cloud copy and the title screen's view of the sign-in.
 #include "app/CloudWiring.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/PrefStore.h"
 #include "game/player/UserData.h"
 #include "game/screens/main/ScreenHooks.h"
@@ -101,6 +102,19 @@ void WireCloud(const std::filesystem::path& dataFolder) {
     };
     auto& title = TitleServices::Get();
     title.loginEvent = [] {
+#ifdef SUDOKU_HAVE_SOCIAL
+        // The cloud account rides on the games account: only a successful games sign-in leads on.
+        if (SocialManager::Instance) {
+            SocialManager::Instance->AuthenticateUser([](bool signedIn) {
+                if (!signedIn) {
+                    engine::Log::Info("[Title] the games sign-in did not succeed; no cloud sign-in");
+                    return;
+                }
+                if (cloud::FirebaseManager::Instance) cloud::FirebaseManager::Instance->LoginEvent();
+            });
+            return;
+        }
+#endif
         if (cloud::FirebaseManager::Instance) cloud::FirebaseManager::Instance->LoginEvent();
     };
     title.hasUser = [] {

@@ -4,6 +4,7 @@
 #include "engine/scene/Behaviour.h"
 #include "game/ingame/IngameView.h"
 
+#include <optional>
 #include <string>
 
 namespace ingame {
@@ -73,7 +74,7 @@ private:
     static void SetDimmed(ControlView& control, bool active);
 
     IngameView& view;
-    int shownHintCount = -1;
+    std::optional<int> shownHintCount; // none until the badge first shows a count
 };
 
 } // namespace ingame

@@ -175,7 +175,9 @@ void BuildControls(Node& canvas, IngameView& view) {
     view.hintCountImage = &count;
     Node& countText = Fill(count, "Text");
     view.hintCountText = &Label(countText, "3", 32, Color::Hex(0x1C2B5E), true);
-    view.hintCountText->bestFit = false;
+    // Up to three digits: the count shrinks to fit the badge on one line.
+    view.hintCountText->wrap = false;
+    view.hintCountText->minFontSize = 12;
 
     Node& video = Box(*view.hint.node, "Video", 116, -4, 64, 64);
     auto& videoImage = video.Add<engine::Image>("art/ui/badge-video.svg", Color{});

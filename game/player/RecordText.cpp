@@ -1,6 +1,7 @@
 // Strict decimal parsing: the whole piece must be a number.
 #include "game/player/RecordText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -32,6 +33,14 @@ std::optional<double> ParseDouble(std::string_view piece) {
     if (piece.empty() || error != std::errc() || end != piece.data() + piece.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+int ClampHintCount(int count) { return std::clamp(count, 0, maxHintCount); }
+
+std::optional<bool> ParseSwitch(std::string_view piece) {
+    if (piece == "1") return true;
+    if (piece == "0") return false;
+    return std::nullopt;
 }
 
 std::string FormatDouble(double value) {

@@ -37,7 +37,7 @@ void UserDataSet::GetUserData() {
     auto text = Store().GetString("User");
     auto pieces = player::SplitPieces(text);
     reserved = IntPiece(pieces, 0, 0, "user", "reserved field");
-    hintCount = IntPiece(pieces, 1, firstStartHints, "user", "hint count");
+    hintCount = player::ClampHintCount(IntPiece(pieces, 1, firstStartHints, "user", "hint count"));
     SetClearStage(IntPiece(pieces, 2, 0, "user", "progress"));
 }
 
@@ -59,7 +59,7 @@ void UserDataSet::LoadFireStore(std::string_view saveData) {
         DebugX::LogWarning("cloud progress record is not readable; ignored");
         return;
     }
-    hintCount = std::max(hintCount, *hints);
+    hintCount = std::max(hintCount, player::ClampHintCount(*hints));
     SetClearStage(std::max(_clearStage, *stage));
     UserData::Save(false);
 }
@@ -97,9 +97,15 @@ void OptionDataSet::GetOptionData() {
     auto text = Store().GetString("Option");
     auto pieces = player::SplitPieces(text);
     if (pieces.size() < 6) DebugX::LogWarning("stored option record has too few fields");
-    // Only "1" means on; a missing piece keeps the default (on).
-    SetBGMOn(pieces.size() > 0 ? pieces[0] == "1" : true);
-    SetSFXOn(pieces.size() > 1 ? pieces[1] == "1" : true);
+    // "1" is on, "0" off; a missing, empty or unreadable piece keeps the default (on).
+    auto switchPiece = [&](size_t index, const char* field) {
+        auto value = index < pieces.size() ? player::ParseSwitch(pieces[index]) : std::nullopt;
+        if (!value && index < pieces.size())
+            DebugX::LogWarning(std::string("stored option record has no readable ") + field + "; using on");
+        return value.value_or(true);
+    };
+    SetBGMOn(switchPiece(0, "music switch"));
+    SetSFXOn(switchPiece(1, "effects switch"));
     language = IntPiece(pieces, 2, UserData::systemLanguage, "option", "language");
     auto playTime = pieces.size() > 3 ? player::ParseDouble(pieces[3]) : std::nullopt;
     totalPlayTime = playTime.value_or(0);

@@ -12,25 +12,34 @@ FirebaseManager* FirebaseManager::Instance = nullptr;
 
 namespace {
 
-bool IsInteger(std::string_view piece) {
-    if (piece.empty()) return false;
-    long value = 0;
+// Whether `piece` is a decimal integer (optional sign, any length), and whether it fits 32 bits.
+std::pair<bool, bool> IntegerPiece(std::string_view piece) {
+    std::string_view digits = piece;
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return {false, false};
+    if (piece.front() == '+') piece.remove_prefix(1);
+    int value = 0;
     auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-    return error == std::errc() && end == piece.data() + piece.size();
+    return {true, error == std::errc() && end == piece.data() + piece.size()};
 }
 
 } // namespace
 
-bool IsWellFormedSave(const std::string& text) {
+SaveShape ClassifySave(const std::string& text) {
     std::string_view rest = text;
+    bool fits = true;
     for (int i = 0; i < 3; ++i) {
         auto cut = rest.find('_');
-        if (cut == std::string_view::npos && i < 2) return false;
-        if (!IsInteger(rest.substr(0, cut))) return false;
+        if (cut == std::string_view::npos && i < 2) return SaveShape::Malformed;
+        auto [integer, fits32] = IntegerPiece(rest.substr(0, cut));
+        if (!integer) return SaveShape::Malformed;
+        fits = fits && fits32;
         rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
     }
-    return true;
+    return fits ? SaveShape::WellFormed : SaveShape::OutOfRange;
 }
+
+bool IsWellFormedSave(const std::string& text) { return ClassifySave(text) == SaveShape::WellFormed; }
 
 FirebaseManager::FirebaseManager(CloudSettings settings, CloudRecords& records, std::optional<LocalProfile> profile,
                                  std::shared_ptr<TokenStore> tokens)
@@ -179,7 +188,14 @@ void FirebaseManager::FinishLoad(const std::string& uid, const Result<SaveDocume
         Settle();
         return;
     }
-    if (!IsWellFormedSave(*document.save)) {
+    SaveShape shape = ClassifySave(*document.save);
+    if (shape == SaveShape::OutOfRange) {
+        // Numbers the records cannot hold: nothing is merged and nothing may replace it yet; the next save
+        // loads again.
+        engine::Log::Warning("[LoadFireStoreData] the cloud copy holds numbers beyond 32 bits; not loaded");
+        return;
+    }
+    if (shape == SaveShape::Malformed) {
         engine::Log::Warning("[LoadFireStoreData] ignored a malformed Save (" + std::to_string(document.save->size()) +
                              " characters)");
         Settle();

@@ -31,7 +31,7 @@ enum class CloudSaveKind {
 /// - a user id that must not name a document is refused and logged before any call;
 /// - failed writes are logged at error level and not retried.
 /// A cloud copy whose "Save" is not text or not three numbers is logged and ignored (no merge; the next save
-/// replaces it).
+/// replaces it). One whose numbers do not fit 32 bits is a failed load (not loaded, retried by the next save).
 class FirebaseManager {
 public:
     /// Creates the manager, publishes Instance, follows the auth state and restores a session kept from an earlier
@@ -100,7 +100,17 @@ private:
     int loadGeneration = 0;   // completions of older loads are dropped
 };
 
-/// True for the user record form the merge needs: at least three "_"-separated pieces, the first three integers.
+/// What a cloud copy's "Save" text is to the merge.
+enum class SaveShape {
+    WellFormed, ///< at least three "_"-separated pieces, the first three 32-bit integers
+    OutOfRange, ///< the first three pieces are integers, but one does not fit 32 bits (a failed load)
+    Malformed,  ///< anything else (ignored; the next save replaces it)
+};
+
+/// The shape of a "Save" text.
+SaveShape ClassifySave(const std::string& text);
+
+/// True for the user record form the merge needs (`SaveShape::WellFormed`).
 bool IsWellFormedSave(const std::string& text);
 
 } // namespace cloud

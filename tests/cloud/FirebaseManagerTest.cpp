@@ -303,10 +303,31 @@ INSTANTIATE_TEST_SUITE_P(Table, TamperedSaveTest,
                                          TamperedCase{"NumberAndWord", RawDocuments::Text("0_99_lots")},
                                          TamperedCase{"Empty", RawDocuments::Text("")},
                                          TamperedCase{"Spaces", RawDocuments::Text("0_ 9_9")},
-                                         TamperedCase{"Overflow", RawDocuments::Text("0_99999999999999999999_1")},
                                          TamperedCase{"Integer", RawDocuments::Integer(99)},
                                          TamperedCase{"Map", RawDocuments::Map("hints", "99")}),
                          [](const testing::TestParamInfo<TamperedCase>& info) { return info.param.name; });
+
+TEST_F(FirebaseManagerTest, ACopyWhoseNumbersDoNotFit32BitsIsAFailedLoadRetriedByTheNextSave) {
+    for (const char* stored : {"0_4294967296_1", "0_1_-2147483649", "0_99999999999999999999_1"}) {
+        SCOPED_TRACE(stored);
+        auto manager = SignedIn(settings);
+        std::string uid = manager->user->uid;
+        ASSERT_TRUE(raw->Put("users/" + uid, {{"Save", RawDocuments::Text(stored)}}));
+        std::string log = RunAndWaitForLog([&] { manager->LoadFireStoreData(); }, "beyond 32 bits");
+        EXPECT_NE(log.find("[WARN] [LoadFireStoreData] the cloud copy holds numbers beyond 32 bits"), std::string::npos)
+            << log;
+        EXPECT_FALSE(manager->isLoaded) << "the title would mark the copy loaded";
+        EXPECT_EQ(records.merges, 0);
+        // The copy is mended elsewhere; the next save loads it again and merges.
+        ASSERT_TRUE(raw->Put("users/" + uid, {{"Save", RawDocuments::Text("0_1_7")}}));
+        records.hintCount = 2;
+        records.clearStage = 3;
+        manager->SaveFireStoreData("0_2_3");
+        ASSERT_TRUE(cloudtest::PumpUntil([&] { return manager->isLoaded; }));
+        EXPECT_EQ(records.merges, 1);
+        records.merges = 0;
+    }
+}
 
 /// Creates an emulator account with a chosen (hostile) local id and returns its refresh token.
 std::string HostileAccount(const cloud::CloudSettings& settings, const std::string& localId) {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 using testing_support::DriverSession;
 using testing_support::SeedPrefs;
 using testing_support::TempDir;
@@ -123,5 +125,26 @@ TEST(CloudPlayTest, AGuestSendsNothing) {
         game.Expect("wait 1");
     }
     EXPECT_EQ(CloudSaveOf(data.Path()), "<missing>");
+}
+
+TEST(CloudPlayTest, TheGoogleButtonLeadsOnOnlyAfterASuccessfulGamesSignIn) {
+    for (const char* answer : {"cancel", "fail"}) {
+        SCOPED_TRACE(answer);
+        TempDir data;
+        SeedPrefs(data.Path(), {{"TermsOfService", 1}, {"Tuto", 0}});
+        setenv("SUDOKU_GAMES_SIGNIN", answer, 1);
+        DriverSession game(data.Path());
+        unsetenv("SUDOKU_GAMES_SIGNIN");
+        game.Expect("waitfor 01.Title");
+        game.Expect("wait 2.1");
+        game.Expect("tap Canvas/LoginPanel/GoogleLogin");
+        std::vector<std::string> seen;
+        ASSERT_TRUE(WaitForLogin(game, "-1", seen)) << "the sign-in wait never ended";
+        EXPECT_EQ(seen, (std::vector<std::string>{"<none>", "-1"})) << "no cloud sign-in without the games one";
+        game.Finish();
+        std::ifstream log(data.Path() / "log.txt");
+        std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("the games sign-in did not succeed; no cloud sign-in"), std::string::npos);
+    }
 }
 } // namespace

@@ -84,6 +84,12 @@ TEST_F(UserDataTest, UserRecordParsing) {
         {"0_99999999999_5", 0, 5, 5}, // a number too large for the field
         {"0_2.5_7", 0, 5, 7},         // not an integer
         {"0__7", 0, 5, 7},            // empty piece
+        {"0_-5_7", 0, 0, 7},          // a negative count reads as none
+        {"0_-2147483648_7", 0, 0, 7},
+        {"0_-1_7", 0, 0, 7},
+        {"0_999_7", 0, 999, 7}, // three digits are the most
+        {"0_1000_7", 0, 999, 7},
+        {"0_2147483647_7", 0, 999, 7},
     };
     for (const auto& c : cases) {
         store->SetString("User", c.stored);
@@ -108,12 +114,13 @@ struct OptionCase {
 TEST_F(UserDataTest, OptionRecordParsing) {
     const OptionCase cases[] = {
         {"0_1_23_0_2_0", false, true, 23, 0, 2, 0},
-        {"True_1_10_0_0_0", false, true, 10, 0, 0, 0}, // only "1" means on
+        {"True_1_10_0_0_0", true, true, 10, 0, 0, 0}, // a word is unreadable: the default (on)
+        {"_0_10_0_0_0", true, false, 10, 0, 0, 0},    // an empty piece takes its default, as a missing one
         {"1_1_10_12.5_1_3", true, true, 10, 12.5, 1, 3},
         {"1_1_10_0_7_0", true, true, 10, 0, 0, 0}, // difficulty out of range reads Easy
         {"1_1_10_0_-1_0", true, true, 10, 0, 0, 0},
         {"1_0", true, false, 23, 0, 0, 0}, // too few pieces: the rest as for no record
-        {"", false, true, 23, 0, 0, 0},    // one empty piece: music "" is not "1"
+        {"", true, true, 23, 0, 0, 0},     // one empty piece: the defaults
         {"1_1_word_x_y_z", true, true, 23, 0, 0, 0},
         {"1_1_99_0_0_0", true, true, 99, 0, 0, 0}, // any language code is kept as it is
     };
@@ -165,9 +172,11 @@ struct MergeCase {
 
 TEST_F(UserDataTest, CloudMergeTakesTheLargerValuesAndNeverLowersThem) {
     const MergeCase cases[] = {
-        {3, 12, "0_7_10", 7, 12, true},  {3, 20, "0_7_12", 7, 20, true},
-        {9, 5, "0_2_400", 9, 300, true}, {3, 12, "0_7", 3, 12, false}, // too few pieces: ignored, nothing saved
-        {3, 12, "0_x_50", 3, 12, false},                               // not a number: ignored
+        {3, 12, "0_7_10", 7, 12, true},      {3, 20, "0_7_12", 7, 20, true},
+        {9, 5, "0_2_400", 9, 300, true},     {3, 12, "0_7", 3, 12, false}, // too few pieces: ignored, nothing saved
+        {3, 12, "0_x_50", 3, 12, false},                                   // not a number: ignored
+        {3, 12, "0_5000_12", 999, 12, true},                               // a cloud count is clamped too
+        {-4, 12, "0_-9_12", 0, 12, true},
     };
     for (const auto& c : cases) {
         UserData::Data().hintCount = c.localHints;
