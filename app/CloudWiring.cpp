@@ -44,6 +44,7 @@ public:
 
 RecordsForCloud records;
 std::unique_ptr<cloud::FirebaseManager> firebase;
+bool gamesSignInFailed = false; // the Google button's games sign-in was cancelled or failed
 
 std::optional<cloud::LocalProfile> PlayerProfile(const std::filesystem::path& dataFolder) {
 #ifdef SUDOKU_HAVE_SOCIAL
@@ -102,12 +103,14 @@ void WireCloud(const std::filesystem::path& dataFolder) {
     };
     auto& title = TitleServices::Get();
     title.loginEvent = [] {
+        gamesSignInFailed = false;
 #ifdef SUDOKU_HAVE_SOCIAL
         // The cloud account rides on the games account: only a successful games sign-in leads on.
         if (SocialManager::Instance) {
             SocialManager::Instance->AuthenticateUser([](bool signedIn) {
                 if (!signedIn) {
                     engine::Log::Info("[Title] the games sign-in did not succeed; no cloud sign-in");
+                    gamesSignInFailed = true;
                     return;
                 }
                 if (cloud::FirebaseManager::Instance) cloud::FirebaseManager::Instance->LoginEvent();
@@ -127,6 +130,7 @@ void WireCloud(const std::filesystem::path& dataFolder) {
     title.signInOffered = [offered] { return offered; };
     screens::ScreenHooks::Get().isCloudSignInOffered = [offered] { return offered; };
     title.signInFailure = [] {
+        if (gamesSignInFailed) return 1;
         auto* manager = cloud::FirebaseManager::Instance;
         if (!manager || !manager->lastSignInStatus || *manager->lastSignInStatus == cloud::SignInStatus::Success)
             return 0;
