@@ -213,6 +213,18 @@ bool Driver::Start(const std::string& line, std::vector<engine::InputEvent>& eve
             }
         return Fail("unknown key " + argument), false;
     }
+    if (command == "size") {
+        int width = 0, height = 0;
+        char by = 0;
+        std::istringstream size(argument);
+        if (!(size >> width >> by >> height) || by != 'x' || width <= 0 || height <= 0)
+            return Fail("size needs WIDTHxHEIGHT"), false;
+        if (!resize || !resize(width, height))
+            return Fail("cannot resize to " + argument + " (off-screen: at most the start size turned)"), false;
+        phase = Phase::Frames; // the next frame lays the screens out for the new shape
+        until = now;
+        return true;
+    }
     if (command == "shot") {
         if (argument.empty()) return Fail("shot needs a file name"), false;
         shotFile = argument;

@@ -25,6 +25,8 @@ public:
     std::function<bool()> isIdle;
     /// Changes scene through the game's scene changer (`goto SCENE`); set by the app.
     std::function<void(const std::string&)> loadScene;
+    /// Resizes the output (`size WxH`); false when it cannot; set by the app.
+    std::function<bool(int, int)> resize;
     /// Saves the drawn frame as PNG; set by the app.
     std::function<bool(const std::string&)> saveScreenshot;
 

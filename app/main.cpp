@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
             return !loader || !loader->isLoading;
         };
         driver->loadScene = [](const std::string& name) { Marlowen::SceneLoadingManager::LoadScene(name); };
+        driver->resize = [&host](int width, int height) { return host.Resize(width, height); };
         driver->saveScreenshot = [&host](const std::string& path) { return host.Renderer().SavePng(path); };
     }
 

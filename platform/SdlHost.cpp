@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace platform {
@@ -85,7 +86,9 @@ bool SdlHost::Start(const HostOptions& options) {
     IMG_Init(IMG_INIT_PNG);
     int width = options.width, height = options.height;
     if (headless) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        // Square, so that the driver can turn the output between portrait and landscape (`size`).
+        int side = std::max(width, height);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
         sdlRenderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     } else {
         window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -141,6 +144,19 @@ void SdlHost::FitLogicalSize(int windowWidth, int windowHeight) {
     engine::Screen::width = windowWidth;
     engine::Screen::height = windowHeight;
     engine::Screen::safeArea = {0, 0, float(windowWidth), float(windowHeight)};
+}
+
+bool SdlHost::Resize(int width, int height) {
+    if (width <= 0 || height <= 0) return false;
+    if (window) {
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_SetWindowSize(window, width, height);
+        return true; // the size event lays the screens out
+    }
+    if (!surface || width > surface->w || height > surface->h) return false;
+    FitLogicalSize(width, height);
+    engine::UiRuntime::RequestRedraw();
+    return true;
 }
 
 std::vector<engine::InputEvent> SdlHost::PollEvents(bool& quit, bool& paused, bool& resumed) {

@@ -34,6 +34,8 @@ public:
 
     /// Events since the last call; sets `quit` on a close request, `paused`/`resumed` on focus changes.
     std::vector<engine::InputEvent> PollEvents(bool& quit, bool& paused, bool& resumed);
+    /// Resizes the window, or the off-screen output within the size it was made with; false when it cannot.
+    bool Resize(int width, int height);
     /// Shows the drawn frame (a no-op off-screen).
     void Present();
     /// Keeps the screen awake (true) or lets it sleep by the system setting (false).

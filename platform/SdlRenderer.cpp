@@ -208,11 +208,12 @@ engine::Vec2 SdlRenderer::MeasureText(std::string_view utf8, const engine::TextS
 }
 
 bool SdlRenderer::SavePng(const std::string& path) {
+    // The output may be a part of a larger off-screen surface.
     int w = outputWidth, h = outputHeight;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return false;
-    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+    SDL_Rect area{0, 0, w, h};
+    bool ok = SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
               IMG_SavePNG(shot, path.c_str()) == 0;
     SDL_FreeSurface(shot);
     return ok;

@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRuntime.h"
 
+#include <cmath>
+
 namespace {
 class FakeTexture final : public engine::Texture {
 public:
@@ -40,14 +42,16 @@ public:
     }
     void SetClip(const engine::Rect*) override {}
     std::shared_ptr<engine::Texture> LoadImage(std::string_view, int w, int h) override {
-        // A square picture; a height of 0 asks for the picture's own aspect.
-        return std::make_shared<FakeTexture>(w, h == 0 ? w : h);
+        // A picture of aspect `ownAspect` (square unless a test says otherwise); a height of 0 asks for the
+        // picture's own aspect.
+        return std::make_shared<FakeTexture>(w, h == 0 ? int(std::lround(float(w) / ownAspect)) : h);
     }
     std::shared_ptr<engine::Texture> RenderText(std::string_view, const engine::TextStyle&) override {
         return std::make_shared<FakeTexture>(10, 10);
     }
     engine::Vec2 MeasureText(std::string_view, const engine::TextStyle&) override { return {10, 10}; }
     int clears = 0;
+    float ownAspect = 1;
     std::vector<Call> calls;
 };
 
@@ -127,3 +131,45 @@ TEST_F(DrawingTest, AFadedOutGroupDrawsNothing) {
     EXPECT_EQ(renderer.clears, 1);
 }
 } // namespace
+
+TEST_F(DrawingTest, ACoverPictureFillsTheScreenAtItsOwnAspectOnEveryShape) {
+    struct Case {
+        int width, height;
+        float pictureAspect;
+        engine::Vec2 focus;
+        engine::Vec2 cropCorner; // the crop's top-left corner in fractions of the picture
+    };
+    const float narrow = (540.f / 960.f) / (16.f / 9.f); // the part of a 16:9 picture a 9:16 screen shows
+    const Case cases[] = {
+        {540, 960, 16.f / 9.f, {0.5f, 0.5f}, {0.5f - narrow / 2, 0}}, // wide picture, tall screen: the middle
+        {540, 960, 16.f / 9.f, {0.f, 0.5f}, {0, 0}},                  // kept from its left edge
+        {960, 540, 9.f / 16.f, {0.5f, 0.5f}, {0, 0.5f - narrow / 2}}, // tall picture, wide screen
+        {960, 540, 9.f / 16.f, {0.5f, 1.f}, {0, 1 - narrow}},         // kept from its bottom edge
+    };
+    panel->rect.Stretch();
+    image->cover = true;
+    for (const auto& c : cases) {
+        engine::Screen::width = c.width;
+        engine::Screen::height = c.height;
+        renderer.ownAspect = c.pictureAspect;
+        image->focus = c.focus;
+        image->textureSprite.clear(); // a new picture: its aspect is learnt again
+        engine::UiRuntime::RequestRedraw();
+        ASSERT_TRUE(DrawFrame());
+        ASSERT_EQ(renderer.calls.size(), 1u);
+        const auto& part = renderer.calls[0];
+        EXPECT_EQ(part.kind, "part");
+        // Covers the whole screen...
+        EXPECT_NEAR(part.rect.x, 0, 0.5f);
+        EXPECT_NEAR(part.rect.y, 0, 0.5f);
+        EXPECT_NEAR(part.rect.w, float(c.width), 0.5f);
+        EXPECT_NEAR(part.rect.h, float(c.height), 0.5f);
+        // ...with one scale both ways: the picture is cropped, never stretched...
+        EXPECT_NEAR(part.source.w / part.source.h, float(c.width) / float(c.height), 0.01f) << c.width;
+        // ...around its focus point.
+        float textureW = std::ceil(std::max(float(c.width), float(c.height) * c.pictureAspect));
+        float textureH = std::round(textureW / c.pictureAspect);
+        EXPECT_NEAR(part.source.x / textureW, c.cropCorner.x, 0.01f) << c.width << " focus " << c.focus.x;
+        EXPECT_NEAR(part.source.y / textureH, c.cropCorner.y, 0.01f) << c.width << " focus " << c.focus.y;
+    }
+}
