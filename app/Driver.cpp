@@ -174,6 +174,14 @@ bool Driver::Start(const std::string& line, std::vector<engine::InputEvent>& eve
         until = now + 10;
         return true;
     }
+    if (command == "focus") {
+        // The window losing or regaining focus (minimised, another window in front), as the platform reports it.
+        if (argument != "lost" && argument != "gained") return Fail("focus needs lost or gained"), false;
+        engine::SceneManager::NotifyPause(argument == "lost");
+        phase = Phase::Frames;
+        until = now;
+        return true;
+    }
     if (command == "back") {
         events.push_back({engine::InputEvent::Type::KeyDown, {}, engine::Key::Escape});
         phase = Phase::Frames;
@@ -192,6 +200,10 @@ bool Driver::Start(const std::string& line, std::vector<engine::InputEvent>& eve
                                                                     {"h", engine::Key::H},
                                                                     {"z", engine::Key::Z},
                                                                     {"ctrl+z", engine::Key::Z},
+                                                                    {"y", engine::Key::Y},
+                                                                    {"ctrl+y", engine::Key::Y},
+                                                                    {"ctrl+shift+z", engine::Key::Z},
+                                                                    {"f", engine::Key::F},
                                                                     {"escape", engine::Key::Escape},
                                                                     {"1", engine::Key::Digit1},
                                                                     {"2", engine::Key::Digit2},
@@ -206,6 +218,7 @@ bool Driver::Start(const std::string& line, std::vector<engine::InputEvent>& eve
             if (argument == name) {
                 engine::InputEvent event{engine::InputEvent::Type::KeyDown, {}, key};
                 event.ctrl = argument.rfind("ctrl+", 0) == 0;
+                event.shift = argument.find("shift+") != std::string::npos;
                 events.push_back(event);
                 phase = Phase::Frames;
                 until = now;

@@ -53,6 +53,12 @@ bool TranslateKey(SDL_Keycode code, engine::Key& key) {
     case SDLK_h:
         key = Key::H;
         return true;
+    case SDLK_y:
+        key = Key::Y;
+        return true;
+    case SDLK_f:
+        key = Key::F;
+        return true;
     default:
         break;
     }
@@ -175,7 +181,8 @@ std::vector<engine::InputEvent> SdlHost::PollEvents(bool& quit, bool& paused, bo
                 SDL_GetRendererOutputSize(sdlRenderer, &w, &h);
                 FitLogicalSize(w, h);
                 engine::UiRuntime::RequestRedraw();
-            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                       event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 paused = true;
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 resumed = true;
@@ -205,6 +212,7 @@ std::vector<engine::InputEvent> SdlHost::PollEvents(bool& quit, bool& paused, bo
                 if (TranslateKey(event.key.keysym.sym, key)) {
                     engine::InputEvent e{engine::InputEvent::Type::KeyDown, {}, key};
                     e.ctrl = (event.key.keysym.mod & KMOD_CTRL) != 0;
+                    e.shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
                     events.push_back(e);
                 }
             break;

@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 std::array<bool, size_t(Key::Count)> keysDown{};
 std::array<bool, size_t(Key::Count)> keysDownCtrl{};
+std::array<bool, size_t(Key::Count)> keysDownCtrlShift{};
 
 // The press in progress. Raw pointers are safe: Reset() runs whenever a scene is replaced.
 PointerTarget* pressed = nullptr;
@@ -47,6 +48,8 @@ bool Input::GetKeyDown(Key key) { return keysDown[size_t(key)]; }
 
 bool Input::GetKeyDownWithCtrl(Key key) { return keysDownCtrl[size_t(key)]; }
 
+bool Input::GetKeyDownWithCtrlShift(Key key) { return keysDownCtrlShift[size_t(key)]; }
+
 void Input::ConsumeButton(std::string_view button) {
     if (button == "Cancel") keysDown[size_t(Key::Escape)] = false;
 }
@@ -59,11 +62,13 @@ bool Input::GetButtonDown(std::string_view button) {
 void Input::BeginFrame(const std::vector<InputEvent>& events) {
     keysDown.fill(false);
     keysDownCtrl.fill(false);
+    keysDownCtrlShift.fill(false);
     for (auto& event : events) {
         switch (event.type) {
         case InputEvent::Type::KeyDown:
             keysDown[size_t(event.key)] = true;
             if (event.ctrl) keysDownCtrl[size_t(event.key)] = true;
+            if (event.ctrl && event.shift) keysDownCtrlShift[size_t(event.key)] = true;
             break;
         case InputEvent::Type::PointerDown:
             EventSystem::PointerDown(event.position);

@@ -25,6 +25,8 @@ enum class Key {
     N,
     Z,
     H,
+    Y,
+    F,
     Digit1,
     Digit2,
     Digit3,
@@ -44,6 +46,7 @@ struct InputEvent {
     Vec2 position{};
     Key key = Key::Escape;
     bool ctrl = false;
+    bool shift = false;
 };
 
 /// Keys pressed this frame. The back key ("Cancel") is Escape.
@@ -55,8 +58,10 @@ public:
     /// Marks the named button's press of this frame as handled: later readers this frame see no press (an
     /// overlay above the scene takes the back key before the scene's own screens see it).
     static void ConsumeButton(std::string_view button);
-    /// Whether Ctrl was held with `key` this frame.
+    /// Whether Ctrl was held with `key` this frame (with or without Shift).
     static bool GetKeyDownWithCtrl(Key key);
+    /// Whether Ctrl and Shift were both held with `key` this frame.
+    static bool GetKeyDownWithCtrlShift(Key key);
     /// Clears this frame's keys and applies `events` (pointer events go to the event system).
     static void BeginFrame(const std::vector<InputEvent>& events);
 };

@@ -39,12 +39,27 @@ void Board::Advance(float frameSeconds) {
 
 void Board::RefreshCounts() { pad.CheckNumberButtonEvent(grid.CurrentValues()); }
 
-std::array<DigitLook, kCellCount> Board::DigitLooks() const {
+std::array<DigitLook, kCellCount> Board::DigitLooks(bool showMistakes) const {
     const Values values = grid.CurrentValues();
     std::array<DigitLook, kCellCount> looks{};
-    for (int i = 0; i < kCellCount; ++i)
+    for (int i = 0; i < kCellCount; ++i) {
         looks[i] = DigitLookOf(values, grid.CellAt(i));
+        if (looks[i] == DigitLook::Given && IsHinted(i)) looks[i] = DigitLook::Hinted;
+        const int solution = grid.PuzzleData().SolutionOf(i);
+        if (showMistakes && looks[i] == DigitLook::Correct && solution != 0 && solution != values[i])
+            looks[i] = DigitLook::Wrong;
+    }
     return looks;
+}
+
+bool Board::IsHinted(int cellNum) const {
+    return grid.CellAt(cellNum).isMapValue && !grid.PuzzleData().IsGiven(cellNum);
+}
+
+bool Board::HasHintedCell() const {
+    for (int i = 0; i < kCellCount; ++i)
+        if (IsHinted(i)) return true;
+    return false;
 }
 
 const Cell* Board::SelectedCellPointer() const {
@@ -53,6 +68,7 @@ const Cell* Board::SelectedCellPointer() const {
 }
 
 void Board::TakeSnapshot() {
+    history.ClearRedo();
     if (history.CanSave()) history.SaveBoardData(grid.BoardString());
 }
 

@@ -57,14 +57,18 @@ public:
     MoveResult TapNumber(int digit);
     /// Pad digit `digit` held for 0.25 s: takes it up; the selection goes and every cell showing it lights.
     MoveResult HoldNumber(int digit);
-    /// The undo button: takes the newest snapshot back and asks for a save.
+    /// The undo button: takes the newest snapshot back and asks for a save; the board it replaced can be redone.
     MoveResult Undo();
+    /// The redo button: brings back the board the newest undo replaced, and asks for a save.
+    MoveResult Redo();
     /// The erase button: empties the selected editable cell (digit or notes).
     MoveResult Erase();
     /// The mode button: switches play and note mode (always acts).
     void ChangeMode();
     /// The note-delete button: hides every note on the board, as one undo step.
     MoveResult DeleteAllNotes();
+    /// The fill-notes button: every empty editable cell shows exactly its candidates, as one undo step.
+    MoveResult FillNotes();
     /// Reveals the selected cell's solution digit and fixes the cell; `hintSpent` says to take one hint.
     MoveResult Hint();
 
@@ -72,10 +76,15 @@ public:
     HintPress DecideHintPress(int hintCount) const;
     /// True when the undo button would act.
     bool CanUndo() const;
+    /// True when the redo button would act: an undo was made and no move since.
+    bool CanRedo() const;
     /// True when the erase button would act: an editable cell with a digit or notes is selected.
     bool CanErase() const;
     /// True when the note-delete button would act: some cell shows a note.
     bool CanDeleteAllNotes() const;
+    /// True when the fill-notes button would change something: some empty editable cell's notes are not its
+    /// candidates.
+    bool CanFillNotes() const;
     /// True when a hint would reveal something: an editable cell whose solution is known is selected.
     bool CanHint() const;
 
@@ -87,8 +96,13 @@ public:
     const Cell& CellAt(int cellNum) const { return grid.CellAt(cellNum); }
     /// The cells over their puzzle.
     const Grid& Cells() const { return grid; }
-    /// How each cell's digit is drawn, by conflicts alone.
-    std::array<DigitLook, kCellCount> DigitLooks() const;
+    /// How each cell's digit is drawn: givens, hinted cells, and the player's digits judged by conflicts and,
+    /// when `showMistakes`, also wrong where they differ from a known solution.
+    std::array<DigitLook, kCellCount> DigitLooks(bool showMistakes = false) const;
+    /// True when cell `cellNum` was fixed by a hint (fixed, but not a given of the puzzle).
+    bool IsHinted(int cellNum) const;
+    /// True when any cell was fixed by a hint.
+    bool HasHintedCell() const;
     /// The background of cell `cellNum` as the last painting left it.
     CellBackground Background(int cellNum) const { return highlight.Background(cellNum); }
     /// The selected cell, if any.
@@ -108,8 +122,10 @@ private:
     bool CanMove() const { return loaded && !isClear; }
     /// The selected cell, or null.
     const Cell* SelectedCellPointer() const;
-    /// Takes an undo snapshot of the present board if the gate is open.
+    /// Takes an undo snapshot of the present board if the gate is open; a new move forgets what could be redone.
     void TakeSnapshot();
+    /// Lays a board string from the history over the board (undo and redo) and asks for a save.
+    void ApplySnapshot(const std::string& boardString, MoveResult& result);
     /// The local save at the end of an action: closes the gate and asks for a write (never after the solve).
     void SaveLocal(MoveResult& result);
     /// The completion test: on a solved board, marks it clear and asks for the stored board to be deleted.

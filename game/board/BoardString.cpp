@@ -43,4 +43,8 @@ std::string SaveKey(int stage, int gamelevel) {
     return key;
 }
 
+std::string TimeKey(int stage, int gamelevel) {
+    return "Time" + std::to_string(stage) + "_" + std::to_string(gamelevel);
+}
+
 } // namespace board

@@ -1,4 +1,4 @@
-// The board string (81 cell tokens joined by "_") and the preference key of a board in progress.
+// The board string (81 cell tokens joined by "_") and the preference keys of a board in progress and its time.
 #pragma once
 
 #include <array>
@@ -23,5 +23,8 @@ Outcome<BoardTokens> ParseBoardString(std::string_view boardString);
 
 /// The preference key of the board in progress: "N{stage}_{gamelevel}", stage zero-based.
 std::string SaveKey(int stage, int gamelevel);
+
+/// The preference key of the time spent on that board in progress: "Time{stage}_{gamelevel}" (milliseconds).
+std::string TimeKey(int stage, int gamelevel);
 
 } // namespace board

@@ -14,9 +14,11 @@ using Values = std::array<int, kCellCount>;
 /// How a cell's digit is drawn.
 enum class DigitLook {
     None,    ///< no digit
-    Given,   ///< a fixed cell (given or hinted): `firstNumColor`, whatever its conflicts
+    Given,   ///< a given of the puzzle: `firstNumColor`, whatever its conflicts
+    Hinted,  ///< a cell fixed by a hint: `hintNumColor`, whatever its conflicts
     Correct, ///< the player's digit with no repeat among its peers: `correctNumColor`
-    Wrong,   ///< the player's digit repeated in its row, column or box: `wrongNumColor`
+    Wrong,   ///< the player's digit repeated in its row, column or box (or, with mistakes shown, not the
+             ///< solution): `wrongNumColor` and the wrong mark
 };
 
 /// True when `targetValue` occurs at most once among the unit's cells.
@@ -27,7 +29,7 @@ bool CheckCell(const Values& values, int cellNum);
 bool IsUnitComplete(const Values& values, Unit unit);
 /// True when all 81 cells hold a digit and no digit repeats in any unit. The stored solution plays no part.
 bool IsSolved(const Values& values);
-/// How the digit of `cell` is drawn, judged by conflicts alone.
+/// How the digit of `cell` is drawn, judged by conflicts alone (a fixed cell is `Given`).
 DigitLook DigitLookOf(const Values& values, const Cell& cell);
 
 } // namespace board

@@ -1,4 +1,4 @@
-// The undo history and its snapshot gate.
+// The undo history, its snapshot gate and the boards to redo.
 #include "game/board/UndoHistory.h"
 
 namespace board {
@@ -22,6 +22,13 @@ std::string UndoHistory::TakeLast() {
     std::string last = std::move(tempSaveList.back());
     tempSaveList.pop_back();
     return last;
+}
+
+std::string UndoHistory::TakeRedo() {
+    assert(CanRedo());
+    std::string next = std::move(redoList.back());
+    redoList.pop_back();
+    return next;
 }
 
 } // namespace board

@@ -1,4 +1,5 @@
-// The undo history: board strings taken before each player action, with a 0.1 s gate that merges close requests.
+// The undo and redo history: board strings taken before each player action (a 0.1 s gate merges close requests),
+// and the boards that undo took away, to be redone in order until a new move.
 #pragma once
 
 #include <cassert>
@@ -20,6 +21,14 @@ public:
     void Advance(float frameSeconds);
     /// Removes and returns the newest snapshot; the history must not be empty.
     std::string TakeLast();
+    /// Keeps `boardString`, the board an undo is about to replace, so that a redo can bring it back.
+    void PushRedo(std::string boardString) { redoList.push_back(std::move(boardString)); }
+    /// Removes and returns the board the newest undo replaced; `CanRedo()` must hold.
+    std::string TakeRedo();
+    /// Takes a snapshot whatever the gate says (a redo puts back the board it replaces, so undo finds it).
+    void PushUndo(std::string boardString) { tempSaveList.push_back(std::move(boardString)); }
+    /// Forgets everything that could be redone (every new move does this).
+    void ClearRedo() { redoList.clear(); }
 
     /// True when no snapshot is held.
     bool IsEmpty() const { return tempSaveList.empty(); }
@@ -30,6 +39,10 @@ public:
         assert(!IsEmpty());
         return tempSaveList.back();
     }
+    /// True when an undone board can be brought back.
+    bool CanRedo() const { return !redoList.empty(); }
+    /// Number of boards that can be redone.
+    int RedoCount() const { return static_cast<int>(redoList.size()); }
     /// True when the next request would be taken.
     bool CanSave() const { return canSave; }
 
@@ -38,6 +51,7 @@ public:
 
 private:
     std::vector<std::string> tempSaveList;
+    std::vector<std::string> redoList;
     float currentTime = 0;
     bool canSave = true;
 };

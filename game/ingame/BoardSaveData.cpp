@@ -6,6 +6,7 @@
 #include "game/board/BoardString.h"
 #include "game/ingame/Ingame.h"
 #include "game/ingame/IngameHooks.h"
+#include "game/ingame/StageTimer.h"
 
 namespace ingame {
 
@@ -14,6 +15,7 @@ std::string BoardSaveData::Key() const { return board::SaveKey(Hooks().currentSt
 void BoardSaveData::SaveLocalData() {
     if (!engine::PrefStore::HasInstance() || !Ingame::Instance) return;
     engine::PrefStore::Instance().SetString(Key(), Ingame::Instance->board.BoardString());
+    if (StageTimer::Instance) StageTimer::Instance->Save();
 }
 
 void BoardSaveData::LoadLocalData() {
@@ -31,6 +33,8 @@ void BoardSaveData::LoadLocalData() {
 }
 
 void BoardSaveData::DeleteLocalData() {
+    // The time goes with the board: the next visit starts from zero.
+    if (StageTimer::Instance) StageTimer::Instance->Forget();
     if (!engine::PrefStore::HasInstance()) return;
     engine::PrefStore::Instance().DeleteKey(Key());
 }

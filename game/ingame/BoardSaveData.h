@@ -21,11 +21,11 @@ public:
 
     /// The preference key of the current stage and difficulty.
     std::string Key() const;
-    /// Stores the present board string under the key.
+    /// Stores the present board string under the key (and the time spent on it under its own key).
     void SaveLocalData();
     /// Lays the stored board, if any, over the freshly loaded puzzle; a bad record is logged and left alone.
     void LoadLocalData();
-    /// Removes the stored board of the current stage and difficulty.
+    /// Removes the stored board of the current stage and difficulty and its time.
     void DeleteLocalData();
     /// The number of undo snapshots held (the board model's history).
     int tempSaveCount() const;

@@ -82,6 +82,7 @@ void ColorManager::ApplyChrome() {
         button->icon->color = chrome.ink;
     view.stageLabel->color = chrome.ink.WithAlpha(0.7f);
     view.stageText->color = chrome.ink;
+    view.timerText->color = chrome.ink;
     view.levelPill->color = chrome.pill;
     view.levelText->color = chrome.pillText;
     for (auto& button : view.numberButtons)

@@ -13,6 +13,7 @@
 #include "game/ingame/IngameHooks.h"
 #include "game/ingame/IngameManager.h"
 #include "game/ingame/NumberButtonManager.h"
+#include "game/ingame/PlayOptions.h"
 
 namespace ingame {
 
@@ -77,7 +78,7 @@ void Ingame::ApplyMove(const board::MoveResult& result) {
 
 void Ingame::Repaint() {
     const ColorSet& colors = IngameManager::CurrentColorSet();
-    const auto looks = board.DigitLooks();
+    const auto looks = board.DigitLooks(IsMistakesShown());
     for (int i = 0; i < 81; ++i)
         ingameCells[i].Paint(board.CellAt(i), board.Background(i), looks[i], colors);
     if (NumberButtonManager::Instance) NumberButtonManager::Instance->Refresh();

@@ -18,6 +18,8 @@ constexpr float kDimmed = 0.25f;
 void IngameButton::Awake() {
     Instance = this;
     undoButton->onClick = [this] { undoButtonEvent(); };
+    view.redo.button->onClick = [this] { RedoButtonEvent(); };
+    view.fillNotes.button->onClick = [this] { FillNotesEvent(); };
     deleteButton->onClick = [this] { DeleteButtonEvent(); };
     playChangeButton->onClick = [this] { PlayChangeEvent(); };
     noteDeleteButton->onClick = [this] { NoteDeleteEvent(); };
@@ -49,6 +51,8 @@ void IngameButton::IngameButtonUpdate() {
     // The hint button is full whenever a press would do something: reveal a cell, or offer the video.
     hintCG->alpha = board.DecideHintPress(Hooks().hintCount()) != board::HintPress::Ignore ? kActive : kDimmed;
     SetDimmed(view.undo, board.CanUndo());
+    SetDimmed(view.redo, board.CanRedo());
+    SetDimmed(view.fillNotes, board.CanFillNotes());
     SetDimmed(view.deleteNotes, board.CanDeleteAllNotes());
     // The mode always switches during play; once the board is solved nothing takes input any more.
     SetDimmed(view.mode, !board.IsClear());
@@ -62,6 +66,18 @@ void IngameButton::undoButtonEvent() {
     if (!Ingame::Instance || !Ingame::Instance->board.CanUndo()) return;
     Hooks().playIngameButtonSound();
     Ingame::Instance->ApplyMove(Ingame::Instance->board.Undo());
+}
+
+void IngameButton::RedoButtonEvent() {
+    if (!Ingame::Instance || !Ingame::Instance->board.CanRedo()) return;
+    Hooks().playIngameButtonSound();
+    Ingame::Instance->ApplyMove(Ingame::Instance->board.Redo());
+}
+
+void IngameButton::FillNotesEvent() {
+    if (!Ingame::Instance || !Ingame::Instance->board.CanFillNotes()) return;
+    Hooks().playIngameButtonSound();
+    Ingame::Instance->ApplyMove(Ingame::Instance->board.FillNotes());
 }
 
 void IngameButton::DeleteButtonEvent() {
@@ -133,7 +149,8 @@ void IngameButton::RefreshHintBadge() {
 }
 
 void IngameButton::SetInk(engine::Color ink) {
-    for (ControlView* control : {&view.undo, &view.erase, &view.mode, &view.deleteNotes, &view.hint}) {
+    for (ControlView* control :
+         {&view.undo, &view.redo, &view.erase, &view.mode, &view.fillNotes, &view.deleteNotes, &view.hint}) {
         control->picture->color = ink.WithAlpha(control->picture->color.a);
         control->label->color = ink.WithAlpha(control->label->color.a);
     }

@@ -1,4 +1,4 @@
-// The five play controls under the board: undo, erase, play/note mode, delete all notes and hint.
+// The play controls under the board: undo, redo, erase, play/note mode, fill notes, delete all notes and hint.
 #pragma once
 
 #include "engine/scene/Behaviour.h"
@@ -50,12 +50,14 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    /// Refreshes the look of the undo, erase, note-delete and hint buttons from the board.
+    /// Refreshes the look of the undo, redo, erase, fill-notes, note-delete and hint buttons from the board.
     void IngameButtonUpdate();
     /// True when any cell shows a note.
     bool IsHaveNoteValue() const;
     /// Press handlers.
     void undoButtonEvent();
+    void RedoButtonEvent();
+    void FillNotesEvent();
     void DeleteButtonEvent();
     void PlayChangeEvent();
     void NoteDeleteEvent();

@@ -33,6 +33,7 @@ engine::Color IngameCell::BackgroundColor(board::CellBackground background, cons
 engine::Color IngameCell::DigitColor(board::DigitLook look, const ColorSet& colors) {
     switch (look) {
     case board::DigitLook::Given:
+    case board::DigitLook::Hinted:
         return colors.firstNumColor;
     case board::DigitLook::Wrong:
         return colors.wrongNumColor;

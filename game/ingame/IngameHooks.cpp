@@ -39,6 +39,7 @@ IngameHooks MakeStandIns() {
     hooks.showOption = [] { engine::Log::Info("in-game options panel not present yet"); };
     hooks.hideOption = [] {};
     hooks.isOptionOpen = [] { return false; };
+    hooks.backOption = [] { IngameHooks::Get().hideOption(); };
     hooks.showTuto = [] { engine::Log::Info("in-game tutorial not present yet"); };
     hooks.hideTuto = [] {};
     hooks.isTutorialOpen = [] { return false; };

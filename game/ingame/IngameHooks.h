@@ -41,6 +41,8 @@ struct IngameHooks {
     std::function<void()> showOption;
     std::function<void()> hideOption;
     std::function<bool()> isOptionOpen;
+    /// The back key while the options panel is open: closes what is on top (a confirmation, else the panel).
+    std::function<void()> backOption;
     /// The tutorial overlay (`IngameTutorial`).
     std::function<void()> showTuto;
     std::function<void()> hideTuto;

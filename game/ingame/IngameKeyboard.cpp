@@ -36,7 +36,11 @@ void IngameKeyboard::Update() {
         if (Input::GetKeyDown(static_cast<Key>(static_cast<int>(Key::Digit1) + digit - 1))) TapNumber(digit);
     if (Input::GetKeyDown(Key::Backspace) || Input::GetKeyDown(Key::Delete)) Click(view.erase);
     if (Input::GetKeyDown(Key::N)) Click(view.mode);
-    if (Input::GetKeyDownWithCtrl(Key::Z)) Click(view.undo);
+    if (Input::GetKeyDownWithCtrlShift(Key::Z) || Input::GetKeyDownWithCtrl(Key::Y))
+        Click(view.redo);
+    else if (Input::GetKeyDownWithCtrl(Key::Z))
+        Click(view.undo);
+    if (Input::GetKeyDown(Key::F) && !Input::GetKeyDownWithCtrl(Key::F)) Click(view.fillNotes);
     if (Input::GetKeyDown(Key::H)) Click(view.hint);
 }
 

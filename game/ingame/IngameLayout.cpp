@@ -73,17 +73,23 @@ HeaderButtonView HeaderButton(Node& header, std::string name, std::string sprite
     return view;
 }
 
-ControlView Control(Node& controls, std::string name, std::string sprite, std::string text, float x) {
+// The play controls: seven slots side by side under the board.
+constexpr float kControlWidth = 140;
+constexpr float kControlHeight = 176;
+constexpr float kControlIcon = 88;
+
+// The control in slot `slot` (0 at the left).
+ControlView Control(Node& controls, std::string name, std::string sprite, std::string text, int slot) {
     ControlView view;
-    view.node = &Box(controls, std::move(name), x, 0, 196, 176);
+    view.node = &Box(controls, std::move(name), float(slot) * kControlWidth, 0, kControlWidth, kControlHeight);
     HitArea(*view.node);
     view.button = &view.node->Add<engine::Button>();
-    Node& icon = Box(*view.node, "Icon", 50, 6, 96, 96);
+    Node& icon = Box(*view.node, "Icon", (kControlWidth - kControlIcon) / 2, 10, kControlIcon, kControlIcon);
     view.picture = &Picture(icon, std::move(sprite));
     view.picture->raycastTarget = false;
-    Node& label = Box(*view.node, "Label", 0, 110, 196, 56);
-    view.label = &Label(label, std::move(text), 34, {});
-    view.label->minFontSize = 20;
+    Node& label = Box(*view.node, "Label", 2, 110, kControlWidth - 4, 56);
+    view.label = &Label(label, std::move(text), 30, {});
+    view.label->minFontSize = 18;
     return view;
 }
 
@@ -97,6 +103,9 @@ void BuildHeader(Node& canvas, IngameView& view) {
     view.stageLabel = &Label(label, "STAGE", 34, {}, true);
     Node& stage = Box(header, "Stage", 300, 36, 300, 96);
     view.stageText = &Label(stage, "1", 84, {}, true);
+    // The time spent on the board, between the back button and the stage number.
+    Node& timer = Box(header, "Timer", 130, 40, 170, 64);
+    view.timerText = &Label(timer, "0:00", 44, {}, true);
 
     Node& pill = Top(canvas, "Level", 420, 198, 240, 60);
     view.levelPill = &pill.Add<engine::Image>("art/ui/button-white.svg", Color{});
@@ -160,16 +169,19 @@ void BuildBoard(Node& canvas, IngameView& view) {
 }
 
 void BuildControls(Node& canvas, IngameView& view) {
-    Node& controls = Top(canvas, "Controls", 50, 1344, 980, 176);
+    Node& controls = Top(canvas, "Controls", 50, 1344, 7 * kControlWidth, kControlHeight);
     view.undo = Control(controls, "Undo", "art/ui/icon-undo.svg", LocalText("IngameUndo", "Undo"), 0);
-    view.erase = Control(controls, "Erase", "art/ui/icon-erase.svg", LocalText("IngameErase", "Erase"), 196);
-    view.mode = Control(controls, "Mode", "art/ui/icon-notes-off.svg", LocalText("IngamePlayMode", "Notes off"), 392);
+    view.redo = Control(controls, "Redo", "art/ui/icon-redo.svg", LocalText("IngameRedo", "Redo"), 1);
+    view.erase = Control(controls, "Erase", "art/ui/icon-erase.svg", LocalText("IngameErase", "Erase"), 2);
+    view.mode = Control(controls, "Mode", "art/ui/icon-notes-off.svg", LocalText("IngamePlayMode", "Notes off"), 3);
+    view.fillNotes =
+        Control(controls, "FillNotes", "art/ui/icon-notes-fill.svg", LocalText("IngameFillNotes", "Fill notes"), 4);
     view.deleteNotes = Control(controls, "DeleteNotes", "art/ui/icon-notes-clear.svg",
-                               LocalText("IngameDeleteNotes", "Clear notes"), 588);
-    view.hint = Control(controls, "Hint", "art/ui/icon-hint.svg", LocalText("IngameHint", "Hint"), 784);
+                               LocalText("IngameDeleteNotes", "Clear notes"), 5);
+    view.hint = Control(controls, "Hint", "art/ui/icon-hint.svg", LocalText("IngameHint", "Hint"), 6);
     view.hintCG = &view.hint.node->Add<engine::CanvasGroup>();
 
-    Node& count = Box(*view.hint.node, "Count", 120, 0, 56, 56);
+    Node& count = Box(*view.hint.node, "Count", kControlWidth - 60, 0, 56, 56);
     auto& countImage = count.Add<engine::Image>("art/ui/badge-count.svg", Color{});
     countImage.raycastTarget = false;
     view.hintCountImage = &count;
@@ -179,7 +191,7 @@ void BuildControls(Node& canvas, IngameView& view) {
     view.hintCountText->wrap = false;
     view.hintCountText->minFontSize = 12;
 
-    Node& video = Box(*view.hint.node, "Video", 116, -4, 64, 64);
+    Node& video = Box(*view.hint.node, "Video", kControlWidth - 64, -4, 64, 64);
     auto& videoImage = video.Add<engine::Image>("art/ui/badge-video.svg", Color{});
     videoImage.raycastTarget = false;
     video.SetActive(false);

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/ingame/BoardSaveData.h"
 #include "game/ingame/ColorManager.h"
+#include "game/ingame/Ingame.h"
 #include "game/ingame/IngameHooks.h"
 
 #include <string>
@@ -36,7 +37,7 @@ void IngameManager::Start() {
 void IngameManager::Update() {
     if (!engine::Input::GetButtonDown("Cancel")) return;
     if (Hooks().isOptionOpen()) {
-        Hooks().hideOption();
+        Hooks().backOption();
     } else if (ColorManager::Instance && ColorManager::Instance->isColorOpen) {
         ColorManager::Instance->HideColorUI();
     } else if (Hooks().isTutorialOpen()) {
@@ -58,10 +59,15 @@ void IngameManager::BackButtonEvent() {
 void IngameManager::TutorialButtonEvent() { Hooks().showTuto(); }
 
 void IngameManager::ColorButtonEvent() {
+    // From the solve on (the clear wave, then the clear panel) the board is finished: no panel opens over it.
+    if (Ingame::Instance && Ingame::Instance->isClear()) return;
     if (ColorManager::Instance) ColorManager::Instance->ShowColorUI();
 }
 
-void IngameManager::SettingButtonEvent() { Hooks().showOption(); }
+void IngameManager::SettingButtonEvent() {
+    if (Ingame::Instance && Ingame::Instance->isClear()) return;
+    Hooks().showOption();
+}
 
 void IngameManager::ShowClear() {
     if (BoardSaveData::Instance) BoardSaveData::Instance->DeleteLocalData();

@@ -11,6 +11,7 @@
 #include "game/ingame/IngameManager.h"
 #include "game/ingame/IngameWiring.h"
 #include "game/ingame/NumberButtonManager.h"
+#include "game/ingame/StageTimer.h"
 
 namespace ingame {
 
@@ -25,6 +26,7 @@ void BuildIngameScene(engine::Scene& scene) {
     // Last: its creation step applies the stored theme to everything above.
     scene.AddBehaviour<IngameManager>(view);
     scene.AddBehaviour<IngameKeyboard>(view);
+    scene.AddBehaviour<StageTimer>(view);
 }
 
 } // namespace ingame

@@ -59,6 +59,7 @@ struct IngameView {
     engine::Text* stageText = nullptr;
     engine::Image* levelPill = nullptr;
     engine::Text* levelText = nullptr;
+    engine::Text* timerText = nullptr;
 
     // Board.
     engine::Node* boardNode = nullptr;
@@ -71,7 +72,7 @@ struct IngameView {
     engine::Image* hintEffectImage = nullptr;
 
     // Controls.
-    ControlView undo, erase, mode, deleteNotes, hint;
+    ControlView undo, redo, erase, mode, deleteNotes, fillNotes, hint;
     engine::CanvasGroup* hintCG = nullptr;
     engine::Node* hintCountImage = nullptr;
     engine::Text* hintCountText = nullptr;

@@ -97,7 +97,20 @@ inline constexpr std::string_view VideoClose = "VideoClose";
 inline constexpr std::string_view VideoReward = "VideoReward";
 inline constexpr std::string_view VideoNone = "VideoNone";
 
-/// Every fixed identifier above, in the order of this file.
+// In-game play aids: redo, fill notes, timer, mistakes, statistics, restart confirmation, hints without ads.
+inline constexpr std::string_view IngameRedo = "IngameRedo";
+inline constexpr std::string_view IngameFillNotes = "IngameFillNotes";
+inline constexpr std::string_view IngameShowTimer = "IngameShowTimer";
+inline constexpr std::string_view IngameShowMistakes = "IngameShowMistakes";
+inline constexpr std::string_view IngameRestartAsk = "IngameRestartAsk";
+inline constexpr std::string_view IngameRestartYes = "IngameRestartYes";
+inline constexpr std::string_view IngameRestartNo = "IngameRestartNo";
+
+/// The play aids' identifiers, in the order of this file.
+inline constexpr std::string_view PlayAids[] = {IngameRedo,       IngameFillNotes,  IngameShowTimer, IngameShowMistakes,
+                                                IngameRestartAsk, IngameRestartYes, IngameRestartNo};
+
+/// Every fixed identifier above but the play aids, in the order of this file.
 inline constexpr std::string_view All[] = {
     Service,           Privacy,        Accept,          Gamestart,         TermsTitle,        TermsView,
     TitleStart,        SignInWaiting,  SignInFailed,    SignInOffline,     LoadingText,       MainStory,

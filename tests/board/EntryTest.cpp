@@ -139,7 +139,7 @@ TEST(BoardEntry, HintRevealsTheSolutionAndFixesTheCell) {
         EXPECT_EQ(board.CellAt(10).textValue, 5);
         EXPECT_EQ(NotesOf(board, 10), "");
         EXPECT_EQ(NotesOf(board, 16), "");
-        EXPECT_EQ(board.DigitLooks()[10], DigitLook::Given);
+        EXPECT_EQ(board.DigitLooks()[10], DigitLook::Hinted);
         // From now on the cell ignores the pad, the erase button and further hints.
         EXPECT_FALSE(board.TapNumber(3).acted);
         EXPECT_FALSE(board.Erase().acted);

@@ -2,6 +2,7 @@
 #include "SceneHarness.h"
 
 #include "game/ingame/ColorManager.h"
+#include "game/ingame/StageTimer.h"
 
 namespace ingame::test {
 namespace {
@@ -141,6 +142,29 @@ TEST_F(CompletionTest, SolvingClosesTheColourPanel) {
     Key(engine::Key::Digit9);
     EXPECT_TRUE(Board().isClear());
     EXPECT_FALSE(ColorManager::Instance->isColorOpen);
+}
+
+TEST_F(CompletionTest, FromTheSolveOnThePanelsStayClosedAndTheClockStands) {
+    for (const float after : {0.2f, 2.f}) { // during the clear wave, and with the clear panel up
+        SCOPED_TRACE(after);
+        TearDown();
+        SetUp();
+        Open(1, 0);
+        for (const Entry& entry : kSolution)
+            Enter(entry);
+        ASSERT_TRUE(Board().isClear());
+        const std::int64_t final = StageTimer::Instance->Clock().Milliseconds();
+        EXPECT_FALSE(store->HasKey("Time1_0")); // the time goes with the board at the solve
+        Run(after);
+        int options = 0;
+        Hooks().showOption = [&options] { ++options; };
+        Tap("Canvas/Header/Color");
+        Tap("Canvas/Header/Options");
+        Run(0.7f);
+        EXPECT_FALSE(ColorManager::Instance->isColorOpen);
+        EXPECT_EQ(options, 0);
+        EXPECT_EQ(StageTimer::Instance->Clock().Milliseconds(), final);
+    }
 }
 
 TEST_F(CompletionTest, ACompletedRowFlashesCellByCell) {

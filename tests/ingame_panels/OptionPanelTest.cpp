@@ -115,6 +115,8 @@ TEST_F(OptionPanelTest, RestartDropsTheBoardInProgressAndOpensTheStageAfresh) {
         ASSERT_NE(Pref(key), "<none>");
         OpenPanel();
         Tap("Canvas/OptionPanel/Card/Reset");
+        EXPECT_NE(Pref(key), "<none>"); // only asked so far
+        Tap("Canvas/OptionPanel/Confirm/Card/Yes");
         EXPECT_EQ(Pref(key), "<none>");
         EXPECT_EQ(Pref("N3_" + std::to_string(level == 0 ? 1 : 0)), "other");
         Frame();
@@ -135,10 +137,34 @@ TEST_F(OptionPanelTest, RestartWithoutABoardInProgressSimplyReopensTheStage) {
     Start(0, 1);
     OpenPanel();
     Tap("Canvas/OptionPanel/Card/Reset");
+    Tap("Canvas/OptionPanel/Confirm/Card/Yes");
     Frame();
     EXPECT_EQ(scenes, std::vector<std::string>{"04.Ingame"});
     EXPECT_EQ(Pref("N0_1"), "<none>");
     EXPECT_EQ(TextOf("Canvas/Header/Stage"), "1");
+}
+
+TEST_F(OptionPanelTest, RestartAsksFirstAndTheBoardStaysUnlessConfirmed) {
+    for (const char* answer : {"No", "back"}) {
+        TearDown();
+        SetUp();
+        Start(3, 0, "0_5_8");
+        Solve(0, 3, 4);
+        const std::string board = Pref("N3_0");
+        ASSERT_NE(board, "<none>");
+        OpenPanel();
+        Tap("Canvas/OptionPanel/Card/Reset");
+        EXPECT_TRUE(Active("Canvas/OptionPanel/Confirm")) << answer;
+        if (std::string(answer) == "back")
+            Back();
+        else
+            Tap("Canvas/OptionPanel/Confirm/Card/No");
+        Frame();
+        EXPECT_FALSE(Active("Canvas/OptionPanel/Confirm")) << answer;
+        EXPECT_TRUE(IngameOption::Instance->isOptionOpen) << answer; // the back key closed only the question
+        EXPECT_EQ(Pref("N3_0"), board) << answer;
+        EXPECT_TRUE(scenes.empty()) << answer;
+    }
 }
 
 TEST_F(OptionPanelTest, TheBackKeyClosesTheOptionsBeforeTheTutorialAndLeavesLast) {

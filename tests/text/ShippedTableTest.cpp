@@ -80,6 +80,7 @@ TEST_F(ShippedTable, EveryRowHasAllSevenTextsAndAUniqueId) {
 
 TEST_F(ShippedTable, EveryIdTheScreensUseResolves) {
     std::vector<std::string> wanted(std::begin(game::TextIds::All), std::end(game::TextIds::All));
+    wanted.insert(wanted.end(), std::begin(game::TextIds::PlayAids), std::end(game::TextIds::PlayAids));
     for (int i = 0; i < game::StoryChapterCount; ++i) {
         wanted.push_back(game::TextIds::TitleId(i));
         wanted.push_back(game::TextIds::StoryId(i));

@@ -4,7 +4,10 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/PrefStore.h"
 #include "game/board/BoardString.h"
+#include "game/ingame/Ingame.h"
 #include "game/ingame/IngameHooks.h"
+#include "game/ingame/PlayOptions.h"
+#include "game/ingame/StageTimer.h"
 #include "game/player/UserData.h"
 
 namespace ingame::panels {
@@ -20,6 +23,10 @@ void IngameOption::Awake() {
     sfxButton->onClick = [this] { SfxSoundButtonEvent(); };
     bgmButton->onClick = [this] { BgmSoundButtonEvent(); };
     resetButton->onClick = [this] { ResetButtonEvent(); };
+    view.timerButton->onClick = [this] { TimerButtonEvent(); };
+    view.mistakesButton->onClick = [this] { MistakesButtonEvent(); };
+    view.confirmYesButton->onClick = [this] { RestartConfirmed(); };
+    view.confirmNoButton->onClick = [this] { HideRestartConfirm(); };
     UpdateOptionButton();
 }
 
@@ -41,6 +48,7 @@ void IngameOption::ShowOption() {
 
 void IngameOption::HideOption() {
     isOptionOpen = false;
+    view.confirmNode->SetActive(false);
     Hooks().playButtonSound();
     engine::Tweens::Kill(optionCG);
     engine::Tweens::Kill(optionBoardRT);
@@ -58,6 +66,26 @@ void IngameOption::UpdateOptionButton() {
     const bool bgm = BgmOn();
     bgmOnImage->SetActive(bgm);
     bgmOffImage->SetActive(!bgm);
+    const bool timer = IsTimerShown();
+    view.timerOnImage->SetActive(timer);
+    view.timerOffImage->SetActive(!timer);
+    const bool mistakes = IsMistakesShown();
+    view.mistakesOnImage->SetActive(mistakes);
+    view.mistakesOffImage->SetActive(!mistakes);
+}
+
+void IngameOption::TimerButtonEvent() {
+    Hooks().playButtonSound();
+    SetTimerShown(!IsTimerShown());
+    if (StageTimer::Instance) StageTimer::Instance->ApplyVisibility();
+    UpdateOptionButton();
+}
+
+void IngameOption::MistakesButtonEvent() {
+    Hooks().playButtonSound();
+    SetMistakesShown(!IsMistakesShown());
+    if (Ingame::Instance) Ingame::Instance->Repaint();
+    UpdateOptionButton();
 }
 
 void IngameOption::SfxSoundButtonEvent() {
@@ -77,8 +105,20 @@ void IngameOption::BgmSoundButtonEvent() {
 
 void IngameOption::ResetButtonEvent() {
     Hooks().playButtonSound();
+    view.confirmNode->SetActive(true);
+}
+
+void IngameOption::HideRestartConfirm() {
+    Hooks().playButtonSound();
+    view.confirmNode->SetActive(false);
+}
+
+void IngameOption::RestartConfirmed() {
+    Hooks().playButtonSound();
+    view.confirmNode->SetActive(false);
     if (engine::PrefStore::HasInstance())
         engine::PrefStore::Instance().DeleteKey(board::SaveKey(Hooks().currentStage(), Hooks().gameLevel()));
+    if (StageTimer::Instance) StageTimer::Instance->Forget(); // the restarted board starts from zero
     Hooks().loadScene("04.Ingame");
 }
 

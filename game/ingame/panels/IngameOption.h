@@ -1,4 +1,5 @@
-// The in-game options panel: music and effect switches, the restart of the stage, open and close.
+// The in-game options panel: music, effect, timer and mistake switches, the restart of the stage (confirmed first),
+// open and close.
 #pragma once
 
 #include "engine/scene/Behaviour.h"
@@ -16,7 +17,7 @@ public:
         : optionCG(view.optionCG), optionBoardRT(view.optionBoardRT), optionCloseButton(view.optionCloseButton),
           optionBlackButton(view.optionBlackButton), sfxButton(view.sfxButton), sfxOnImage(view.sfxOnImage),
           sfxOffImage(view.sfxOffImage), bgmButton(view.bgmButton), bgmOnImage(view.bgmOnImage),
-          bgmOffImage(view.bgmOffImage), resetButton(view.resetButton) {}
+          bgmOffImage(view.bgmOffImage), resetButton(view.resetButton), view(view) {}
 
     /// Whether the panel is open (read by the back key's routing).
     bool isOptionOpen = false;
@@ -51,8 +52,22 @@ public:
     void SfxSoundButtonEvent();
     /// The music switch: inverts `isBGMOn` (the music keeps playing, silenced or heard again at once).
     void BgmSoundButtonEvent();
-    /// Restart: drops the board in progress of this stage and difficulty and opens the stage afresh.
+    /// The restart button: asks for confirmation over the card.
     void ResetButtonEvent();
+    /// The confirmed restart: drops the board in progress of this stage and difficulty and its time, and opens
+    /// the stage afresh.
+    void RestartConfirmed();
+    /// Closes the restart confirmation without restarting.
+    void HideRestartConfirm();
+    /// True while the restart confirmation is shown.
+    bool IsRestartConfirmOpen() const { return view.confirmNode->IsActiveSelf(); }
+    /// The timer switch: shows or hides the header timer.
+    void TimerButtonEvent();
+    /// The mistakes switch: marks digits that differ from the solution, or stops marking them.
+    void MistakesButtonEvent();
+
+private:
+    OptionPanelView view;
 };
 
 /// Effects switch of the options record (on when the records are not loaded).

@@ -44,6 +44,15 @@ void WirePanelHooks(IngameHooks& hooks) {
         else if (fallback)
             fallback();
     };
+    hooks.backOption = [fallback = hooks.backOption] {
+        if (!IngameOption::Instance) {
+            if (fallback) fallback();
+        } else if (IngameOption::Instance->IsRestartConfirmOpen()) {
+            IngameOption::Instance->HideRestartConfirm();
+        } else {
+            IngameOption::Instance->HideOption();
+        }
+    };
     hooks.isOptionOpen = [fallback = hooks.isOptionOpen] {
         if (IngameOption::Instance) return IngameOption::Instance->isOptionOpen;
         return fallback && fallback();

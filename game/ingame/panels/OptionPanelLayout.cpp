@@ -1,4 +1,5 @@
-// The options panel's nodes: a backdrop that closes it, a white card with two switch rows, restart and close.
+// The options panel's nodes: a backdrop that closes it, a white card with switch rows, restart (with its
+// confirmation) and close.
 #include "game/ingame/IngameTexts.h"
 #include "game/ingame/panels/PanelLayout.h"
 #include "game/ingame/panels/PanelWidgets.h"
@@ -6,6 +7,15 @@
 namespace ingame::panels {
 
 namespace {
+// The card and its rows, top to bottom.
+constexpr float kCardTop = 400;
+constexpr float kCardHeight = 1120;
+constexpr float kRowHeight = 130;
+constexpr float kRowStep = 140;
+constexpr float kFirstRow = 150;
+// The row at position `index` (0 the first switch).
+constexpr float RowY(int index) { return kFirstRow + float(index) * kRowStep; }
+
 // One state of a switch row: its icon and a check box, checked when on.
 engine::Node& SwitchState(engine::Node& row, std::string name, std::string icon, bool on) {
     engine::Node& state = Fill(row, std::move(name));
@@ -20,7 +30,7 @@ engine::Node& SwitchState(engine::Node& row, std::string name, std::string icon,
 // A switch row: a light pill that takes the press, the label, and the on and off states.
 engine::Button& SwitchRow(engine::Node& card, std::string name, float y, std::string label, std::string onIcon,
                           std::string offIcon, engine::Node*& onNode, engine::Node*& offNode) {
-    engine::Node& row = Box(card, std::move(name), 50, y, 720, 130);
+    engine::Node& row = Box(card, std::move(name), 50, y, 720, kRowHeight);
     row.Add<engine::Image>("art/ui/button-wide-white.svg", look::row);
     auto& button = row.Add<engine::Button>();
     engine::Node& text = Box(row, "Label", 136, 15, 444, 100);
@@ -44,20 +54,26 @@ OptionPanelView BuildOptionPanel(engine::Node& canvas) {
     view.optionBlackButton = &backdrop.Add<engine::Button>();
     view.optionBlackButton->colors.pressed = engine::Color{1, 1, 1, 1};
 
-    engine::Node& card = Top(panel, "Card", 120, 540, 840, 840);
+    engine::Node& card = Top(panel, "Card", 120, kCardTop, 840, kCardHeight);
     card.scale = {0, 0};
     view.optionBoardRT = &card;
     RoundedCard(card, card.rect.size.x, card.rect.size.y);
-    engine::Node& title = Box(card, "Title", 40, 40, 760, 100);
+    engine::Node& title = Box(card, "Title", 40, 30, 760, 100);
     Label(title, LocalText("IngameOptionTitle", "Options"), 60, look::ink, true);
 
-    view.bgmButton = &SwitchRow(card, "BGM", 170, LocalText("IngameMusic", "Music"), "art/ui/icon-music-on.svg",
+    view.bgmButton = &SwitchRow(card, "BGM", RowY(0), LocalText("IngameMusic", "Music"), "art/ui/icon-music-on.svg",
                                 "art/ui/icon-music-off.svg", view.bgmOnImage, view.bgmOffImage);
     view.sfxButton =
-        &SwitchRow(card, "SFX", 320, LocalText("IngameEffects", "Sound effects"), "art/ui/icon-sound-on.svg",
+        &SwitchRow(card, "SFX", RowY(1), LocalText("IngameEffects", "Sound effects"), "art/ui/icon-sound-on.svg",
                    "art/ui/icon-sound-off.svg", view.sfxOnImage, view.sfxOffImage);
+    view.timerButton =
+        &SwitchRow(card, "Timer", RowY(2), LocalText("IngameShowTimer", "Show timer"), "art/ui/icon-timer.svg",
+                   "art/ui/icon-timer.svg", view.timerOnImage, view.timerOffImage);
+    view.mistakesButton =
+        &SwitchRow(card, "Mistakes", RowY(3), LocalText("IngameShowMistakes", "Show mistakes"),
+                   "art/ui/icon-mistakes.svg", "art/ui/icon-mistakes.svg", view.mistakesOnImage, view.mistakesOffImage);
 
-    engine::Node& reset = Box(card, "Reset", 50, 490, 720, 130);
+    engine::Node& reset = Box(card, "Reset", 50, RowY(4) + 20, 720, kRowHeight);
     reset.Add<engine::Image>("art/ui/button-wide.svg", engine::Color{});
     view.resetButton = &reset.Add<engine::Button>();
     engine::Node& resetIcon = Box(reset, "Icon", 39, 25, 74, 74);
@@ -65,9 +81,27 @@ OptionPanelView BuildOptionPanel(engine::Node& canvas) {
     engine::Node& resetText = Box(reset, "Text", 136, 15, 540, 100);
     Label(resetText, LocalText("IngameRestart", "Restart stage"), 44, look::ink, true).hAlign = engine::HAlign::Left;
 
-    engine::Node& close = Box(card, "Close", 230, 670, 380, 116);
+    engine::Node& close = Box(card, "Close", 230, kCardHeight - 150, 380, 116);
     view.optionCloseButton =
         &TextButton(close, "art/ui/button-blue.svg", LocalText("IngameClose", "Close"), look::buttonText);
+
+    // The restart asks first: a dimmed cover over the whole panel with a small card and two answers.
+    engine::Node& confirm = Fill(panel, "Confirm");
+    confirm.Add<engine::Image>("", look::backdrop);
+    view.confirmNode = &confirm;
+    engine::Node& ask = Top(confirm, "Card", 140, 700, 800, 520);
+    RoundedCard(ask, ask.rect.size.x, ask.rect.size.y);
+    engine::Node& question = Box(ask, "Text", 50, 50, 700, 260);
+    Label(question, LocalText("IngameRestartAsk", "Restart this stage? What you entered on this board will be lost."),
+          44, look::ink, false, true);
+    engine::Node& no = Box(ask, "No", 50, 350, 330, 116);
+    view.confirmNoButton =
+        &TextButton(no, "art/ui/button-white.svg", LocalText("IngameRestartNo", "Cancel"), look::ink);
+    no.Get<engine::Image>()->color = look::row; // a light button, set apart from the white card
+    engine::Node& yes = Box(ask, "Yes", 420, 350, 330, 116);
+    view.confirmYesButton =
+        &TextButton(yes, "art/ui/button-blue.svg", LocalText("IngameRestartYes", "Restart"), look::buttonText);
+    confirm.SetActive(false);
     return view;
 }
 

@@ -38,6 +38,17 @@ struct OptionPanelView {
     engine::Node* bgmOnImage = nullptr;
     engine::Node* bgmOffImage = nullptr;
     engine::Button* resetButton = nullptr;
+    /// The play aids' switches: the header timer and the marking of mistakes.
+    engine::Button* timerButton = nullptr;
+    engine::Node* timerOnImage = nullptr;
+    engine::Node* timerOffImage = nullptr;
+    engine::Button* mistakesButton = nullptr;
+    engine::Node* mistakesOnImage = nullptr;
+    engine::Node* mistakesOffImage = nullptr;
+    /// The restart confirmation over the card ("Confirm", inactive until asked), its two answers.
+    engine::Node* confirmNode = nullptr;
+    engine::Button* confirmYesButton = nullptr;
+    engine::Button* confirmNoButton = nullptr;
 };
 
 /// One tutorial page: its node and the node its animation moves.

@@ -187,6 +187,7 @@ TEST(PanelsDriverTest, RestartThrowsTheBoardInProgressAwayAndOpensTheStageAgain)
     game.Expect("tap Canvas/Header/Options");
     game.Expect("wait 0.7");
     game.Expect("tap Canvas/OptionPanel/Card/Reset");
+    game.Expect("tap Canvas/OptionPanel/Confirm/Card/Yes");
     game.Expect("waitfor 04.Ingame");
     auto fresh = game.Dump();
     EXPECT_EQ(Pref(fresh, "N2_2"), "<none>");
@@ -296,6 +297,7 @@ TEST(PanelsDriverTest, MusicAndEffectSwitchesSurviveARestartOfTheGame) {
                 game.Expect("back");
             else
                 game.Expect("tap Canvas/OptionPanel/Card/" + close);
+            if (close == "Reset") game.Expect("tap Canvas/OptionPanel/Confirm/Card/Yes");
             game.Expect("wait 0.7");
             game.Expect("waitfor 04.Ingame");
             auto left = game.Dump();

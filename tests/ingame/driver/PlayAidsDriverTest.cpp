@@ -1,0 +1,171 @@
+// The play aids driven end to end: redo, fill notes and the stage timer in the real game, headless.
+#include "IngameDriverSupport.h"
+
+#include "game/board/Candidates.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using testing_support::DriverSession;
+using testing_support::SeedPrefs;
+using testing_support::TempDir;
+
+namespace {
+
+using namespace ingame_driver;
+
+/// Starts stage 1 on Easy with the first-visit tutorial already seen.
+void OpenStage(DriverSession& game) {
+    game.Expect("waitfor 04.Ingame");
+    game.Expect("wait 0.2");
+}
+
+std::vector<std::string> GameArgs() { return {"--scene", "04.Ingame", "--stage", "1", "--level", "0"}; }
+
+TEST(PlayAidsDriverTest, RedoBringsBackEachUndoInOrderUntilANewMove) {
+    TempDir data;
+    const board::Puzzle puzzle = ShippedPuzzle(0, 0);
+    const std::vector<int> open = OpenCells(puzzle, 3);
+    SeedPrefs(data.Path(), {{"Tuto", 0}});
+    DriverSession game(data.Path(), GameArgs());
+    OpenStage(game);
+    EXPECT_DOUBLE_EQ(Alpha(game.Dump(), "Canvas/Controls/Redo/Icon"), 0.25);
+    std::vector<std::string> boards;
+    for (int k = 0; k < 2; ++k) {
+        game.Expect("tap " + Cell(open[k]));
+        game.Expect("tap " + Pad(puzzle.SolutionOf(open[k])));
+        game.Expect("wait 0.2");
+        boards.push_back(Pref(game.Dump(), "N0_0"));
+    }
+    game.Expect("key ctrl+z");
+    game.Expect("tap Canvas/Controls/Undo");
+    auto undone = game.Dump();
+    EXPECT_EQ(Text(undone, Cell(open[0]) + "/Digit"), "");
+    EXPECT_EQ(Text(undone, Cell(open[1]) + "/Digit"), "");
+    EXPECT_DOUBLE_EQ(Alpha(undone, "Canvas/Controls/Redo/Icon"), 1.0);
+
+    // The three ways to redo, each bringing back the next board in order and storing it.
+    game.Expect("key ctrl+y");
+    auto first = game.Dump();
+    EXPECT_EQ(Text(first, Cell(open[0]) + "/Digit"), std::to_string(puzzle.SolutionOf(open[0])));
+    EXPECT_EQ(Text(first, Cell(open[1]) + "/Digit"), "");
+    EXPECT_EQ(Pref(first, "N0_0"), boards[0]);
+    game.Expect("tap Canvas/Controls/Redo");
+    auto second = game.Dump();
+    EXPECT_EQ(Text(second, Cell(open[1]) + "/Digit"), std::to_string(puzzle.SolutionOf(open[1])));
+    EXPECT_EQ(Pref(second, "N0_0"), boards[1]);
+    EXPECT_DOUBLE_EQ(Alpha(second, "Canvas/Controls/Redo/Icon"), 0.25); // nothing more to redo
+
+    game.Expect("key ctrl+z");
+    game.Expect("key ctrl+shift+z"); // redo, not a second undo
+    EXPECT_EQ(Text(game.Dump(), Cell(open[1]) + "/Digit"), std::to_string(puzzle.SolutionOf(open[1])));
+
+    // A new move forgets what could be redone.
+    game.Expect("key ctrl+z");
+    game.Expect("tap " + Cell(open[2]));
+    game.Expect("tap " + Pad(puzzle.SolutionOf(open[2])));
+    auto moved = game.Dump();
+    EXPECT_DOUBLE_EQ(Alpha(moved, "Canvas/Controls/Redo/Icon"), 0.25);
+    game.Expect("key ctrl+y");
+    EXPECT_EQ(Text(game.Dump(), Cell(open[1]) + "/Digit"), "");
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(PlayAidsDriverTest, FillNotesShowsEachEmptyCellsCandidatesAsOneUndoStep) {
+    TempDir data;
+    const board::Puzzle puzzle = ShippedPuzzle(0, 0);
+    SeedPrefs(data.Path(), {{"Tuto", 0}});
+    DriverSession game(data.Path(), GameArgs());
+    OpenStage(game);
+    board::Values values{};
+    for (int i = 0; i < 81; ++i)
+        values[i] = puzzle.IsGiven(i) ? puzzle.SolutionOf(i) : 0;
+    game.Expect("key f");
+    auto filled = game.Dump();
+    for (int i = 0; i < 81; ++i) {
+        if (puzzle.IsGiven(i)) continue;
+        const unsigned mask = board::CandidateMask(values, i);
+        for (int d = 1; d <= 9; ++d)
+            EXPECT_EQ(Active(filled, Cell(i) + "/Note" + std::to_string(d)), ((mask >> (d - 1)) & 1U) != 0)
+                << "cell " << i << " note " << d;
+    }
+    EXPECT_NE(Pref(filled, "N0_0").find("_N"), std::string::npos);           // stored
+    EXPECT_DOUBLE_EQ(Alpha(filled, "Canvas/Controls/FillNotes/Icon"), 0.25); // nothing left to fill
+    game.Expect("wait 0.2");
+    game.Expect("tap Canvas/Controls/Undo");
+    auto undone = game.Dump();
+    for (int i = 0; i < 81; ++i)
+        for (int d = 1; d <= 9; ++d)
+            ASSERT_FALSE(Active(undone, Cell(i) + "/Note" + std::to_string(d))) << "cell " << i;
+    game.Expect("tap Canvas/Controls/FillNotes");
+    EXPECT_DOUBLE_EQ(Alpha(game.Dump(), "Canvas/Controls/FillNotes/Icon"), 0.25);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(PlayAidsDriverTest, TimerPausesWhileThePlayerCannotPlayAndIsKeptAcrossRestarts) {
+    TempDir data;
+    const board::Puzzle puzzle = ShippedPuzzle(0, 0);
+    const std::vector<int> open = OpenCells(puzzle, 1);
+    SeedPrefs(data.Path(), {{"Tuto", 0}});
+    {
+        DriverSession game(data.Path(), GameArgs());
+        OpenStage(game);
+        game.Expect("wait 2.5");
+        EXPECT_EQ(Text(game.Dump(), "Canvas/Header/Timer"), "0:02");
+        // Focus lost: the clock stands still, and goes on when it comes back.
+        game.Expect("focus lost");
+        game.Expect("wait 3");
+        EXPECT_EQ(Text(game.Dump(), "Canvas/Header/Timer"), "0:02");
+        game.Expect("focus gained");
+        game.Expect("wait 0.6");
+        EXPECT_EQ(Text(game.Dump(), "Canvas/Header/Timer"), "0:03");
+        // A panel over the board, the colour panel and the tutorial stop it too.
+        for (const char* open : {"Canvas/Header/Options", "Canvas/Header/Color", "Canvas/Header/Tutorial"}) {
+            SCOPED_TRACE(open);
+            game.Expect(std::string("tap ") + open);
+            game.Expect("wait 0.1");
+            const std::string covered = Text(game.Dump(), "Canvas/Header/Timer");
+            game.Expect("wait 3");
+            EXPECT_EQ(Text(game.Dump(), "Canvas/Header/Timer"), covered);
+            game.Expect("back");
+            game.Expect("wait 0.8");
+        }
+        const std::string before = Text(game.Dump(), "Canvas/Header/Timer");
+        game.Expect("tap " + Cell(open[0]));
+        game.Expect("tap " + Pad(puzzle.SolutionOf(open[0])));
+        game.Expect("back");
+        game.Expect("waitfor 02.Main");
+        auto left = game.Dump();
+        ASSERT_NE(Pref(left, "Time0_0"), "<none>");
+        EXPECT_GE(std::stoi(Pref(left, "Time0_0")), 3000);
+        EXPECT_LT(std::stoi(Pref(left, "Time0_0")), 6000);
+        EXPECT_EQ(game.Finish(), 0);
+    }
+    {
+        DriverSession game(data.Path(), GameArgs());
+        game.Expect("waitfor 04.Ingame");
+        auto back = game.Dump();
+        const std::string shown = Text(back, "Canvas/Header/Timer");
+        EXPECT_TRUE(shown == "0:03" || shown == "0:04" || shown == "0:05") << shown;
+        // Hidden by the option, and the option is kept.
+        game.Expect("tap Canvas/Header/Options");
+        game.Expect("wait 0.8");
+        game.Expect("tap Canvas/OptionPanel/Card/Timer");
+        auto hidden = game.Dump();
+        EXPECT_FALSE(Active(hidden, "Canvas/Header/Timer"));
+        EXPECT_EQ(Pref(hidden, "ShowTimer"), "0");
+        game.Expect("tap Canvas/OptionPanel/Card/Timer");
+        EXPECT_TRUE(Active(game.Dump(), "Canvas/Header/Timer"));
+        // A restart starts the clock from zero.
+        game.Expect("tap Canvas/OptionPanel/Card/Reset");
+        game.Expect("tap Canvas/OptionPanel/Confirm/Card/Yes");
+        game.Expect("waitfor 04.Ingame");
+        auto restarted = game.Dump();
+        EXPECT_EQ(Text(restarted, "Canvas/Header/Timer"), "0:00");
+        EXPECT_EQ(Pref(restarted, "Time0_0"), "<none>");
+        EXPECT_EQ(game.Finish(), 0);
+    }
+}
+
+} // namespace
