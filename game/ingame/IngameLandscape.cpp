@@ -49,6 +49,8 @@ void PlaceHeader(const IngameView& view, engine::LayoutSwitch& sw, Vec2 canvas, 
     TopLeft(sw.Edit(*view.options.node), kColumnW - 120, 0, 120, 120);
     TopLeft(sw.Edit(view.stageLabel->GetNode()), 130, 0, kColumnW - 500, 44);
     TopLeft(sw.Edit(view.stageText->GetNode()), 130, 36, kColumnW - 500, 96);
+    // The timer under the back button, level with the difficulty badge.
+    TopLeft(sw.Edit(view.timerText->GetNode()), 0, 140, 200, 60);
     Node& levelPill = *view.levelText->GetNode().Parent();
     OnCanvas(sw, levelPill, canvas, left + 130 + (kColumnW - 500) / 2 - 120, top + 140, 240, 60);
 }
