@@ -15,9 +15,19 @@ cmake --build build-test
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 jobs=$(nproc)
+# Tests clean up after themselves: they run with a scratch TMPDIR that must be empty when they are done.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR=$scratch
 # The local cloud peers (sign-in and document store) run around the tests when their script exists.
 if [ -x tests/peers/with-peers.sh ]; then
   tests/peers/with-peers.sh ctest --test-dir build-test --output-on-failure -j "$jobs"
 else
   ctest --test-dir build-test --output-on-failure -j "$jobs"
+fi
+left=$(ls -A "$scratch")
+if [ -n "$left" ]; then
+  echo "tests left files in TMPDIR (each test must remove what it makes):"
+  echo "$left"
+  exit 1
 fi

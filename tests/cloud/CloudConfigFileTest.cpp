@@ -13,8 +13,8 @@ namespace {
 class ConfigFile {
 public:
     explicit ConfigFile(const std::string& text) {
-        char pattern[] = "/tmp/cloud-config-XXXXXX";
-        folder = mkdtemp(pattern);
+        std::string pattern = (std::filesystem::temp_directory_path() / "cloud-config-XXXXXX").string();
+        folder = mkdtemp(pattern.data());
         std::ofstream(Path()) << text;
     }
     ~ConfigFile() { std::filesystem::remove_all(folder); }

@@ -22,7 +22,8 @@ done
 [ "$(dpkg-deb -f "$deb" Section)" = "games" ] || fail "the package is not in section games"
 
 # lintian fails (exit 1) on any error-level tag; the warnings are shown.
-if ! lintian --fail-on error --tag-display-limit 0 "$deb" >"$tmp/lintian.txt" 2>&1; then
+# Its scratch files go to our folder: lintian leaves some behind in TMPDIR.
+if ! TMPDIR="$tmp" lintian --fail-on error --tag-display-limit 0 "$deb" >"$tmp/lintian.txt" 2>&1; then
   cat "$tmp/lintian.txt"
   fail "lintian reports errors (or could not run)"
 fi

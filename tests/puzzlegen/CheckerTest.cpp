@@ -325,8 +325,13 @@ SpoilCase CaseNamed(const std::string& name) {
 }
 
 TEST(CheckerTest, FileLevelFaultsNameTheirReason) {
-    EXPECT_EQ(CheckPuzzleFile(Spoiled(CaseNamed("not_xml")).first).at(0).reason, FaultReason::NotXml);
-    EXPECT_EQ(CheckPuzzleFile(Spoiled(CaseNamed("wrong_root")).first).at(0).reason, FaultReason::MissingRoot);
+    const std::pair<const char*, FaultReason> cases[] = {{"not_xml", FaultReason::NotXml},
+                                                         {"wrong_root", FaultReason::MissingRoot}};
+    for (const auto& [name, reason] : cases) {
+        const std::string path = Spoiled(CaseNamed(name)).first;
+        EXPECT_EQ(CheckPuzzleFile(path).at(0).reason, reason) << name;
+        std::filesystem::remove(path);
+    }
 }
 
 struct ToolRun {

@@ -31,7 +31,12 @@ std::string FaceSprite(StageFace face, int index) {
     return "art/ui/stage-locked";
 }
 
+// GCC 12 at -O2 warns -Wrestrict inside std::string's operator+ on a literal and a temporary (a false positive
+// of its own headers, GCC bug 105329); nothing here overlaps.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 std::string BoardKey(int stage, int level) { return "N" + std::to_string(stage) + "_" + std::to_string(level); }
+#pragma GCC diagnostic pop
 
 int PageOfStage(int index) { return std::clamp(index / stagesPerPage, 0, stagePageCount - 1); }
 

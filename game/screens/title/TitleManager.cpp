@@ -81,7 +81,12 @@ void TitleManager::HideLoadingPanel() {
     SetInput(*topStartButton, true);
 }
 
+// GCC 12 at -O2 warns -Wrestrict inside std::string's operator+ on a literal and a temporary (a false positive
+// of its own headers, GCC bug 105329); nothing here overlaps.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 void TitleManager::ShowCountdown() { loadingTimeText->SetText("(" + std::to_string(loginTimer) + ")"); }
+#pragma GCC diagnostic pop
 
 void TitleManager::GuestLogin() {
     Store().SetInt("Login", -1);
