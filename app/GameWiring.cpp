@@ -4,11 +4,13 @@
 #include "app/CloudWiring.h"
 #include "app/OverlayBackKey.h"
 
+#include "engine/core/PrefStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiRuntime.h"
 #include "game/DebugX.h"
 #include "game/player/SystemLanguage.h"
 #include "game/player/UserData.h"
+#include "game/player/UserDataNotice.h"
 #include "game/screens/Screens.h"
 #include "game/screens/boot/GameManager.h"
 #include "game/screens/boot/PreProcessManager.h"
@@ -159,6 +161,17 @@ void WireAds(const std::filesystem::path& dataFolder) {
 #endif
 }
 
+// A text of the table in the player's language, or `fallback` when the table has none.
+std::string TranslatedText(std::string_view id, std::string_view fallback) {
+#ifdef SUDOKU_HAVE_TEXT
+    auto found = game::TextDataResource::GetTextData(id);
+    if (found && !found->empty()) return *found;
+#else
+    (void)id;
+#endif
+    return std::string(fallback);
+}
+
 int FaceForLanguage(int code) {
 #ifdef SUDOKU_HAVE_TEXT
     return int(game::FontFaceFor(game::LanguageFromCode(code)));
@@ -220,6 +233,7 @@ void WireGame(const CommandLine& options, const std::filesystem::path& dataFolde
 #endif
     WireSound();
     engine::SceneManager::AddPersistent<UserData>(); // loads the records at once
+    engine::SceneManager::AddPersistent<UserDataNotice>(engine::PrefStore::Instance(), TranslatedText);
     WireCloud(dataFolder);
     WireAds(dataFolder);
 #ifdef SUDOKU_HAVE_SOCIAL

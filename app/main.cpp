@@ -3,6 +3,7 @@
 #include "app/Driver.h"
 #include "app/GameWiring.h"
 #include "app/Stats.h"
+#include "app/StoreStart.h"
 #include "engine/anim/Coroutine.h"
 #include "engine/anim/Tweens.h"
 #include "engine/app/FrameLoop.h"
@@ -12,7 +13,9 @@
 #include "engine/core/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiRuntime.h"
+#include "game/player/UserData.h"
 #include "game/screens/boot/SceneLoadingManager.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Desktop.h"
 #include "platform/SdlHost.h"
 #include "platform/SqlitePrefStore.h"
@@ -72,15 +75,24 @@ int main(int argc, char** argv) {
     }
     auto dataFolder = platform::DataFolder(options->dataDir);
     if (dataFolder.empty()) return 1;
-    engine::Log::SetFile(dataFolder / "log.txt");
     auto assetRoots = AssetRoots(argv[0]);
+    engine::Resources::SetRoots(assetRoots);
+    // One copy per data folder, decided before anything in the folder is written (the log included).
+    platform::DataFolderLock::Outcome lockOutcome;
+    auto folderLock = platform::DataFolderLock::Take(dataFolder, lockOutcome);
+    if (lockOutcome == platform::DataFolderLock::Outcome::HeldByAnotherCopy) {
+        ReportSecondCopy(dataFolder, options->headless);
+        return secondCopyExitCode;
+    }
+    engine::Log::SetFile(dataFolder / "log.txt");
     engine::Log::Info("sudoku-story " SUDOKU_VERSION ", assets from " + assetRoots.front().string());
-    engine::Resources::SetRoots(std::move(assetRoots));
 
-    std::shared_ptr<engine::PrefStore> store = platform::SqlitePrefStore::Open(dataFolder / "prefs.db");
+    engine::SaveProblem openProblem = engine::SaveProblem::CannotOpen;
+    std::shared_ptr<engine::PrefStore> store =
+        platform::SqlitePrefStore::Open(dataFolder / "prefs.db", KnownPrefKeys(), &openProblem);
     if (!store) {
         engine::Log::Error("playing without saving: the preference store cannot be opened");
-        store = engine::MakeMemoryPrefStore();
+        store = engine::MakeMemoryPrefStore(openProblem);
     }
     engine::PrefStore::SetInstance(store);
 
@@ -118,6 +130,7 @@ int main(int argc, char** argv) {
     Uint64 last = SDL_GetPerformanceCounter();
     std::vector<engine::InputEvent> events;
     bool running = true;
+    int notedLanguage = -1;
     while (running) {
         bool quit = false, paused = false, resumed = false;
         events = host.PollEvents(quit, paused, resumed);
@@ -133,6 +146,10 @@ int main(int argc, char** argv) {
 
         auto frameStart = std::chrono::steady_clock::now();
         FollowLanguage();
+        if (folderLock && UserData::Instance && UserData::Opiton().language != notedLanguage) {
+            notedLanguage = UserData::Opiton().language; // a refused second copy speaks this language
+            folderLock->Note(LanguageNote(notedLanguage));
+        }
         engine::FrameLoop::Step(dt, events);
         bool drawn = engine::FrameLoop::Draw(background);
         stats.FirstFrameDrawn();
@@ -159,7 +176,9 @@ int main(int argc, char** argv) {
     engine::Coroutines::Clear();
     engine::AudioMixer::SetBackend(nullptr);
     engine::UiRuntime::SetRenderer(nullptr);
+    store->Flush();
     engine::PrefStore::SetInstance(nullptr);
+    store.reset(); // the writer's last commit, before the log closes and the lock goes
     engine::Log::CloseFile();
     return code;
 }

@@ -1,22 +1,29 @@
-// The preference store in an SQLite file: WAL journal, every write its own committed transaction.
+// The preference store in an SQLite file: reads from memory, writes queued to one writer thread that
+// commits each batch as one transaction (WAL journal).
 #pragma once
 
 #include "engine/core/PrefStore.h"
+#include "platform/PrefChanges.h"
 
 #include <filesystem>
 #include <map>
 #include <memory>
-
-struct sqlite3;
-struct sqlite3_stmt;
+#include <vector>
 
 namespace platform {
 
-/// Keeps a copy of all values in memory for reads; writes go to the file at once.
+class PrefWriter;
+
+/// Keeps every value in memory: reads never touch the file and always see the latest write.
 class SqlitePrefStore final : public engine::PrefStore {
 public:
-    /// Opens (creating when missing) the store at `file`; nullptr with a logged reason on failure.
-    static std::shared_ptr<SqlitePrefStore> Open(const std::filesystem::path& file);
+    /// Opens (creating when missing) the store at `file`; nullptr with a logged reason on failure, and
+    /// `problem` (when given) says why. A damaged file is kept aside next to it
+    /// ("prefs.db.damaged-YYYYMMDD-HHMMSS") and replaced by a clean file with everything that could be read;
+    /// `knownKeys` are looked up one by one in a damaged file.
+    static std::shared_ptr<SqlitePrefStore> Open(const std::filesystem::path& file,
+                                                 const std::vector<std::string>& knownKeys = {},
+                                                 engine::SaveProblem* problem = nullptr);
     ~SqlitePrefStore() override;
 
     bool HasKey(std::string_view key) const override;
@@ -27,17 +34,25 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     std::vector<std::pair<std::string, engine::PrefValue>> All() const override;
+    void BeginBatch() override;
+    void EndBatch() override;
+    bool Flush(int timeoutMs = 5000) override;
+    engine::SaveProblem CurrentSaveProblem() const override;
+    bool FoundDamaged() const override { return damaged; }
+    /// Where the damaged file was kept (empty when the file was sound).
+    const std::filesystem::path& KeptAside() const { return keptAside; }
 
 private:
-    explicit SqlitePrefStore(sqlite3* db) : db(db) {}
-    bool Prepare();
-    void Load();
-    void Write(std::string_view key, const engine::PrefValue& value);
+    SqlitePrefStore() = default;
+    /// Hands the changes made so far to the writer unless a batch is open.
+    void Submit();
 
-    sqlite3* db;
-    sqlite3_stmt* upsert = nullptr;
-    sqlite3_stmt* remove = nullptr;
+    std::unique_ptr<PrefWriter> writer;
     std::map<std::string, engine::PrefValue, std::less<>> values;
+    PrefChanges unsent;
+    int batchDepth = 0;
+    bool damaged = false;
+    std::filesystem::path keptAside;
 };
 
 } // namespace platform

@@ -11,6 +11,8 @@ std::shared_ptr<PrefStore> current;
 
 class MemoryPrefStore final : public PrefStore {
 public:
+    explicit MemoryPrefStore(SaveProblem problem) : problem(problem) {}
+    SaveProblem CurrentSaveProblem() const override { return problem; }
     bool HasKey(std::string_view key) const override { return values.find(key) != values.end(); }
     int GetInt(std::string_view key, int fallback) const override {
         auto it = values.find(key);
@@ -34,6 +36,7 @@ public:
     std::vector<std::pair<std::string, PrefValue>> All() const override { return {values.begin(), values.end()}; }
 
 private:
+    SaveProblem problem;
     std::map<std::string, PrefValue, std::less<>> values;
 };
 } // namespace
@@ -47,6 +50,8 @@ void PrefStore::SetInstance(std::shared_ptr<PrefStore> store) { current = std::m
 
 bool PrefStore::HasInstance() { return current != nullptr; }
 
-std::shared_ptr<PrefStore> MakeMemoryPrefStore() { return std::make_shared<MemoryPrefStore>(); }
+std::shared_ptr<PrefStore> MakeMemoryPrefStore(SaveProblem problem) {
+    return std::make_shared<MemoryPrefStore>(problem);
+}
 
 } // namespace engine

@@ -3,6 +3,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrefStore.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "game/board/Effects.h"
@@ -14,6 +15,8 @@
 #include "game/ingame/IngameManager.h"
 #include "game/ingame/NumberButtonManager.h"
 #include "game/ingame/PlayOptions.h"
+
+#include <optional>
 
 namespace ingame {
 
@@ -67,6 +70,9 @@ void Ingame::CellPressEvent(int cellNum) {
 }
 
 void Ingame::ApplyMove(const board::MoveResult& result) {
+    // The solving move's board deletion belongs to the clear's batch.
+    std::optional<engine::PrefBatch> batch;
+    if (result.solved && engine::PrefStore::HasInstance()) batch.emplace(engine::PrefStore::Instance());
     if (BoardSaveData::Instance) {
         if (result.save == board::SaveAction::Write) BoardSaveData::Instance->SaveLocalData();
         if (result.save == board::SaveAction::Delete) BoardSaveData::Instance->DeleteLocalData();
@@ -104,10 +110,15 @@ void Ingame::Clear() {
     if (clearStarted) return;
     clearStarted = true;
     clearBlockObject->SetActive(true);
-    Hooks().hideOption();
-    if (ColorManager::Instance) ColorManager::Instance->HideColorUI();
-    if (BoardSaveData::Instance) BoardSaveData::Instance->DeleteLocalData();
-    Hooks().clearStage();
+    {
+        // The board's deletion and the new progress are stored together: a kill keeps the board or the clear.
+        std::optional<engine::PrefBatch> batch;
+        if (engine::PrefStore::HasInstance()) batch.emplace(engine::PrefStore::Instance());
+        Hooks().hideOption();
+        if (ColorManager::Instance) ColorManager::Instance->HideColorUI();
+        if (BoardSaveData::Instance) BoardSaveData::Instance->DeleteLocalData();
+        Hooks().clearStage();
+    }
     StartRoutine(ClearEvent());
 }
 

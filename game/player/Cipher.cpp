@@ -1,6 +1,8 @@
 // AES-256-ECB/PKCS#7 through OpenSSL's EVP interface, with a strict Base64 reader and a UTF-8 check.
 #include "game/player/Cipher.h"
 
+#include "engine/core/Utf8.h"
+
 #include <openssl/evp.h>
 
 #include <cstdlib>
@@ -69,42 +71,6 @@ std::string EncodeBase64(const std::vector<unsigned char>& bytes) {
     return text;
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool IsValidUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        auto byte = (unsigned char)text[i];
-        std::size_t extra = 0;
-        std::uint32_t code = 0;
-        if (byte < 0x80) {
-            ++i;
-            continue;
-        } else if (byte >= 0xC2 && byte <= 0xDF) {
-            extra = 1;
-            code = byte & 0x1Fu;
-        } else if (byte >= 0xE0 && byte <= 0xEF) {
-            extra = 2;
-            code = byte & 0x0Fu;
-        } else if (byte >= 0xF0 && byte <= 0xF4) {
-            extra = 3;
-            code = byte & 0x07u;
-        } else {
-            return false;
-        }
-        if (i + extra >= text.size()) return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            auto next = (unsigned char)text[i + k];
-            if ((next & 0xC0u) != 0x80u) return false;
-            code = (code << 6) | (next & 0x3Fu);
-        }
-        if ((extra == 2 && code < 0x800) || (extra == 3 && code < 0x10000)) return false;
-        if (code >= 0xD800 && code <= 0xDFFF) return false;
-        if (code > 0x10FFFF) return false;
-        i += extra + 1;
-    }
-    return true;
-}
-
 CipherResult Failure(CipherFailure failure) { return CipherResult{{}, failure}; }
 
 } // namespace
@@ -141,7 +107,7 @@ Encryption::Encryption(std::string key) : key(std::move(key)) {}
 
 CipherResult Encryption::EncryptData(std::string_view toEncrypt) const {
     if (key.size() != keyBytes) return Failure(CipherFailure::InvalidKey);
-    if (!IsValidUtf8(toEncrypt)) return Failure(CipherFailure::InvalidUtf8);
+    if (!engine::IsValidUtf8(toEncrypt)) return Failure(CipherFailure::InvalidUtf8);
     CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     if (!context) return Failure(CipherFailure::CipherError);
     auto keyData = reinterpret_cast<const unsigned char*>(key.data());
@@ -176,6 +142,6 @@ CipherResult Encryption::DecryptData(std::string_view toDecrypt) const {
     if (EVP_DecryptFinal_ex(context.get(), out.data() + written, &finalWritten) != 1)
         return Failure(CipherFailure::InvalidPadding);
     std::string text(reinterpret_cast<const char*>(out.data()), std::size_t(written + finalWritten));
-    if (!IsValidUtf8(text)) return Failure(CipherFailure::InvalidUtf8);
+    if (!engine::IsValidUtf8(text)) return Failure(CipherFailure::InvalidUtf8);
     return CipherResult{std::move(text), CipherFailure::None};
 }

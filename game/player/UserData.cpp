@@ -131,8 +131,11 @@ OptionDataSet& UserData::Opiton() { return Instance->option; }
 
 void UserData::Save(bool isCloudSave) {
     if (!Instance) return;
-    Instance->option.SetOptionData();
-    Instance->data.SetUserData();
+    {
+        engine::PrefBatch batch(Store()); // both records or neither
+        Instance->option.SetOptionData();
+        Instance->data.SetUserData();
+    }
     if (isCloudSave) Instance->SaveFireStore();
 }
 

@@ -80,7 +80,7 @@ public:
     static UserDataSet& Data();
     static OptionDataSet& Opiton();
 
-    /// Writes "Option" then "User"; a cloud save then sends the user record to the cloud document.
+    /// Writes "Option" then "User" as one batch; a cloud save then sends the user record to the cloud document.
     static void Save(bool isCloudSave);
     /// Reads "Option" then "User" again.
     static void Load(int saveValue = 0);

@@ -97,6 +97,14 @@ inline constexpr std::string_view VideoClose = "VideoClose";
 inline constexpr std::string_view VideoReward = "VideoReward";
 inline constexpr std::string_view VideoNone = "VideoNone";
 
+// Notices of the preference store (damaged at start, saves failing) and of a second running copy.
+inline constexpr std::string_view StoreDamaged = "StoreDamaged";
+inline constexpr std::string_view SaveFailDiskFull = "SaveFailDiskFull";
+inline constexpr std::string_view SaveFailReadOnly = "SaveFailReadOnly";
+inline constexpr std::string_view SaveFailLocked = "SaveFailLocked";
+inline constexpr std::string_view SaveFailCannotOpen = "SaveFailCannotOpen";
+inline constexpr std::string_view SecondCopy = "SecondCopy";
+
 // In-game play aids: redo, fill notes, timer, mistakes, statistics, restart confirmation, hints without ads.
 inline constexpr std::string_view IngameRedo = "IngameRedo";
 inline constexpr std::string_view IngameFillNotes = "IngameFillNotes";
@@ -112,19 +120,23 @@ inline constexpr std::string_view PlayAids[] = {IngameRedo,       IngameFillNote
 
 /// Every fixed identifier above but the play aids, in the order of this file.
 inline constexpr std::string_view All[] = {
-    Service,           Privacy,        Accept,          Gamestart,         TermsTitle,        TermsView,
-    TitleStart,        SignInWaiting,  SignInFailed,    SignInOffline,     LoadingText,       MainStory,
-    MainGallery,       MainOptions,    MainDifficulty,  MainPage,          LevelTitle,        LevelEasy,
-    LevelNormal,       LevelHard,      GalleryDetail,   ButtonLock,        OptionTitle,       OptionMusic,
-    OptionEffects,     OptionOn,       OptionOff,       OptionLanguage,    OptionSignIn,      OptionAchievements,
-    OptionDataReset,   OptionReset,    OptionResetYes,  OptionResetNo,     OptionBack,        OptionClose,
-    IngameUndo,        IngameErase,    IngamePlayMode,  IngameNoteMode,    IngameDeleteNotes, IngameHint,
-    IngameHintVideo,   ColorTitle,     ColorWhite,      ColorGray,         ColorBlack,        ColorClose,
-    IngameOptionTitle, IngameMusic,    IngameEffects,   IngameRestart,     IngameClose,       ClearTitle,
-    ClearNext,         ClearMain,      TutoTitle,       TutoZero,          TutoPrev,          TutoNext,
-    TutoClose,         AchieveTitle,   AchieveLocked,   AchieveUnlocked,   AchieveUnlockedOn, AchieveClose,
-    AdsConsentTitle,   AdsConsentBody, AdsConsentAgree, AdsConsentDecline, VideoTitle,        VideoCountdown,
-    VideoClose,        VideoReward,    VideoNone};
+    Service,           Privacy,          Accept,           Gamestart,         TermsTitle,
+    TermsView,         TitleStart,       SignInWaiting,    SignInFailed,      SignInOffline,
+    LoadingText,       MainStory,        MainGallery,      MainOptions,       MainDifficulty,
+    MainPage,          LevelTitle,       LevelEasy,        LevelNormal,       LevelHard,
+    GalleryDetail,     ButtonLock,       OptionTitle,      OptionMusic,       OptionEffects,
+    OptionOn,          OptionOff,        OptionLanguage,   OptionSignIn,      OptionAchievements,
+    OptionDataReset,   OptionReset,      OptionResetYes,   OptionResetNo,     OptionBack,
+    OptionClose,       IngameUndo,       IngameErase,      IngamePlayMode,    IngameNoteMode,
+    IngameDeleteNotes, IngameHint,       IngameHintVideo,  ColorTitle,        ColorWhite,
+    ColorGray,         ColorBlack,       ColorClose,       IngameOptionTitle, IngameMusic,
+    IngameEffects,     IngameRestart,    IngameClose,      ClearTitle,        ClearNext,
+    ClearMain,         TutoTitle,        TutoZero,         TutoPrev,          TutoNext,
+    TutoClose,         AchieveTitle,     AchieveLocked,    AchieveUnlocked,   AchieveUnlockedOn,
+    AchieveClose,      AdsConsentTitle,  AdsConsentBody,   AdsConsentAgree,   AdsConsentDecline,
+    VideoTitle,        VideoCountdown,   VideoClose,       VideoReward,       VideoNone,
+    StoreDamaged,      SaveFailDiskFull, SaveFailReadOnly, SaveFailLocked,    SaveFailCannotOpen,
+    SecondCopy};
 
 /// The identifiers whose texts carry the placeholder "{0}" in every language.
 inline constexpr std::string_view WithPlaceholder[] = {MainPage, AchieveUnlockedOn, VideoCountdown};

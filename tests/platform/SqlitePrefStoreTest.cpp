@@ -1,5 +1,5 @@
 // The SQLite preference store on a real file: values and kinds survive reopening, and a process killed in
-// the middle of a burst of writes loses none of the writes it had finished.
+// the middle of a burst of writes loses none of the writes it had flushed.
 #include "platform/SqlitePrefStore.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +50,7 @@ TEST_F(SqlitePrefStoreTest, ValuesSurviveReopening) {
     EXPECT_FALSE(store->HasKey("Gone"));
     store->DeleteAll();
     EXPECT_TRUE(store->All().empty());
+    ASSERT_TRUE(store->Flush());
     EXPECT_TRUE(platform::SqlitePrefStore::Open(file)->All().empty());
 }
 
@@ -65,7 +66,8 @@ TEST_F(SqlitePrefStoreTest, AKilledWriterLosesNothingItHadWritten) {
         for (int i = 0;; ++i) {
             store->SetString("N" + std::to_string(i % 50) + "_0", "board " + std::to_string(i));
             store->SetInt("Counter", i);
-            // Tell the parent only after both writes have returned.
+            // Tell the parent only after both writes are confirmed on disk.
+            if (!store->Flush()) _exit(5);
             if (write(report[1], &i, sizeof i) != sizeof i) _exit(4);
         }
     }

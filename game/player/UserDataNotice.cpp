@@ -1,0 +1,91 @@
+// The records' notices: built once, then only switched on and off as the store's state changes.
+#include "game/player/UserDataNotice.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Node.h"
+#include "engine/ui/Text.h"
+
+namespace {
+// English texts, used when the text table has no row.
+std::string_view EnglishFor(engine::SaveProblem problem) {
+    switch (problem) {
+    case engine::SaveProblem::DiskFull:
+        return "Progress can’t be saved: the disk is full";
+    case engine::SaveProblem::ReadOnly:
+        return "Progress can’t be saved: the folder is read-only";
+    case engine::SaveProblem::Locked:
+        return "Progress can’t be saved: the save file is locked by another program";
+    case engine::SaveProblem::CannotOpen:
+        return "Progress can’t be saved: the save file cannot be opened";
+    case engine::SaveProblem::None:
+        break;
+    }
+    return {};
+}
+constexpr std::string_view damagedEnglish = "Some settings could not be read. The rest of your progress is kept.";
+} // namespace
+
+UserDataNotice::UserDataNotice(engine::PrefStore& store,
+                               std::function<std::string(std::string_view, std::string_view)> translate)
+    : store(store), translate(std::move(translate)) {}
+
+std::string_view UserDataNotice::TextId(engine::SaveProblem problem) {
+    switch (problem) {
+    case engine::SaveProblem::DiskFull:
+        return "SaveFailDiskFull";
+    case engine::SaveProblem::ReadOnly:
+        return "SaveFailReadOnly";
+    case engine::SaveProblem::Locked:
+        return "SaveFailLocked";
+    case engine::SaveProblem::CannotOpen:
+        return "SaveFailCannotOpen";
+    case engine::SaveProblem::None:
+        break;
+    }
+    return {};
+}
+
+std::string UserDataNotice::Translated(std::string_view id, std::string_view fallback) const {
+    return translate ? translate(id, fallback) : std::string(fallback);
+}
+
+engine::Node& UserDataNotice::Notice(engine::Node& root, const char* name, float top, engine::Text*& label) {
+    auto& node = root.AddChild(name);
+    node.rect.anchorMin = node.rect.anchorMax = {0.5f, 0.f};
+    node.rect.pivot = {0.5f, 0.f};
+    node.rect.position = {0, top};
+    node.rect.size = {980, 120};
+    node.Add<engine::Image>("", engine::Color::Hex(0x0f1633, 0.9f)).raycastTarget = false;
+    auto& text = node.AddChild("Label");
+    text.rect.Stretch();
+    text.rect.size = {-40, -16};
+    label = &text.Add<engine::Text>("", 36, engine::Color::Hex(0xf6efdc));
+    node.SetActive(false);
+    return node;
+}
+
+void UserDataNotice::Awake() {
+    auto& root = engine::SceneManager::AddPersistentCanvas("StoreNotice", sortOrder);
+    failedNode = &Notice(root, "SaveFailed", 24, failedLabel);
+    damagedNode = &Notice(root, "Damaged", 156, damagedLabel);
+    if (store.FoundDamaged()) {
+        damagedLabel->SetText(Translated("StoreDamaged", damagedEnglish));
+        damagedNode->SetActive(true);
+        damagedUntil = engine::Time::Now() + damagedSeconds;
+    }
+}
+
+void UserDataNotice::Update() {
+    if (damagedUntil >= 0 && engine::Time::Now() >= damagedUntil) {
+        damagedNode->SetActive(false);
+        damagedUntil = -1;
+    }
+    const engine::SaveProblem problem = store.CurrentSaveProblem();
+    if (problem == shown) return;
+    shown = problem;
+    failedNode->SetActive(problem != engine::SaveProblem::None);
+    if (problem != engine::SaveProblem::None) failedLabel->SetText(Translated(TextId(problem), EnglishFor(problem)));
+}
