@@ -35,6 +35,13 @@ TEST_F(TermsTest, LabelsComeFromTheTextTable) {
     EXPECT_FALSE(StartTakesPresses());
 }
 
+TEST_F(TermsTest, TheNightSkyCoversTheWindowInsteadOfStretching) {
+    OpenTerms();
+    const engine::Image& sky = *Node("Canvas/Background").Get<engine::Image>();
+    EXPECT_EQ(sky.sprite, "art/ui/bg-night");
+    EXPECT_TRUE(sky.cover);
+}
+
 TEST_F(TermsTest, StartTakesPressesExactlyWhileBothBoxesAreTicked) {
     OpenTerms();
     // Each step taps one box; the start button's state after it.

@@ -31,18 +31,18 @@ def title():
                 "above and the buttons' hills below; 4:3, cropped to the window around the middle", BW, BH, seed=11)
     p.add(rect(0, 0, BW, BH, p.linear([(0, "#0b1433"), (45, "#1f3070"), (100, "#4a5fa8")])))
     stars(p, 300, 0, 1300)
-    moon(p, 1280, 820, 300, glow=1.1)
-    p.add(cloud(700, 1000, 600, "#2e4486", opacity="0.6"))
-    p.add(cloud(1900, 960, 560, "#2e4486", opacity="0.6"))
-    hills(p, 1200, 40, [(0, "#2b3d7c"), (100, "#1c2851")], waves=((380, 1.0), (160, 0.3)))
-    ridge(p, [(-20, 1250), (500, 1190), (900, 1150), (1180, 1030), (1280, 1012), (1380, 1030), (1660, 1140),
-              (2100, 1200), (2580, 1180)], [(0, "#1c2b5e"), (100, "#0d1633")])
+    moon(p, 1280, 890, 290, glow=1.1)
+    p.add(cloud(700, 1060, 600, "#2e4486", opacity="0.6"))
+    p.add(cloud(1900, 1020, 560, "#2e4486", opacity="0.6"))
+    hills(p, 1240, 40, [(0, "#2b3d7c"), (100, "#1c2851")], waves=((380, 1.0), (160, 0.3)))
+    ridge(p, [(-20, 1290), (500, 1230), (900, 1190), (1180, 1072), (1280, 1056), (1380, 1072), (1660, 1180),
+              (2100, 1240), (2580, 1220)], [(0, "#1c2b5e"), (100, "#0d1633")])
     hills(p, 1560, 50, [(0, "#121d45"), (100, "#080e21")], waves=((420, 1.0), (140, 0.3)))
     for x, h in [(180, 300), (330, 240), (2230, 260), (2400, 320)]:
         p.add(pine(x, 1640, h, "#070c1e"))
-    p.add(ch.cub(p, "sit", 1270, 1022, 0.9, "open", head_turn=-12))
-    head = ch.cub_head_point("sit", 1270, 1022, 0.9, head_turn=-12)
-    p.add(ch.pim(p, head[0] + 70, head[1] - 40, 1.0, halo=1.2, flip=True))
+    p.add(ch.cub(p, "sit", 1272, 1064, 0.78, "open", head_turn=-12))
+    head = ch.cub_head_point("sit", 1272, 1064, 0.78, head_turn=-12)
+    p.add(ch.pim(p, head[0] + 64, head[1] - 10, 0.95, halo=1.2, flip=True))
     return p
 
 

@@ -55,7 +55,7 @@ TermsView BuildTermsLayout(engine::Scene& scene) {
     TermsView view;
     auto& canvas = scene.AddCanvas("Canvas", 0, 0);
     view.canvasRoot = &canvas;
-    ui::Stretch(canvas.AddChild("Background")).Add<engine::Image>("art/ui/bg-night").raycastTarget = false;
+    ui::Backdrop(canvas, "art/ui/bg-night");
 
     auto& safe = ui::Stretch(canvas.AddChild("SafeArea"));
     view.safeArea = &safe;

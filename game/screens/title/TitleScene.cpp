@@ -35,7 +35,8 @@ void BuildTitle(engine::Scene& scene) {
     auto& manager = scene.AddBehaviour<TitleManager>();
     manager.MainCanvas = root.Get<engine::Canvas>();
 
-    ui::Backdrop(root, "art/ui/bg-title", {0.5f, 0.62f});
+    // Centred: the art keeps the cub between the logo and the buttons in a centred crop (docs/art.md).
+    ui::Backdrop(root, "art/ui/bg-title");
     ui::TwoShapes(root);
 
     auto& title = ui::Place(root.AddChild("TitleImage"), {0, -560}, {940, 395});
