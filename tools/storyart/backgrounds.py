@@ -1,6 +1,6 @@
 # Full-screen backgrounds drawn wide for cropping (portrait to landscape windows) and the window icon.
 import characters as ch
-from scenery import band, cloud, hills, moon, pine, ridge, stars
+from scenery import cloud, hills, moon, mountain, pine, ridge, stars
 from svgkit import Picture, circle, path, rect, smooth_path
 
 # Backgrounds are 4:3 and are cropped to the window, never stretched. Centred crops from 9:20 (portrait phone) to
@@ -16,8 +16,7 @@ def night():
     p.add(rect(0, 0, BW, BH, p.linear([(0, "#0b1433"), (50, "#182868"), (100, "#34498f")])))
     stars(p, 260, 0, 1500)
     moon(p, 1650, 468, 55, glow=0.9)
-    p.add(path("M 900,1560 L 1230,1080 L 1290,1150 L 1340,1100 L 1700,1560 Z", "#22336e", opacity="0.8"))
-    p.add(path("M 1230,1080 L 1262,1150 L 1290,1150 L 1340,1100 L 1300,1130 Z", "#c9d3ee", opacity="0.5"))
+    mountain(p, (1280, 1080), (880, 1580), (1700, 1580), "#22336e", cap="#6f7fb4", cap_depth=0.16)
     hills(p, 1520, 50, [(0, "#263876"), (100, "#18245a")], waves=((420, 1.0), (170, 0.4)))
     hills(p, 1650, 60, [(0, "#1b2a62"), (100, "#101a40")], waves=((380, 1.0), (150, 0.3)))
     for x, h in [(140, 240), (260, 190), (2300, 220), (2440, 260)]:
