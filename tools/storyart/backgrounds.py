@@ -1,7 +1,7 @@
 # Full-screen backgrounds drawn wide for cropping (portrait to landscape windows) and the window icon.
 import characters as ch
 from scenery import cloud, hills, moon, mountain, pine, ridge, stars
-from svgkit import Picture, circle, path, rect, smooth_path
+from svgkit import Picture, path, rect
 
 # Backgrounds are 4:3 and are cropped to the window, never stretched. Centred crops from 9:20 (portrait phone) to
 # 21:9 (wide desktop) all keep the middle SAFE box, as fractions of the picture: x 0.33-0.67, y 0.21-0.79.

@@ -17,6 +17,13 @@ def bezier(seg, t):
             u ** 3 * y0 + 3 * u * u * t * y1 + 3 * u * t * t * y2 + t ** 3 * y3)
 
 
+def night_sky(p, stops, star_count, star_bottom, *moon_args, **moon_kw):
+    """A full-height gradient sky with stars down to star_bottom and the moon."""
+    p.add(rect(0, 0, W, H, p.linear(stops)))
+    stars(p, star_count, 0, star_bottom)
+    moon(p, *moon_args, **moon_kw)
+
+
 def page(index, comment):
     """A new portrait story picture."""
     return Picture("Page %d, %s" % (index, comment), W, H, seed=100 + index)
@@ -176,9 +183,7 @@ def page5():
     """The foot of the great mountain: the moon rises over its peak, bigger than ever; Pim flies ahead with her light."""
     p = page(5, "together towards the moon: at the foot of the great mountain the moon rises above the peak, "
                 "bigger than ever; Pim flies ahead lighting the way for Lou")
-    p.add(rect(0, 0, W, H, p.linear([(0, "#0b1433"), (60, "#24357a"), (100, "#3e56a6")])))
-    stars(p, 90, 0, 700)
-    moon(p, 560, 520, 240)
+    night_sky(p, [(0, "#0b1433"), (60, "#24357a"), (100, "#3e56a6")], 90, 700, 560, 520, 240)
     mountain(p, (540, 560), (100, 1010), (1000, 1010), "#2a3a78", cap="#dfe6f5", shade="#1c2a60", cap_depth=0.18)
     hills(p, 980, 40, [(0, "#22326c"), (100, "#162250")])
     for x, h in [(60, 300), (150, 240), (930, 280), (1030, 330)]:
@@ -198,9 +203,7 @@ def page6():
     """Halfway up, a silent snowy forest: huge paw prints and broken branches; Pim's light flickers; something follows."""
     p = page(6, "an ominous feeling: in a silent snowy forest halfway up the mountain Lou finds huge paw prints "
                 "and broken branches, Pim's light flickers, and a shadow follows between the trees")
-    p.add(rect(0, 0, W, H, p.linear([(0, "#070c22"), (60, "#141f4a"), (100, "#1f2d60")])))
-    stars(p, 40, 0, 400)
-    moon(p, 820, 200, 80, glow=0.5, phase=0.35, waxing=False)
+    night_sky(p, [(0, "#070c22"), (60, "#141f4a"), (100, "#1f2d60")], 40, 400, 820, 200, 80, glow=0.5, phase=0.35, waxing=False)
     p.add(cloud(720, 230, 460, "#1c2550"))
     p.add(cloud(300, 180, 420, "#1a2249", opacity="0.9"))
     for x, h in [(40, 760), (200, 640), (880, 700), (1040, 800), (330, 560), (760, 600)]:
@@ -228,9 +231,7 @@ def page7():
     """A narrow path on a steep slope: the starving bear steps out from the rocks; Lou trembles; Pim hides."""
     p = page(7, "the starving bear: on a narrow path above a steep slope a huge, thin bear with showing ribs "
                 "steps out from behind the rocks; Lou trembles and Pim hides behind his ear")
-    p.add(rect(0, 0, W, H, p.linear([(0, "#0b1433"), (60, "#1e2e6c"), (100, "#33478f")])))
-    stars(p, 60, 0, 600)
-    moon(p, 220, 220, 95)
+    night_sky(p, [(0, "#0b1433"), (60, "#1e2e6c"), (100, "#33478f")], 60, 600, 220, 220, 95)
     p.add(path("M 560,1000 C 640,700 800,560 1100,480 L 1100,1440 L 560,1440 Z", "#1a2452"))
     p.add(rock(930, 720, 340, 280, "#222c5a", light="#4a5a99"))
     p.add(rock(700, 880, 260, 200, "#1d2755", light="#4a5a99"))
@@ -253,9 +254,7 @@ def page8():
     """The river below: the bear eats his fill of fish; Lou and Pim watch; the twin pines and the cave beyond."""
     p = page(8, "the cub's courage: Lou has led the bear down to the river, where it eats its fill of fish; beyond "
                 "rise the twin pines and the cave")
-    p.add(rect(0, 0, W, H, p.linear([(0, "#0b1433"), (55, "#213274"), (100, "#3b52a0")])))
-    stars(p, 70, 0, 600)
-    moon(p, 160, 190, 85)
+    night_sky(p, [(0, "#0b1433"), (55, "#213274"), (100, "#3b52a0")], 70, 600, 160, 190, 85)
     p.add(path("M 380,860 C 520,600 760,420 1100,360 L 1100,900 Z", "#24336e"))
     p.add(path("M 820,700 C 820,640 870,610 910,610 C 960,610 990,650 990,700 Z", "#070b1f"))
     p.add(pine(560, 760, 340, "#0e1638", snow="#c9d3ee"))
@@ -323,9 +322,7 @@ def page10():
     """A narrow path winding up to the peak in wind and snow; Pim clings to Lou's fur; the top shines silver."""
     p = page(10, "the path to the top: in wind and snow Lou climbs the narrow path towards the peak shining "
                  "silver under the moon, Pim clinging to his fur")
-    p.add(rect(0, 0, W, H, p.linear([(0, "#0b1433"), (60, "#22337a"), (100, "#3b52a0")])))
-    stars(p, 90, 0, 600)
-    moon(p, 740, 240, 160)
+    night_sky(p, [(0, "#0b1433"), (60, "#22337a"), (100, "#3b52a0")], 90, 600, 740, 240, 160)
     p.add(path("M 1100,1200 L 1100,1440 L 900,1440 Z", "#3a4c8e"))
     mountain(p, (560, 420), (-200, 1700), (1300, 1600), "#3a4c8e", cap="#eef1f8", shade="#2a3a78", cap_depth=0.14)
     p.add(ellipse(560, 470, 190, 110, p.radial([(0, "#ffffff", 0.6), (100, "#ffffff", 0)])))
@@ -343,9 +340,7 @@ def page11():
     """The summit: the moon so close Lou could touch it, Pim's family dancing all around; Lou howls with all his heart."""
     p = page(11, "an ending of your own: on the summit the moon hangs close enough to touch, Pim's family of "
                  "fireflies dances all around, and Lou howls with all his heart")
-    p.add(rect(0, 0, W, H, p.linear([(0, "#0b1433"), (55, "#26397e"), (100, "#5a6fba")])))
-    stars(p, 100, 0, 800)
-    moon(p, 560, 560, 360, glow=1.2)
+    night_sky(p, [(0, "#0b1433"), (55, "#26397e"), (100, "#5a6fba")], 100, 800, 560, 560, 360, glow=1.2)
     p.add(path("M -20,1180 C 200,1140 420,1170 560,1150 C 760,1120 900,1160 1100,1140 L 1100,1440 L -20,1440 Z",
                "#c9d3ee", opacity="0.6"))
     for cx, cy, w in [(160, 1180, 420), (560, 1210, 520), (960, 1190, 460)]:

@@ -14,7 +14,6 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-import characters as ch  # noqa: E402
 import scenes  # noqa: E402
 import backgrounds  # noqa: E402
 
