@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh tools/apt-packages.txt tools/apt-packages-test.txt
+# The cloud tests run against the cloud CLI's document-store emulator; say so before the long build.
+command -v gcloud >/dev/null || { echo "test.sh: the gcloud CLI is missing; the cloud tests need its document-store emulator (install google-cloud-cli and google-cloud-cli-firestore-emulator from Google's apt repository)" >&2; exit 1; }
 tools/check-format.sh
 # The game as a distribution builds it offline, without the cloud client: Release, only what the package holds,
 # packaged as a .deb (Debian layout) that the install tests unpack and start.

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "services/cloud/UserId.h"
 
+#include <array>
 #include <charconv>
 
 namespace cloud {
@@ -40,6 +41,26 @@ SaveShape ClassifySave(const std::string& text) {
 }
 
 bool IsWellFormedSave(const std::string& text) { return ClassifySave(text) == SaveShape::WellFormed; }
+
+std::string KeepHigherProgress(const std::string& ours, const std::optional<std::string>& stored) {
+    if (!stored || !IsWellFormedSave(*stored) || !IsWellFormedSave(ours)) return ours;
+    auto pieces = [](const std::string& text) {
+        std::array<int, 3> values{};
+        std::string_view rest = text;
+        for (int& value : values) {
+            auto cut = rest.find('_');
+            std::string_view piece = rest.substr(0, cut);
+            if (!piece.empty() && piece.front() == '+') piece.remove_prefix(1);
+            std::from_chars(piece.data(), piece.data() + piece.size(), value);
+            rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
+        }
+        return values;
+    };
+    auto mine = pieces(ours);
+    int storedStage = pieces(*stored)[2];
+    if (storedStage <= mine[2]) return ours;
+    return std::to_string(mine[0]) + "_" + std::to_string(mine[1]) + "_" + std::to_string(storedStage);
+}
 
 FirebaseManager::FirebaseManager(CloudSettings settings, CloudRecords& records, std::optional<LocalProfile> profile,
                                  std::shared_ptr<TokenStore> tokens)
@@ -135,7 +156,7 @@ void FirebaseManager::SaveFireStoreData(const std::string& saveStringData, Cloud
         loadRunning = false;
         ++loadGeneration;
         settled = true;
-        Send(user->uid, saveStringData);
+        Send(user->uid, saveStringData, kind);
         return;
     }
     if (!settled) {
@@ -215,10 +236,17 @@ void FirebaseManager::Settle() {
     Send(user->uid, records.UserRecordText());
 }
 
-void FirebaseManager::Send(const std::string& uid, const std::string& text) {
-    documents.WriteSave(uid, text, [](const Result<Done>& result) {
+void FirebaseManager::Send(const std::string& uid, const std::string& text, CloudSaveKind kind) {
+    auto done = [](const Result<Done>& result) {
         if (!result.Ok()) engine::Log::Error("[SaveFireStoreData Error] " + Describe(result.Error()));
-    });
+    };
+    if (kind == CloudSaveKind::Reset) {
+        documents.WriteSave(uid, text, done); // the reset lowers the progress on purpose
+        return;
+    }
+    // Another device may have written higher progress since this run read the copy: it is kept.
+    documents.WriteSaveMerged(
+        uid, [text](const std::optional<std::string>& stored) { return KeepHigherProgress(text, stored); }, done);
 }
 
 void FirebaseManager::LogEvent(const std::string& eventName,

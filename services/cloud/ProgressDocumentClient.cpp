@@ -98,9 +98,15 @@ struct ProgressDocumentClient::Channel {
         return Done{};
     }
 
-    Result<SaveDocument> Read(const std::string& uid) {
+    /// A read, with the document's update time when it exists (the precondition of a merged write).
+    struct Found {
+        Result<SaveDocument> document;
+        std::optional<google::protobuf::Timestamp> updateTime;
+    };
+
+    Found ReadWithTime(const std::string& uid) {
         grpc::ClientContext context;
-        if (auto error = Prepare(context)) return *error;
+        if (auto error = Prepare(context)) return {*error, std::nullopt};
         v1::BatchGetDocumentsRequest request;
         request.set_database(settings.DatabasePath());
         request.add_documents(DocumentName(uid));
@@ -108,9 +114,11 @@ struct ProgressDocumentClient::Channel {
             Stub().BatchGetDocuments(&context, request);
         v1::BatchGetDocumentsResponse response;
         std::optional<Result<SaveDocument>> result;
+        std::optional<google::protobuf::Timestamp> updateTime;
         while (reader->Read(&response)) {
             if (result) continue; // one document asked for; drain the rest of the stream
             if (response.has_found()) {
+                updateTime = response.found().update_time();
                 SaveDocument found{true, std::nullopt};
                 const auto& fields = response.found().fields();
                 if (auto it = fields.find("Save"); it != fields.end()) {
@@ -127,9 +135,43 @@ struct ProgressDocumentClient::Channel {
             }
         }
         grpc::Status status = reader->Finish();
-        if (!status.ok()) return FromStatus(status);
-        if (!result) return MakeError(CloudErrorKind::Internal, "BAD_REPLY", "the answer names no document");
-        return *result;
+        if (!status.ok()) return {FromStatus(status), std::nullopt};
+        if (!result)
+            return {MakeError(CloudErrorKind::Internal, "BAD_REPLY", "the answer names no document"), std::nullopt};
+        return {*result, updateTime};
+    }
+
+    Result<SaveDocument> Read(const std::string& uid) { return ReadWithTime(uid).document; }
+
+    Result<Done> WriteMerged(const std::string& uid, const SaveMerge& merge) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            Found found = ReadWithTime(uid);
+            if (!found.document.Ok() && found.document.Error().kind != CloudErrorKind::Tampered)
+                return found.document.Error();
+            std::optional<std::string> stored;
+            if (found.document.Ok()) stored = found.document.Value().save;
+            grpc::ClientContext context;
+            if (auto error = Prepare(context)) return *error;
+            v1::CommitRequest request;
+            request.set_database(settings.DatabasePath());
+            v1::Write* write = request.add_writes();
+            v1::Document* document = write->mutable_update();
+            document->set_name(DocumentName(uid));
+            (*document->mutable_fields())["Save"].set_string_value(merge(stored));
+            // Only over what was read: the update time seen, or no document at all.
+            if (found.updateTime)
+                *write->mutable_current_document()->mutable_update_time() = *found.updateTime;
+            else
+                write->mutable_current_document()->set_exists(false);
+            v1::CommitResponse response;
+            grpc::Status status = Stub().Commit(&context, request, &response);
+            if (status.ok()) return Done{};
+            auto code = status.error_code();
+            bool anotherWriter = code == grpc::StatusCode::FAILED_PRECONDITION || code == grpc::StatusCode::ABORTED ||
+                                 code == grpc::StatusCode::ALREADY_EXISTS || code == grpc::StatusCode::NOT_FOUND;
+            if (!anotherWriter) return FromStatus(status);
+        }
+        return MakeError(CloudErrorKind::Service, "CONTENTION", "the document kept changing under the write");
     }
 };
 
@@ -150,6 +192,21 @@ void ProgressDocumentClient::WriteSave(const std::string& uid, const std::string
     }
     worker->Run([channel = channel, uid, saveText, done = std::move(done)]() mutable {
         Result<Done> result = channel->Write(uid, saveText);
+        engine::MainThread::Post([result = std::move(result), done = std::move(done)] {
+            if (done) done(result);
+        });
+    });
+}
+
+void ProgressDocumentClient::WriteSaveMerged(const std::string& uid, SaveMerge merge, WriteCallback done) {
+    if (!IsValidUserId(uid)) {
+        engine::MainThread::Post([done = std::move(done)] {
+            if (done) done(MakeError(CloudErrorKind::InvalidUserId, "INVALID_USER_ID", "refused before any call"));
+        });
+        return;
+    }
+    worker->Run([channel = channel, uid, merge = std::move(merge), done = std::move(done)]() mutable {
+        Result<Done> result = channel->WriteMerged(uid, merge);
         engine::MainThread::Post([result = std::move(result), done = std::move(done)] {
             if (done) done(result);
         });

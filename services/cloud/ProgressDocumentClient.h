@@ -27,6 +27,9 @@ public:
     using IdTokenSource = std::function<Result<std::string>()>;
     using WriteCallback = std::function<void(const Result<Done>&)>;
     using ReadCallback = std::function<void(const Result<SaveDocument>&)>;
+    /// The text to write, from the stored "Save" text (none: no document, or no "Save" text in it). Runs on the
+    /// worker thread.
+    using SaveMerge = std::function<std::string(const std::optional<std::string>& stored)>;
 
     /// A client for `settings`; outside emulator mode each call asks `idTokens` (on the worker) for the user's token.
     explicit ProgressDocumentClient(CloudSettings settings, IdTokenSource idTokens = {});
@@ -36,6 +39,10 @@ public:
 
     /// Replaces users/{uid} with a document holding only "Save" = `saveText` (Commit with one whole update).
     void WriteSave(const std::string& uid, const std::string& saveText, WriteCallback done);
+    /// Read, merge, write: reads users/{uid}, then replaces it with `merge(stored)` on condition that nobody wrote
+    /// it in between (the write names the update time it read, or that there was no document). When another
+    /// writer came first it reads again, up to five times, then fails with Service CONTENTION.
+    void WriteSaveMerged(const std::string& uid, SaveMerge merge, WriteCallback done);
     /// Reads users/{uid} (BatchGetDocuments). A "Save" field of another type than text fails with Tampered;
     /// other fields are ignored.
     void ReadSave(const std::string& uid, ReadCallback done);

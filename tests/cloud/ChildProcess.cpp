@@ -1,4 +1,4 @@
-// fork/exec with a pipe, line reading and kill-by-PID for the test's own emulator instances.
+// fork/exec with a pipe, line reading and signals to the process group of the test's own emulator instances.
 #include "tests/cloud/ChildProcess.h"
 
 #include <csignal>
@@ -12,6 +12,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
     if (pipe(pipeEnds) != 0) return;
     pid = fork();
     if (pid == 0) {
+        setpgid(0, 0); // a group of its own: the emulator's Java process is stopped along with it
         dup2(pipeEnds[1], STDOUT_FILENO);
         close(pipeEnds[0]);
         close(pipeEnds[1]);
@@ -22,6 +23,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
         execvp(args[0], args.data());
         _exit(127);
     }
+    if (pid > 0) setpgid(pid, pid); // also here, so no signal can come before the child's own call
     close(pipeEnds[1]);
     output = pipeEnds[0];
 }
@@ -50,13 +52,13 @@ std::string ChildProcess::ReadLine() {
 }
 
 void ChildProcess::Signal(int signal) {
-    if (pid > 0) kill(pid, signal);
+    if (pid > 0) kill(-pid, signal);
 }
 
 void ChildProcess::Kill() {
     if (pid <= 0) return;
-    kill(pid, SIGCONT);
-    kill(pid, SIGKILL);
+    kill(-pid, SIGCONT);
+    kill(-pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     pid = -1;
 }

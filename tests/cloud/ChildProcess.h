@@ -1,4 +1,4 @@
-// A child process for the outage tests: a document emulator of the test's own, started and killed by PID.
+// A child process for the outage tests: a document emulator of the test's own, in a process group of its own.
 #pragma once
 
 #include <string>
@@ -7,7 +7,8 @@
 
 namespace cloudtest {
 
-/// Starts `argv` with its standard output on a pipe; kills (SIGKILL) and reaps it when destroyed.
+/// Starts `argv` in a new process group with its standard output on a pipe; kills (SIGKILL) the group and reaps the
+/// child when destroyed.
 class ChildProcess {
 public:
     explicit ChildProcess(const std::vector<std::string>& argv);
@@ -17,9 +18,9 @@ public:
 
     /// The next line of the child's output (without the newline); empty at the end of output.
     std::string ReadLine();
-    /// Sends `signal` to the child.
+    /// Sends `signal` to the child's process group.
     void Signal(int signal);
-    /// Kills the child and waits for it.
+    /// Kills the child's process group and waits for the child.
     void Kill();
     pid_t Pid() const { return pid; }
 

@@ -241,12 +241,13 @@ TEST_F(FirebaseManagerTest, FailedLoadIsRetriedByTheNextSave) {
     EXPECT_FALSE(manager->isLoaded);
 
     // The document service comes up; the next save loads, merges (no document: first sign-in) and sends.
-    cloudtest::ChildProcess emulator({SUDOKU_NODE, SUDOKU_PEERS_DIR "/document-emulator.js", std::to_string(port)});
+    cloudtest::ChildProcess emulator({SUDOKU_PEERS_DIR "/document-emulator.sh", std::to_string(port)});
     ASSERT_EQ(emulator.ReadLine(), "ready " + std::to_string(port));
+    RawDocuments own(later.documentEmulatorHost, later.projectId);
+    own.Get("users/" + uid); // a first call with a long deadline while the fresh emulator warms up
     records.hintCount = 4;
     records.clearStage = 8;
     manager->SaveFireStoreData("0_4_8");
-    RawDocuments own(later.documentEmulatorHost, later.projectId);
     ASSERT_TRUE(cloudtest::PumpUntil([&] {
         auto fields = own.Get("users/" + uid);
         return fields && fields->count("Save") && fields->at("Save").string_value() == "0_4_8";
@@ -257,7 +258,7 @@ TEST_F(FirebaseManagerTest, FailedLoadIsRetriedByTheNextSave) {
 
 TEST_F(FirebaseManagerTest, WriteFailureIsLoggedAtErrorLevel) {
     cloud::CloudSettings own = settings;
-    cloudtest::ChildProcess emulator({SUDOKU_NODE, SUDOKU_PEERS_DIR "/document-emulator.js", "0"});
+    cloudtest::ChildProcess emulator({SUDOKU_PEERS_DIR "/document-emulator.sh", "0"});
     std::string ready = emulator.ReadLine();
     ASSERT_TRUE(ready.starts_with("ready "));
     own.documentEmulatorHost = "127.0.0.1:" + ready.substr(6);
@@ -327,6 +328,56 @@ TEST_F(FirebaseManagerTest, ACopyWhoseNumbersDoNotFit32BitsIsAFailedLoadRetriedB
         EXPECT_EQ(records.merges, 1);
         records.merges = 0;
     }
+}
+
+TEST_F(FirebaseManagerTest, TwoDevicesSignedInAtOnceNeverLowerTheCloudProgress) {
+    const cloud::LocalProfile player{cloudtest::UniqueName("gp"), "Player"};
+    TestRecords phoneRecords, laptopRecords;
+    auto device = [&](TestRecords& records) {
+        auto manager =
+            std::make_unique<FirebaseManager>(settings, records, player, std::make_shared<cloud::MemoryTokenStore>());
+        manager->LoginEvent();
+        EXPECT_TRUE(cloudtest::PumpUntil([&] { return manager->user.has_value(); }));
+        manager->LoadFireStoreData();
+        EXPECT_TRUE(cloudtest::PumpUntil([&] { return manager->isLoaded; }));
+        return manager;
+    };
+    auto phone = device(phoneRecords);
+    auto laptop = device(laptopRecords);
+    ASSERT_TRUE(phone->user && laptop->user);
+    std::string uid = phone->user->uid;
+    ASSERT_EQ(laptop->user->uid, uid);
+
+    // Both have read the copy. The phone clears up to stage 21; the laptop, still at 10, saves after it.
+    phoneRecords.hintCount = 3;
+    phoneRecords.clearStage = 21;
+    phone->SaveFireStoreData("0_3_21");
+    ASSERT_TRUE(DocumentBecomes(uid, "0_3_21"));
+    laptopRecords.hintCount = 4;
+    laptopRecords.clearStage = 10;
+    laptop->SaveFireStoreData("0_4_10");
+    ASSERT_TRUE(DocumentBecomes(uid, "0_4_21"))
+        << "the laptop's save lowered the progress to " << SaveOf(uid).value_or("none");
+
+    // A reset of all data on one device still replaces the copy.
+    laptop->SaveFireStoreData("0_0_0", CloudSaveKind::Reset);
+    ASSERT_TRUE(DocumentBecomes(uid, "0_0_0"));
+}
+
+TEST(KeepHigherProgress, Table) {
+    struct Case {
+        std::string ours;
+        std::optional<std::string> stored;
+        std::string written;
+    };
+    const std::vector<Case> cases = {
+        {"0_4_10", std::nullopt, "0_4_10"},     {"0_4_10", "0_3_21", "0_4_21"},
+        {"0_4_30", "0_3_21", "0_4_30"},         {"0_4_10", "damaged", "0_4_10"},
+        {"0_4_10", "0_1_4294967296", "0_4_10"}, {"7_0_10", "0_9_11_extra", "7_0_11"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cloud::KeepHigherProgress(c.ours, c.stored), c.written)
+            << c.ours << " over " << c.stored.value_or("none");
 }
 
 /// Creates an emulator account with a chosen (hostile) local id and returns its refresh token.

@@ -18,7 +18,7 @@ using cloud::Result;
 /// A document emulator for this test alone, on a port it picks itself.
 class OwnEmulator {
 public:
-    OwnEmulator() : process({SUDOKU_NODE, SUDOKU_PEERS_DIR "/document-emulator.js", "0"}) {
+    OwnEmulator() : process({SUDOKU_PEERS_DIR "/document-emulator.sh", "0"}) {
         std::string line = process.ReadLine();
         if (line.starts_with("ready ")) host = "127.0.0.1:" + line.substr(6);
     }
@@ -29,19 +29,31 @@ private:
     cloudtest::ChildProcess process;
 };
 
-cloud::CloudSettings SettingsFor(const std::string& host) {
+// The release deadline is 10 s; a frozen peer need not hold the test that long. The first call to a freshly
+// started emulator may take longer (its Java code is still warming up), so it gets the release deadline.
+cloud::CloudSettings SettingsFor(const std::string& host, std::chrono::seconds timeout = 2s) {
     cloud::CloudSettings settings;
     settings.projectId = "demo-test";
     settings.documentEmulatorHost = host;
-    settings.callTimeout = 2s; // the release deadline is 10 s; a frozen peer need not hold the test that long
+    settings.callTimeout = timeout;
     return settings;
+}
+
+// The first write, through a client of its own with the release deadline.
+bool FirstWrite(const std::string& host, const std::string& uid) {
+    ProgressDocumentClient first(SettingsFor(host, 10s));
+    auto written = cloudtest::Await<cloud::Done>([&](auto done) { first.WriteSave(uid, "0_1_2", done); });
+    EXPECT_TRUE(written.Ok()) << cloud::Describe(written.Error());
+    return written.Ok();
 }
 
 TEST(Outage, KilledDocumentEmulatorFailsCallsAndCallbacksStillArrive) {
     OwnEmulator emulator;
-    ASSERT_FALSE(emulator.host.empty()) << "the test's own document emulator did not start (node: " SUDOKU_NODE ")";
-    ProgressDocumentClient client(SettingsFor(emulator.host));
+    ASSERT_FALSE(emulator.host.empty())
+        << "the test's own document emulator did not start (tests/peers/document-emulator.sh)";
     std::string uid = cloudtest::UniqueName("outage");
+    ASSERT_TRUE(FirstWrite(emulator.host, uid));
+    ProgressDocumentClient client(SettingsFor(emulator.host));
     auto before = cloudtest::Await<cloud::Done>([&](auto done) { client.WriteSave(uid, "0_1_2", done); });
     ASSERT_TRUE(before.Ok()) << cloud::Describe(before.Error());
 
@@ -59,8 +71,9 @@ TEST(Outage, KilledDocumentEmulatorFailsCallsAndCallbacksStillArrive) {
 TEST(Outage, FrozenDocumentEmulatorRunsIntoTheDeadline) {
     OwnEmulator emulator;
     ASSERT_FALSE(emulator.host.empty()) << "the test's own document emulator did not start";
-    ProgressDocumentClient client(SettingsFor(emulator.host));
     std::string uid = cloudtest::UniqueName("frozen");
+    ASSERT_TRUE(FirstWrite(emulator.host, uid));
+    ProgressDocumentClient client(SettingsFor(emulator.host));
     ASSERT_TRUE(cloudtest::Await<cloud::Done>([&](auto done) { client.WriteSave(uid, "0_1_2", done); }).Ok());
 
     emulator.Process().Signal(SIGSTOP);

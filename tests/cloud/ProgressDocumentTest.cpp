@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -79,6 +80,34 @@ TEST_F(ProgressDocumentTest, LaterWriteReplacesTheSaveText) {
     auto read = Read(client, uid);
     ASSERT_TRUE(read.Ok()) << cloud::Describe(read.Error());
     EXPECT_EQ(read.Value().save, std::optional<std::string>("0_4_41"));
+}
+
+TEST_F(ProgressDocumentTest, MergedWritesFromTwoClientsAtOnceEachSeeTheOthers) {
+    // Two devices write at the same moment; each merge must see what the other wrote, so the higher value stays.
+    ProgressDocumentClient phone(settings), laptop(settings);
+    for (int round = 0; round < 3; ++round) {
+        std::string uid = cloudtest::UniqueName("race");
+        auto keepMax = [](int mine) {
+            return [mine](const std::optional<std::string>& stored) {
+                int theirs = stored ? std::stoi(*stored) : 0;
+                return std::to_string(std::max(mine, theirs));
+            };
+        };
+        int answers = 0;
+        std::vector<Result<cloud::Done>> results;
+        auto done = [&](const Result<cloud::Done>& result) {
+            results.push_back(result);
+            ++answers;
+        };
+        phone.WriteSaveMerged(uid, keepMax(21), done);
+        laptop.WriteSaveMerged(uid, keepMax(10), done);
+        ASSERT_TRUE(cloudtest::PumpUntil([&] { return answers == 2; }));
+        for (const auto& result : results)
+            EXPECT_TRUE(result.Ok()) << cloud::Describe(result.Error());
+        auto read = Read(phone, uid);
+        ASSERT_TRUE(read.Ok());
+        EXPECT_EQ(read.Value().save, "21");
+    }
 }
 
 TEST_F(ProgressDocumentTest, MissingDocumentIsNotAnError) {

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Runs a command with the local cloud peers up: the sign-in emulator (firebase-tools) and the document emulator.
+# Runs a command with the local cloud peers up: the sign-in emulator (firebase-tools) and the cloud CLI's official
+# document-store emulator (tests/peers/document-emulator.sh).
 # Usage: tests/peers/with-peers.sh CMD [ARGS...]
 # Exports FIREBASE_AUTH_EMULATOR_HOST, FIRESTORE_EMULATOR_HOST, GCLOUD_PROJECT and SUDOKU_CLOUD_PROJECT_ID, runs
-# CMD, stops both emulators by PID on any exit and returns CMD's status. Ports are free ones unless
-# SUDOKU_AUTH_PORT / SUDOKU_DOCUMENT_PORT name fixed ones (then the hub and logging ports come from firebase.json).
+# CMD, stops both emulators on any exit (the sign-in one by PID, the document one by process group) and returns
+# CMD's status. Ports are free ones unless SUDOKU_AUTH_PORT / SUDOKU_DOCUMENT_PORT name fixed ones (then the hub and
+# logging ports come from firebase.json).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
@@ -18,7 +20,9 @@ fail() {
 command -v node >/dev/null || fail "node is not installed (tools/install-deps.sh installs it)"
 firebase="$top/node_modules/.bin/firebase"
 [ -e "$firebase" ] || fail "$firebase is missing: run tools/install-deps.sh (it runs npm ci)"
-[ -d "$top/node_modules/@firestore-emulator/server" ] || fail "@firestore-emulator/server is missing: run npm ci"
+command -v gcloud >/dev/null ||
+  fail "the gcloud CLI is missing: the document-store emulator comes with it (install google-cloud-cli and google-cloud-cli-firestore-emulator from Google's apt repository)"
+command -v setsid >/dev/null || fail "setsid is missing (util-linux)"
 
 run_dir=$(mktemp -d "${TMPDIR:-/tmp}/sudoku-peers.XXXXXX")
 auth_pid=""
@@ -27,12 +31,13 @@ document_pid=""
 stop_peers() {
   local status=$?
   trap - EXIT INT TERM
-  for pid in $document_pid $auth_pid; do
-    kill "$pid" 2>/dev/null || true
-  done
+  # The document emulator leads a process group of its own (with its Java child).
+  [ -z "$document_pid" ] || kill -- "-$document_pid" 2>/dev/null || true
+  [ -z "$auth_pid" ] || kill "$auth_pid" 2>/dev/null || true
   for pid in $document_pid $auth_pid; do
     # firebase-tools shuts its emulators down on SIGTERM; give it a moment, then insist.
     for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    [ "$pid" != "$document_pid" ] || kill -9 -- "-$pid" 2>/dev/null || true
     kill -9 "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
@@ -60,16 +65,16 @@ SUDOKU_AUTH_PORT=${ports[0]} SUDOKU_HUB_PORT=${ports[1]:-} SUDOKU_LOG_PORT=${por
 ' "$here/firebase.json" "$run_dir/firebase.json"
 auth_port=${ports[0]}
 
-# Both start at once; firebase-tools takes about 2 s, the document emulator a fraction of that.
+# Both start at once; firebase-tools takes about 2 s, the document emulator (Java) 5-15 s.
 (cd "$run_dir" && exec env CI=true node "$firebase" emulators:start --only auth --project "$project" \
   --config "$run_dir/firebase.json" >"$run_dir/auth.log" 2>&1) &
 auth_pid=$!
-node "$here/document-emulator.js" "${SUDOKU_DOCUMENT_PORT:-0}" >"$run_dir/document.log" 2>&1 &
+setsid "$here/document-emulator.sh" "${SUDOKU_DOCUMENT_PORT:-0}" >"$run_dir/document.log" 2>&1 &
 document_pid=$!
 
 document_port=""
 auth_ready=""
-for _ in $(seq 1 300); do
+for _ in $(seq 1 600); do
   if [ -z "$document_port" ]; then
     document_port=$(sed -n 's/^ready \([0-9]*\)$/\1/p' "$run_dir/document.log")
     kill -0 "$document_pid" 2>/dev/null || { cat "$run_dir/document.log" >&2; fail "the document emulator did not start"; }
@@ -82,8 +87,8 @@ for _ in $(seq 1 300); do
   [ -n "$document_port" ] && [ -n "$auth_ready" ] && break
   sleep 0.1
 done
-[ -n "$auth_ready" ] || { cat "$run_dir/auth.log" >&2; fail "the sign-in emulator did not answer on 127.0.0.1:$auth_port within 30 s"; }
-[ -n "$document_port" ] || { cat "$run_dir/document.log" >&2; fail "the document emulator did not report its port within 30 s"; }
+[ -n "$auth_ready" ] || { cat "$run_dir/auth.log" >&2; fail "the sign-in emulator did not answer on 127.0.0.1:$auth_port within 60 s"; }
+[ -n "$document_port" ] || { cat "$run_dir/document.log" >&2; fail "the document emulator did not report its port within 60 s"; }
 kill -0 "$auth_pid" 2>/dev/null || { cat "$run_dir/auth.log" >&2; fail "the sign-in emulator stopped"; }
 kill -0 "$document_pid" 2>/dev/null || { cat "$run_dir/document.log" >&2; fail "the document emulator stopped"; }
 
