@@ -146,6 +146,19 @@ bool Driver::Start(const std::string& line, std::vector<engine::InputEvent>& eve
         phase = Phase::Drag;
         return true;
     }
+    if (command == "wheel") {
+        // wheel PATH NOTCHES: turns the wheel over the node's centre (positive away from the player).
+        float notches = 0;
+        if (!(std::istringstream(extra) >> notches)) return Fail("wheel needs a node and a number of notches"), false;
+        engine::Node* node = FindNode(argument);
+        if (!node || !node->IsActiveInHierarchy()) return Fail("no active node " + argument), false;
+        engine::InputEvent event{engine::InputEvent::Type::Wheel, node->WorldBounds().Center()};
+        event.wheel = notches;
+        events.push_back(event);
+        phase = Phase::Frames;
+        until = now;
+        return true;
+    }
     if (command == "tap" || command == "down" || command == "up") {
         engine::Node* node = FindNode(argument);
         if (!node) return Fail("no node " + argument), false;
@@ -213,7 +226,11 @@ bool Driver::Start(const std::string& line, std::vector<engine::InputEvent>& eve
                                                                     {"6", engine::Key::Digit6},
                                                                     {"7", engine::Key::Digit7},
                                                                     {"8", engine::Key::Digit8},
-                                                                    {"9", engine::Key::Digit9}};
+                                                                    {"9", engine::Key::Digit9},
+                                                                    {"pageup", engine::Key::PageUp},
+                                                                    {"pagedown", engine::Key::PageDown},
+                                                                    {"home", engine::Key::Home},
+                                                                    {"end", engine::Key::End}};
         for (auto& [name, key] : names)
             if (argument == name) {
                 engine::InputEvent event{engine::InputEvent::Type::KeyDown, {}, key};

@@ -15,6 +15,9 @@
 namespace platform {
 
 namespace {
+// Where the pointer was last seen (render coordinates): the wheel turns at that place.
+engine::Vec2 pointerAt{};
+
 bool TranslateKey(SDL_Keycode code, engine::Key& key) {
     using engine::Key;
     switch (code) {
@@ -58,6 +61,18 @@ bool TranslateKey(SDL_Keycode code, engine::Key& key) {
         return true;
     case SDLK_f:
         key = Key::F;
+        return true;
+    case SDLK_PAGEUP:
+        key = Key::PageUp;
+        return true;
+    case SDLK_PAGEDOWN:
+        key = Key::PageDown;
+        return true;
+    case SDLK_HOME:
+        key = Key::Home;
+        return true;
+    case SDLK_END:
+        key = Key::End;
         return true;
     default:
         break;
@@ -196,6 +211,7 @@ std::vector<engine::InputEvent> SdlHost::PollEvents(bool& quit, bool& paused, bo
             }
             break;
         case SDL_MOUSEMOTION:
+            pointerAt = {float(event.motion.x), float(event.motion.y)};
             if (pointerDown)
                 events.push_back(
                     {engine::InputEvent::Type::PointerMove, {float(event.motion.x), float(event.motion.y)}});
@@ -206,6 +222,12 @@ std::vector<engine::InputEvent> SdlHost::PollEvents(bool& quit, bool& paused, bo
                 events.push_back({engine::InputEvent::Type::PointerUp, {float(event.button.x), float(event.button.y)}});
             }
             break;
+        case SDL_MOUSEWHEEL: {
+            engine::InputEvent e{engine::InputEvent::Type::Wheel, pointerAt};
+            e.wheel = event.wheel.preciseY * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f);
+            events.push_back(e);
+            break;
+        }
         case SDL_KEYDOWN: {
             engine::Key key{};
             if (!event.key.repeat || event.key.keysym.sym != SDLK_ESCAPE)

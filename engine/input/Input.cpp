@@ -1,4 +1,4 @@
-// Per-frame key state and pointer dispatch with drag detection for page scrolls.
+// Per-frame key state and pointer dispatch with drag detection for page scrolls and vertical scroll views.
 #include "engine/input/Input.h"
 
 #include "engine/scene/SceneManager.h"
@@ -22,7 +22,9 @@ std::array<bool, size_t(Key::Count)> keysDownCtrlShift{};
 // The press in progress. Raw pointers are safe: Reset() runs whenever a scene is replaced.
 PointerTarget* pressed = nullptr;
 PageScroll* pressScroll = nullptr;
+PointerTarget* pressDrag = nullptr; // a handler that takes vertical drags (a scrolling text)
 Vec2 pressPosition{};
+Vec2 lastDragPosition{};
 bool dragging = false;
 constexpr float dragThresholdPixels = 12;
 
@@ -79,6 +81,9 @@ void Input::BeginFrame(const std::vector<InputEvent>& events) {
         case InputEvent::Type::PointerUp:
             EventSystem::PointerUp(event.position);
             break;
+        case InputEvent::Type::Wheel:
+            EventSystem::Wheel(event.position, event.wheel);
+            break;
         }
     }
 }
@@ -104,6 +109,12 @@ void EventSystem::PointerDown(Vec2 pixel) {
     if (!hit) return;
     pressPosition = pixel;
     pressScroll = hit->GetInParent<PageScroll>();
+    for (Node* n = hit; n && !pressScroll; n = n->Parent()) {
+        if (auto* target = n->Get<PointerTarget>(); target && target->DragsVertically() && target->IsInteractable()) {
+            pressDrag = target;
+            break;
+        }
+    }
     PointerTarget* target = HandlerFor(hit);
     if (target && target->IsInteractable()) {
         pressed = target;
@@ -113,6 +124,23 @@ void EventSystem::PointerDown(Vec2 pixel) {
 }
 
 void EventSystem::PointerMove(Vec2 pixel) {
+    if (pressDrag) {
+        if (!dragging && std::fabs(pixel.y - pressPosition.y) >= dragThresholdPixels) {
+            dragging = true;
+            lastDragPosition = pressPosition;
+            // A drag cancels the press: no click for the button under the finger.
+            if (pressed) {
+                pressed->isPressed = false;
+                pressed->OnPointerUp(pixel);
+                pressed = nullptr;
+            }
+        }
+        if (dragging) {
+            pressDrag->OnDragBy({pixel.x - lastDragPosition.x, pixel.y - lastDragPosition.y});
+            lastDragPosition = pixel;
+        }
+        return;
+    }
     if (!pressScroll) return;
     if (!dragging && std::fabs(pixel.x - pressPosition.x) >= dragThresholdPixels) {
         if (!pressScroll->IsInteractable()) return;
@@ -129,6 +157,10 @@ void EventSystem::PointerMove(Vec2 pixel) {
 }
 
 void EventSystem::PointerUp(Vec2 pixel) {
+    if (dragging && pressDrag) {
+        Reset();
+        return;
+    }
     if (dragging && pressScroll) {
         pressScroll->EndDrag(pixel);
         Reset();
@@ -142,10 +174,17 @@ void EventSystem::PointerUp(Vec2 pixel) {
     if (hit && HandlerFor(hit) == target && target->IsInteractable()) target->OnClick();
 }
 
+void EventSystem::Wheel(Vec2 pixel, float notches) {
+    for (Node* n = HitTest(pixel); n; n = n->Parent())
+        if (auto* target = n->Get<PointerTarget>(); target && target->IsInteractable() && target->OnWheel(notches))
+            return;
+}
+
 void EventSystem::Reset() {
     if (pressed) pressed->isPressed = false;
     pressed = nullptr;
     pressScroll = nullptr;
+    pressDrag = nullptr;
     dragging = false;
 }
 

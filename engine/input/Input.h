@@ -36,17 +36,23 @@ enum class Key {
     Digit7,
     Digit8,
     Digit9,
+    PageUp,
+    PageDown,
+    Home,
+    End,
     Count
 };
 
 /// One input event from the platform (or the automation driver), in output pixels.
 struct InputEvent {
-    enum class Type { PointerDown, PointerMove, PointerUp, KeyDown };
+    enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, Wheel };
     Type type = Type::PointerDown;
     Vec2 position{};
     Key key = Key::Escape;
     bool ctrl = false;
     bool shift = false;
+    /// Wheel: notches turned, positive away from the player (scrolls up), at `position`.
+    float wheel = 0;
 };
 
 /// Keys pressed this frame. The back key ("Cancel") is Escape.
@@ -76,6 +82,8 @@ public:
     static void PointerDown(Vec2 pixel);
     static void PointerMove(Vec2 pixel);
     static void PointerUp(Vec2 pixel);
+    /// Offers `notches` of the wheel to the handlers under `pixel`, innermost first, until one takes them.
+    static void Wheel(Vec2 pixel, float notches);
     /// Forgets the press in progress (when the scene it belongs to goes away).
     static void Reset();
 };

@@ -16,6 +16,12 @@ public:
     virtual void OnPointerDown(Vec2) {}
     virtual void OnPointerUp(Vec2) {}
     virtual void OnClick() {}
+    /// Whether a vertical drag that starts on this handler moves it (through OnDragBy) instead of pressing.
+    virtual bool DragsVertically() const { return false; }
+    /// A vertical drag moved by `pixels` since the last call (only when DragsVertically).
+    virtual void OnDragBy(Vec2) {}
+    /// The wheel turned by `notches` (positive away from the player) over this node; true when it was used.
+    virtual bool OnWheel(float) { return false; }
     /// Whether the press is still held on this handler (for pressed-state colours).
     bool isPressed = false;
 };

@@ -5,7 +5,7 @@
 #include "game/screens/gallery/IllustManager.h"
 #include "game/screens/options/MainOption.h"
 #include "game/screens/options/OptionsLayout.h"
-#include "game/screens/terms/TermsPages.h"
+#include "game/screens/terms/DocumentViewer.h"
 
 #include <optional>
 
@@ -177,16 +177,22 @@ TEST_F(OptionsTest, AchievementsButtonFollowsTheSignInStatus) {
     EXPECT_EQ(calls.achievements, 1);
 }
 
-TEST_F(OptionsTest, TermsLinkOpensThePageForTheLanguage) {
-    const std::pair<int, const char*> cases[] = {
-        {23, "/game/marlowen_terms.htm"}, {10, "/game/en_marlowen_terms.htm"}, {22, "/game/en_marlowen_terms.htm"}};
-    for (auto& [language, path] : cases) {
+TEST_F(OptionsTest, TermsOpenInTheGameInTheLanguageAndNoWebPage) {
+    const std::pair<int, const char*> cases[] = {{23, "이용약관"}, {10, "Terms of Service"}, {22, "利用規約"}};
+    for (auto& [language, heading] : cases) {
         TearDown();
         SetUp();
         OpenPanel(language);
         Tap(panel + "/Terms");
-        ASSERT_EQ(calls.urls.size(), 1u);
-        EXPECT_EQ(calls.urls[0], TermsPages::host + path) << language;
+        EXPECT_TRUE(calls.urls.empty()) << language;
+        ASSERT_TRUE(DocumentViewer::IsOpen()) << language;
+        EXPECT_EQ(DocumentViewer::Instance->Current(), LegalDocument::Terms);
+        EXPECT_EQ(TextOf("DocumentViewer/Card/Title"), heading) << language;
+        EXPECT_GT(TextOf("DocumentViewer/Card/Viewport/Content").size(), 500u) << language;
+        // The back key closes the reader and leaves the options panel open.
+        Key(engine::Key::Escape);
+        EXPECT_FALSE(DocumentViewer::IsOpen());
+        EXPECT_TRUE(ActiveAt(column + "/Language")) << language;
     }
 }
 

@@ -3,12 +3,15 @@
 #include "game/screens/main/PageArrows.h"
 #include "game/screens/main/StageFaces.h"
 #include "game/screens/options/MainOption.h"
-#include "game/screens/terms/TermsPages.h"
+#include "game/screens/terms/DocumentViewer.h"
 #include "game/text/StoryChapters.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -109,17 +112,26 @@ TEST(LanguageChoiceTest, SevenCodesAndEnglishForTheRest) {
         EXPECT_EQ(LanguageCodeAt(position), codes[position]);
 }
 
-TEST(TermsPagesTest, KoreanPagesOnlyForKorean) {
-    const std::string host = TermsPages::host;
-    const std::tuple<int, const char*, const char*> cases[] = {
-        {23, "/game/marlowen_terms.htm", "/game/marlowen_personal.htm"},
-        {10, "/game/en_marlowen_terms.htm", "/game/en_marlowen_privacy_policy.htm"},
-        {22, "/game/en_marlowen_terms.htm", "/game/en_marlowen_privacy_policy.htm"},
-        {6, "/game/en_marlowen_terms.htm", "/game/en_marlowen_privacy_policy.htm"},
-    };
-    for (auto& [language, terms, privacy] : cases) {
-        EXPECT_EQ(TermsPages::ServiceUrl(language), host + terms) << language;
-        EXPECT_EQ(TermsPages::PrivacyUrl(language), host + privacy) << language;
+TEST(LegalDocumentTest, EachLanguageHasItsOwnTextsWithTheFacts) {
+    const std::pair<int, const char*> cases[] = {{10, "en"}, {23, "kr"}, {30, "ru"}, {15, "de"}, {14, "fr"},
+                                                 {34, "es"}, {22, "jp"}, {6, "en"},  {0, "en"}};
+    for (auto& [language, column] : cases) {
+        const std::string terms = LegalDocumentAsset(LegalDocument::Terms, language);
+        const std::string privacy = LegalDocumentAsset(LegalDocument::Privacy, language);
+        EXPECT_EQ(terms, std::string("text/legal/terms-") + column + ".txt") << language;
+        EXPECT_EQ(privacy, std::string("text/legal/privacy-") + column + ".txt") << language;
+        // Shipped with the game, and every translation names what is stored where and how to ask about it.
+        auto read = [](const std::string& asset) {
+            std::ifstream in(std::filesystem::path(SCREENS_ASSET_DIR) / asset, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        const std::string termsText = read(terms), privacyText = read(privacy);
+        EXPECT_GT(termsText.size(), 1000u) << terms;
+        for (const char* fact : {"$XDG_DATA_HOME/sudoku-story", "ads/consent.txt", "log.txt", "30",
+                                 "https://github.com/sudokustory/sudoku-story/issues"})
+            EXPECT_NE(privacyText.find(fact), std::string::npos) << privacy << " lacks " << fact;
+        EXPECT_NE(termsText.find("GNU"), std::string::npos) << terms;
+        EXPECT_NE(termsText.find("4.0"), std::string::npos) << terms;
     }
 }
 

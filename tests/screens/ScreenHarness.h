@@ -132,9 +132,11 @@ protected:
             Frame();
     }
 
+    /// A node of the active scene, else of a persistent canvas (overlays such as the document reader).
     engine::Node* Find(const std::string& path) {
         auto* active = engine::SceneManager::ActiveScene();
-        return active ? active->Find(path) : nullptr;
+        engine::Node* node = active ? active->Find(path) : nullptr;
+        return node ? node : engine::SceneManager::FindPersistent(path);
     }
     engine::Node& Node(const std::string& path) {
         engine::Node* node = Find(path);

@@ -308,5 +308,49 @@ TEST(ScreensDriverTest, TheHandHintShowsOnTheFirstVisitOnly) {
     EXPECT_FALSE(Active(again.Dump(), "Canvas/Hand"));
 }
 
+TEST(ScreensDriverTest, TheTermsScrollByWheelDragAndKeysAndCloseBackToThePopup) {
+    TempDir data;
+    DriverSession game(data.Path()); // a first start: the terms popup
+    game.Expect("wait 1");
+    game.Expect("tap Canvas/SafeArea/Popup/ServiceLink");
+    const std::string content = "DocumentViewer/Card/Viewport/Content";
+    auto top = [&game, &content] { return NodeIn(game.Dump(), content)["rect"][1].get<double>(); };
+    const double start = top();
+    auto opened = game.Dump();
+    EXPECT_TRUE(Active(opened, "DocumentViewer/Card"));
+    auto viewport = NodeIn(opened, "DocumentViewer/Card/Viewport")["rect"];
+    auto text = NodeIn(opened, content)["rect"];
+    EXPECT_GT(text[3].get<double>(), 1.5 * viewport[3].get<double>()); // the text is longer than the view
+    EXPECT_NEAR(start, viewport[1].get<double>(), 1.0);                // shown from its top
+
+    game.Expect("wheel DocumentViewer/Card/Viewport -1");
+    const double wheeled = top();
+    EXPECT_LT(wheeled, start - 10);
+    game.Expect("key down");
+    const double keyed = top();
+    EXPECT_LT(keyed, wheeled - 10);
+    game.Expect("drag DocumentViewer/Card/Viewport 0 -200");
+    const double dragged = top();
+    EXPECT_NEAR(dragged, keyed - 200, 2.0); // the text follows the finger
+    game.Expect("key end");
+    auto bottom = NodeIn(game.Dump(), content)["rect"];
+    EXPECT_NEAR(bottom[1].get<double>() + bottom[3].get<double>(),
+                viewport[1].get<double>() + viewport[3].get<double>(), 1.0);
+    game.Expect("wheel DocumentViewer/Card/Viewport -5"); // no further than the end
+    EXPECT_NEAR(top(), bottom[1].get<double>(), 0.5);
+    game.Expect("key home");
+    EXPECT_NEAR(top(), start, 0.5);
+    game.Expect("wheel DocumentViewer/Card/Viewport 5"); // nor above the start
+    EXPECT_NEAR(top(), start, 0.5);
+
+    // A drag does not press the buttons below; the back key closes the reader and leaves the popup as it was.
+    game.Expect("back");
+    auto closed = game.Dump();
+    EXPECT_FALSE(Active(closed, "DocumentViewer/Card"));
+    EXPECT_EQ(closed["scene"], "+GDPR");
+    EXPECT_TRUE(Active(closed, "Canvas/SafeArea/Popup/ServiceLink"));
+    EXPECT_FALSE(closed["prefs"].contains("TermsOfService"));
+}
+
 } // namespace
 } // namespace screens::test

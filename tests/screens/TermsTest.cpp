@@ -1,10 +1,11 @@
 // The terms popup in-process: the start button follows both boxes, accept-all, the links by language, leaving.
 #include "ScreenHarness.h"
 
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/screens/main/ScreenStyle.h"
 #include "game/screens/terms/CustomButton.h"
-#include "game/screens/terms/TermsPages.h"
+#include "game/screens/terms/DocumentViewer.h"
 
 namespace screens::test {
 namespace {
@@ -82,22 +83,36 @@ TEST_F(TermsTest, AcceptAllTicksBothRecordsAndFadesOut) {
     EXPECT_TRUE(WaitFor("01.Title"));
 }
 
-TEST_F(TermsTest, LinksOpenThePagesOfTheLanguageAndLeaveTheBoxes) {
+TEST_F(TermsTest, LinksOpenTheTextsInTheGameAndLeaveTheBoxes) {
     const std::tuple<int, const char*, const char*> cases[] = {
-        {23, "/game/marlowen_terms.htm", "/game/marlowen_personal.htm"},
-        {10, "/game/en_marlowen_terms.htm", "/game/en_marlowen_privacy_policy.htm"},
-        {22, "/game/en_marlowen_terms.htm", "/game/en_marlowen_privacy_policy.htm"},
-        {6, "/game/en_marlowen_terms.htm", "/game/en_marlowen_privacy_policy.htm"},
+        {23, "이용약관|스도쿠: 달을 향하여는", "개인정보 처리방침|이 방침은"},
+        {10, "Terms of Service|Sudoku: Towards the Moon is", "Privacy Policy|This policy says"},
+        {30, "Условия использования|«Судоку: Навстречу луне»", "Политика конфиденциальности|Здесь сказано"},
+        {6, "Terms of Service|Sudoku: Towards the Moon is", "Privacy Policy|This policy says"},
+    };
+    // The card shows the heading; the scrolling text holds the rest.
+    auto body = [this] {
+        std::string text = TextOf("DocumentViewer/Card/Viewport/Content");
+        EXPECT_GT(text.size(), 500u);
+        return TextOf("DocumentViewer/Card/Title") + "|" + text.substr(0, text.find('\n'));
     };
     for (auto& [language, terms, privacy] : cases) {
         TearDown();
         SetUp();
         OpenTerms(language);
         Tap(popup + "/ServiceLink");
+        ASSERT_TRUE(DocumentViewer::IsOpen()) << language;
+        EXPECT_EQ(body().rfind(terms, 0), 0u) << language;
+        // From one text to the other inside the reader, then closed.
+        Tap("DocumentViewer/Card/Other");
+        EXPECT_EQ(body().rfind(privacy, 0), 0u) << language;
+        Tap("DocumentViewer/Card/Close");
+        EXPECT_FALSE(DocumentViewer::IsOpen());
         Tap(popup + "/PrivacyLink");
-        ASSERT_EQ(calls.urls.size(), 2u);
-        EXPECT_EQ(calls.urls[0], TermsPages::host + terms) << language;
-        EXPECT_EQ(calls.urls[1], TermsPages::host + privacy) << language;
+        EXPECT_EQ(body().rfind(privacy, 0), 0u) << language;
+        Key(engine::Key::Escape);
+        EXPECT_FALSE(DocumentViewer::IsOpen());
+        EXPECT_TRUE(calls.urls.empty()) << language; // no web page
         EXPECT_FALSE(Ticked("Service"));
         EXPECT_FALSE(Ticked("Privacy"));
         EXPECT_EQ(SceneName(), "+GDPR");

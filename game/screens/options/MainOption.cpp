@@ -9,7 +9,7 @@
 #include "game/screens/boot/SceneLoadingManager.h"
 #include "game/screens/gallery/IllustManager.h"
 #include "game/screens/main/ScreenHooks.h"
-#include "game/screens/terms/TermsPages.h"
+#include "game/screens/terms/DocumentViewer.h"
 #include "game/text/Language.h"
 #include "game/text/TextIds.h"
 
@@ -247,7 +247,7 @@ void MainOption::HideGDPR() {
 
 void MainOption::GDPREvent() {
     PlayButtonSound();
-    Hooks().openUrl(TermsPages::ServiceUrl(UserData::Instance ? UserData::Opiton().language : 10));
+    DocumentViewer::Show(LegalDocument::Terms);
 }
 
 void MainOption::GoogleLoginEvent() {

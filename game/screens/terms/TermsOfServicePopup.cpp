@@ -8,13 +8,12 @@
 #include "game/screens/boot/SceneLoadingManager.h"
 #include "game/screens/main/ScreenHooks.h"
 #include "game/screens/main/ScreenStyle.h"
-#include "game/screens/terms/TermsPages.h"
+#include "game/screens/terms/DocumentViewer.h"
 #include "game/text/TextIds.h"
 
 namespace screens {
 
 namespace {
-int Language() { return UserData::Instance ? UserData::Opiton().language : 10; }
 
 void SetLabel(engine::Text* text, std::string_view id) {
     if (text) text->SetText(style::Localized(id));
@@ -70,12 +69,12 @@ void TermsOfServicePopup::PrivacyToggleEvent(bool b) {
 
 void TermsOfServicePopup::ServiceLinkButtonEvent() {
     PlayButtonSound();
-    Hooks().openUrl(TermsPages::ServiceUrl(Language()));
+    DocumentViewer::Show(LegalDocument::Terms);
 }
 
 void TermsOfServicePopup::PrivacyLinkButtonEvent() {
     PlayButtonSound();
-    Hooks().openUrl(TermsPages::PrivacyUrl(Language()));
+    DocumentViewer::Show(LegalDocument::Privacy);
 }
 
 void TermsOfServicePopup::AcceptButtonEvent() {
