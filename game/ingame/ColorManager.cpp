@@ -15,7 +15,7 @@ namespace ingame {
 
 void ColorManager::Awake() {
     Instance = this;
-    for (int t = 0; t < 3; ++t)
+    for (int t = 0; t < kThemeCount; ++t)
         colorButtonList[t]->onClick = [this, t] { SetColor(t); };
     closeButton->onClick = [this] { HideColorUI(); };
 }
@@ -52,7 +52,7 @@ void ColorManager::SetColor(int colorNum) {
         engine::Tweens::Kill(mark);
         mark->SetAlpha(0);
     }
-    // A stored index outside 0..2 still names the black theme's button, never a button past the list.
+    // A stored index outside 0..3 still names the black theme's button, never a button past the list.
     markedButton = ThemeButtonOfStoredIndex(colorNum);
     engine::Tweens::Fade(*view.colorMarks[markedButton], 1, 0.4f);
     const ThemeIndex theme = ThemeOfStoredIndex(colorNum);

@@ -16,10 +16,10 @@ public:
         : colorCG(view.colorCG), colorRT(view.colorRT), colorButtonList(view.colorButtonList),
           closeButton(view.colorCloseButton), view(view) {}
 
-    /// The panel's group, its card, the three theme buttons (theme order) and the close button.
+    /// The panel's group, its card, the four theme buttons (theme order) and the close button.
     engine::CanvasGroup* colorCG;
     engine::Node* colorRT;
-    std::array<engine::Button*, 3> colorButtonList;
+    std::array<engine::Button*, kThemeCount> colorButtonList;
     engine::Button* closeButton;
 
     /// Whether the panel is open.
@@ -32,9 +32,10 @@ public:
     void ShowColorUI();
     /// Closes the panel (its close button, the back key, the solved board); plays the click every time.
     void HideColorUI();
-    /// Applies theme `colorNum` (0 white, 1 gray, anything else black), stores it under "Color", repaints.
+    /// Applies theme `colorNum` (0 white, 1 gray, 3 high contrast, anything else black), stores it under "Color",
+    /// repaints.
     void SetColor(int colorNum);
-    /// The theme button marked as chosen (0-2).
+    /// The theme button marked as chosen (0-3).
     int markedButton = 0;
 
 private:

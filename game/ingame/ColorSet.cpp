@@ -1,4 +1,4 @@
-// The three colour themes of the board and the reading of a stored theme index.
+// The four colour themes of the board and the reading of a stored theme index.
 #include "game/ingame/ColorSet.h"
 
 namespace ingame {
@@ -6,28 +6,36 @@ namespace ingame {
 namespace {
 using engine::Color;
 
-// Every digit colour keeps a contrast of at least 4.5:1 on each of the five backgrounds (see the tests).
+// Every digit stands out from each of the five backgrounds (3:1 at least for the large digits, 4.5:1 for the
+// given, entered and hinted ones that also colour the notes), and the wrong digit from the given, entered and
+// hinted ones by 3:1 at least, also as seen with protanopia and deuteranopia (see the tests).
 constexpr ColorSet kWhite{
-    Color::Hex(0xFFFFFF), Color::Hex(0xBBDEFB), Color::Hex(0xE6EDF7), Color::Hex(0xFFE8A3),
-    Color::Hex(0xFFCDD2), Color::Hex(0x1B2230), Color::Hex(0x1A4FA8), Color::Hex(0xA31515),
+    Color::Hex(0xFFFFFF), Color::Hex(0xDCEEFF), Color::Hex(0xEEF2F8), Color::Hex(0xFFF0C2), Color::Hex(0xFFE6E9),
+    Color::Hex(0x141A26), Color::Hex(0x3C006E), Color::Hex(0xD06858), Color::Hex(0x0B3320),
 };
 constexpr ColorSet kGray{
-    Color::Hex(0x3E444C), Color::Hex(0x2B5179), Color::Hex(0x4B525C), Color::Hex(0x5E5024),
-    Color::Hex(0x6B3238), Color::Hex(0xFFFFFF), Color::Hex(0x94CCFF), Color::Hex(0xFFB3B3),
+    Color::Hex(0x26292E), Color::Hex(0x1C3350), Color::Hex(0x30343B), Color::Hex(0x3A3217), Color::Hex(0x42242A),
+    Color::Hex(0xFFFFFF), Color::Hex(0xEBFF87), Color::Hex(0xE0482C), Color::Hex(0xE6FAEC),
 };
 constexpr ColorSet kBlack{
-    Color::Hex(0x121417), Color::Hex(0x1F3F66), Color::Hex(0x23272D), Color::Hex(0x4A3D12),
-    Color::Hex(0x5A1F24), Color::Hex(0xECEFF4), Color::Hex(0x7FC4FF), Color::Hex(0xFF8A8A),
+    Color::Hex(0x0B0C0E), Color::Hex(0x132840), Color::Hex(0x181A1E), Color::Hex(0x2E260B), Color::Hex(0x38141A),
+    Color::Hex(0xFFFFFF), Color::Hex(0xBEFFB4), Color::Hex(0xEC0000), Color::Hex(0xE0F8E6),
+};
+constexpr ColorSet kContrast{
+    Color::Hex(0x000000), Color::Hex(0x00224F), Color::Hex(0x101010), Color::Hex(0x332600), Color::Hex(0x3C000D),
+    Color::Hex(0xFFFFFF), Color::Hex(0xFFF55A), Color::Hex(0xF00000), Color::Hex(0xEAFFEF),
 };
 } // namespace
 
 const ColorSet& WhiteSet() { return kWhite; }
 const ColorSet& GraySet() { return kGray; }
 const ColorSet& BlackSet() { return kBlack; }
+const ColorSet& ContrastSet() { return kContrast; }
 
 ThemeIndex ThemeOfStoredIndex(int colorNum) {
     if (colorNum == 0) return ThemeIndex::White;
     if (colorNum == 1) return ThemeIndex::Gray;
+    if (colorNum == 3) return ThemeIndex::Contrast;
     return ThemeIndex::Black;
 }
 
@@ -39,6 +47,8 @@ const ColorSet& ColorSetOf(ThemeIndex theme) {
         return kGray;
     case ThemeIndex::Black:
         return kBlack;
+    case ThemeIndex::Contrast:
+        return kContrast;
     }
     return kBlack;
 }

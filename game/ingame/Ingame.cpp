@@ -15,6 +15,7 @@
 #include "game/ingame/IngameManager.h"
 #include "game/ingame/NumberButtonManager.h"
 #include "game/ingame/PlayOptions.h"
+#include "game/ingame/ThemeChrome.h"
 
 #include <optional>
 
@@ -85,10 +86,18 @@ void Ingame::ApplyMove(const board::MoveResult& result) {
 void Ingame::Repaint() {
     const ColorSet& colors = IngameManager::CurrentColorSet();
     const auto looks = board.DigitLooks(IsMistakesShown());
+    const int highlight = NoteHighlightDigit();
+    const engine::Color noteHighlight = ChromeOf(IngameManager::CurrentTheme()).noteColor;
     for (int i = 0; i < 81; ++i)
-        ingameCells[i].Paint(board.CellAt(i), board.Background(i), looks[i], colors);
+        ingameCells[i].Paint(board.CellAt(i), board.Background(i), looks[i], colors, highlight, noteHighlight);
     if (NumberButtonManager::Instance) NumberButtonManager::Instance->Refresh();
     if (IngameButton::Instance) IngameButton::Instance->IngameButtonUpdate();
+}
+
+int Ingame::NoteHighlightDigit() const {
+    if (auto held = board.Pad().HeldDigit()) return *held;
+    if (auto selected = board.SelectedCell()) return board.CellAt(*selected).textValue;
+    return 0;
 }
 
 void Ingame::ChangeColor() {

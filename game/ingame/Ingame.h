@@ -44,6 +44,8 @@ public:
     void ApplyMove(const board::MoveResult& result);
     /// Redraws every cell and the pad and control looks from the model.
     void Repaint();
+    /// The digit whose notes stand out on the whole board: the held number, else the selected cell's digit (0 none).
+    int NoteHighlightDigit() const;
     /// Repaints the nine note digits of every cell in the theme in force.
     void ChangeColor();
     /// The solution digits of the puzzle (the puzzle's entries), as loaded.

@@ -7,12 +7,15 @@
 namespace ingame {
 
 namespace {
-// Digit texts without building strings each time (no allocation on repaint).
+// Note sizes: plain, and the chosen digit's.
+constexpr float kNoteSize = 27;
+constexpr float kNoteHighlightSize = 33;
+} // namespace
+
 const std::string& DigitString(int digit) {
     static const std::string digits[10] = {"", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
     return digits[digit >= 0 && digit <= 9 ? digit : 0];
 }
-} // namespace
 
 engine::Color IngameCell::BackgroundColor(board::CellBackground background, const ColorSet& colors) {
     switch (background) {
@@ -33,8 +36,9 @@ engine::Color IngameCell::BackgroundColor(board::CellBackground background, cons
 engine::Color IngameCell::DigitColor(board::DigitLook look, const ColorSet& colors) {
     switch (look) {
     case board::DigitLook::Given:
-    case board::DigitLook::Hinted:
         return colors.firstNumColor;
+    case board::DigitLook::Hinted:
+        return colors.hintNumColor;
     case board::DigitLook::Wrong:
         return colors.wrongNumColor;
     case board::DigitLook::None:
@@ -45,21 +49,43 @@ engine::Color IngameCell::DigitColor(board::DigitLook look, const ColorSet& colo
 }
 
 void IngameCell::Paint(const board::Cell& cell, board::CellBackground background, board::DigitLook look,
-                       const ColorSet& colors) {
+                       const ColorSet& colors, int highlightDigit, engine::Color noteHighlight) {
     view.boardImage->color = BackgroundColor(background, colors);
     if (shownDigit != cell.textValue) {
         view.mainText->SetText(DigitString(cell.textValue));
         shownDigit = cell.textValue;
     }
     view.mainText->color = DigitColor(look, colors);
-    view.mainText->bold = look == board::DigitLook::Given;
+    view.mainText->bold = look == board::DigitLook::Given || look == board::DigitLook::Hinted;
+    view.wrongMark->GetNode().SetActive(look == board::DigitLook::Wrong);
+    view.wrongMark->color = colors.wrongNumColor;
+    view.hintMark->GetNode().SetActive(look == board::DigitLook::Hinted);
+    view.hintMark->color = colors.hintNumColor;
     for (int k = 0; k < 9; ++k)
         view.noteList[k]->GetNode().SetActive(cell.HasNote(k + 1));
+    // The notes of the chosen digit: bold, larger and in the highlight colour, wherever they are.
+    if (shownHighlight >= 1 && shownHighlight <= 9 && shownHighlight != highlightDigit) {
+        engine::Text& note = *view.noteList[shownHighlight - 1];
+        note.bold = false;
+        note.fontSize = kNoteSize;
+        note.color = colors.correctNumColor;
+    }
+    if (highlightDigit >= 1 && highlightDigit <= 9) {
+        engine::Text& note = *view.noteList[highlightDigit - 1];
+        note.bold = true;
+        note.fontSize = kNoteHighlightSize;
+        note.color = noteHighlight;
+    }
+    shownHighlight = highlightDigit;
 }
 
 void IngameCell::ChangeNoteColor(const ColorSet& colors) {
-    for (auto* note : view.noteList)
+    for (auto* note : view.noteList) {
         note->color = colors.correctNumColor;
+        note->bold = false;
+        note->fontSize = kNoteSize;
+    }
+    shownHighlight = 0; // every note is plain now; the next paint sets the highlight again
 }
 
 void IngameCell::FlashEffect(float delayTime) {

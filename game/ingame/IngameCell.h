@@ -11,6 +11,9 @@
 
 namespace ingame {
 
+/// The text of a digit 0-9 ("" for 0), kept once, so painting allocates nothing.
+const std::string& DigitString(int digit);
+
 /// The view of one of the 81 cells. The cell's state lives in the board model; this draws it.
 class IngameCell {
 public:
@@ -19,9 +22,11 @@ public:
     /// The nodes of the cell.
     CellView view;
 
-    /// Draws the cell: background from the selection picture, digit by its look, the notes it shows.
-    void Paint(const board::Cell& cell, board::CellBackground background, board::DigitLook look,
-               const ColorSet& colors);
+    /// Draws the cell: background from the selection picture, digit by its look (a ring on a wrong digit, a
+    /// corner tab on a hinted cell), the notes it shows; the note of `highlightDigit` (0 none) stands out in
+    /// `noteHighlight`.
+    void Paint(const board::Cell& cell, board::CellBackground background, board::DigitLook look, const ColorSet& colors,
+               int highlightDigit, engine::Color noteHighlight);
     /// Repaints the nine note digits in `correctNumColor`.
     void ChangeNoteColor(const ColorSet& colors);
     /// Flashes the cell's effect image after `delayTime` seconds: up to alpha 0.7 and back, 0.1 s each.
@@ -36,6 +41,7 @@ public:
 
 private:
     int shownDigit = -1;
+    int shownHighlight = 0;
 };
 
 } // namespace ingame

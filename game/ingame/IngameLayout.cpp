@@ -129,6 +129,14 @@ void BuildCell(Node& board, CellView& cell, int cellNum) {
         cell.noteList[k]->bestFit = false;
         note.SetActive(false);
     }
+    Node& hintMark = Box(*cell.node, "HintMark", layout::kCellSize - 30, 0, 30, 30);
+    cell.hintMark = &hintMark.Add<engine::Image>("art/ui/mark-hint.svg", Color{});
+    cell.hintMark->raycastTarget = false;
+    hintMark.SetActive(false);
+    Node& ring = Box(*cell.node, "WrongMark", 8, 8, layout::kCellSize - 16, layout::kCellSize - 16);
+    cell.wrongMark = &ring.Add<engine::Image>("art/ui/mark-ring.svg", Color{});
+    cell.wrongMark->raycastTarget = false;
+    ring.SetActive(false);
     Node& digit = Fill(*cell.node, "Digit");
     cell.mainText = &Label(digit, "", 70, {}, false);
     cell.mainText->bestFit = false;
@@ -215,6 +223,9 @@ void BuildNumberPad(Node& canvas, IngameView& view) {
         Node& digit = Box(*b.node, "Digit", 0, 14, buttonW, 170);
         b.buttonText = &Label(digit, std::to_string(k + 1), 100, {}, false);
         b.buttonText->bestFit = false;
+        Node& left = Box(*b.node, "Left", buttonW - 44, 4, 40, 40);
+        b.leftText = &Label(left, "9", 30, {}, true);
+        b.leftText->bestFit = false;
         Node& bar = b.node->AddChild("Bar");
         bar.rect.anchorMin = bar.rect.anchorMax = {0, 0};
         bar.rect.pivot = {0, 0.5f};
@@ -245,29 +256,34 @@ void BuildColorPanel(Node& canvas, IngameView& view) {
     Node& title = Box(card, "Title", 0, 40, 860, 80);
     view.colorTitle = &Label(title, LocalText("ColorTitle", "Board colour"), 52, kPanelInk, true);
 
-    const char* names[3] = {"White", "Gray", "Black"};
-    const char* ids[3] = {"ColorWhite", "ColorGray", "ColorBlack"};
-    for (int t = 0; t < 3; ++t) {
-        Node& button = Box(card, names[t], 70 + float(t) * 250, 160, 220, 330);
+    const char* names[kThemeCount] = {"White", "Gray", "Black", "Contrast"};
+    const char* ids[kThemeCount] = {"ColorWhite", "ColorGray", "ColorBlack", "ColorContrast"};
+    const char* fallbacks[kThemeCount] = {"White", "Grey", "Black", "High contrast"};
+    constexpr float buttonW = 190, swatch = 172, tile = 78;
+    for (int t = 0; t < kThemeCount; ++t) {
+        Node& button = Box(card, names[t], 34 + float(t) * (buttonW + 8), 160, buttonW, 330);
         // The button's own picture is its selection mark: a ring around the swatch.
         auto& mark = button.Add<engine::Image>("art/ui/panel-white.svg", Color::Hex(0xF4C95D, 0));
         view.colorMarks[t] = &mark;
         view.colorButtonList[t] = &button.Add<engine::Button>();
         const ColorSet& set = ColorSetOf(static_cast<ThemeIndex>(t));
         const ThemeChrome& chrome = ChromeOf(static_cast<ThemeIndex>(t));
-        Node& swatch = Box(button, "Swatch", 14, 14, 192, 192);
-        swatch.Add<engine::Image>("", chrome.frame).raycastTarget = false;
+        Node& swatchNode = Box(button, "Swatch", (buttonW - swatch) / 2, 14, swatch, swatch);
+        swatchNode.Add<engine::Image>("", chrome.frame).raycastTarget = false;
         // A little 2x2 board preview: a given, an entry, a conflict on the theme's backgrounds.
         const Color backs[4] = {set.cellBgColor, set.selectGroupColor, set.selectCellColor, set.selectWrongNumColor};
         const Color inks[4] = {set.firstNumColor, set.correctNumColor, set.correctNumColor, set.wrongNumColor};
         const char* digits[4] = {"5", "3", "8", "3"};
         for (int q = 0; q < 4; ++q) {
-            Node& tile = Box(swatch, "Tile" + std::to_string(q), 8 + float(q % 2) * 90, 8 + float(q / 2) * 90, 86, 86);
-            tile.Add<engine::Image>("", backs[q]).raycastTarget = false;
-            Label(tile, digits[q], 54, inks[q], q == 0).bestFit = false;
+            Node& tileNode = Box(swatchNode, "Tile" + std::to_string(q), 6 + float(q % 2) * (tile + 4),
+                                 6 + float(q / 2) * (tile + 4), tile, tile);
+            tileNode.Add<engine::Image>("", backs[q]).raycastTarget = false;
+            Label(tileNode, digits[q], 50, inks[q], q == 0).bestFit = false;
         }
-        Node& name = Box(button, "Name", 0, 230, 220, 70);
-        view.colorNames[t] = &Label(name, LocalText(ids[t], names[t]), 40, kPanelInk, false);
+        Node& name = Box(button, "Name", 0, 210, buttonW, 100);
+        view.colorNames[t] = &Label(name, LocalText(ids[t], fallbacks[t]), 36, kPanelInk, false);
+        view.colorNames[t]->wrap = true;
+        view.colorNames[t]->minFontSize = 24;
     }
     Node& close = Box(card, "Close", 250, 540, 360, 110);
     close.Add<engine::Image>("art/ui/button-blue.svg", Color{}).preserveAspect = false;

@@ -91,9 +91,10 @@ ThemeIndex IngameManager::CurrentTheme() { return Instance ? Instance->theme : T
 void IngameManager::SetCurrentTheme(ThemeIndex theme) {
     if (!Instance) return;
     Instance->theme = theme;
-    Instance->currentColorSet = theme == ThemeIndex::White  ? Instance->whiteSet
-                                : theme == ThemeIndex::Gray ? Instance->graySet
-                                                            : Instance->blackSet;
+    Instance->currentColorSet = theme == ThemeIndex::White      ? Instance->whiteSet
+                                : theme == ThemeIndex::Gray     ? Instance->graySet
+                                : theme == ThemeIndex::Contrast ? Instance->contrastSet
+                                                                : Instance->blackSet;
 }
 
 } // namespace ingame

@@ -26,10 +26,11 @@ public:
     engine::Button* tutorialButton;
     engine::Canvas* MainCanvas;
 
-    /// The three themes and the one in force.
+    /// The four themes and the one in force.
     ColorSet whiteSet = WhiteSet();
     ColorSet graySet = GraySet();
     ColorSet blackSet = BlackSet();
+    ColorSet contrastSet = ContrastSet();
     ColorSet currentColorSet = WhiteSet();
 
     void Awake() override;

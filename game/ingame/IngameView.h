@@ -7,6 +7,7 @@
 #include "engine/ui/Node.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
+#include "game/ingame/ColorSet.h"
 
 #include <array>
 
@@ -20,6 +21,9 @@ struct CellView {
     engine::Text* mainText = nullptr;
     std::array<engine::Text*, 9> noteList{};
     engine::Image* effectImage = nullptr;
+    /// The wrong mark (a ring around the digit) and the hinted mark (a corner tab); inactive unless they apply.
+    engine::Image* wrongMark = nullptr;
+    engine::Image* hintMark = nullptr;
 };
 
 /// One number pad button on screen.
@@ -30,6 +34,8 @@ struct NumberButtonView {
     engine::Text* buttonText = nullptr;
     engine::Node* barNode = nullptr;
     engine::Image* buttonBar = nullptr;
+    /// How many of the digit are still to place.
+    engine::Text* leftText = nullptr;
 };
 
 /// One control button: the press target, its picture and its label.
@@ -87,9 +93,9 @@ struct IngameView {
     engine::Node* colorRT = nullptr;
     engine::Image* colorCard = nullptr;
     engine::Text* colorTitle = nullptr;
-    std::array<engine::Button*, 3> colorButtonList{};
-    std::array<engine::Image*, 3> colorMarks{};
-    std::array<engine::Text*, 3> colorNames{};
+    std::array<engine::Button*, kThemeCount> colorButtonList{};
+    std::array<engine::Image*, kThemeCount> colorMarks{};
+    std::array<engine::Text*, kThemeCount> colorNames{};
     engine::Button* colorCloseButton = nullptr;
     engine::Text* colorCloseText = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "game/ingame/Ingame.h"
+#include "game/ingame/IngameCell.h"
 #include "game/ingame/IngameHooks.h"
 #include "game/ingame/NumberButtonManager.h"
 
@@ -23,7 +24,10 @@ void NumberButton::SetButtonColor(engine::Color color) {
     float alpha = view.buttonText->color.a == kDimmed ? kDimmed : color.a;
     view.buttonText->color = color.WithAlpha(alpha);
     view.buttonBar->color = color;
+    view.leftText->color = color.WithAlpha(0.8f);
 }
+
+void NumberButton::ShowLeft(int left) { view.leftText->SetText(DigitString(left)); }
 
 void NumberButton::SetLook(bool dimmed, bool barFilled) {
     view.buttonText->color.a = dimmed ? kDimmed : 1.f;

@@ -17,6 +17,8 @@ public:
     void SetIndex(int value);
     /// Colours the digit (keeping a dimmed digit at 0.25) and the bar.
     void SetButtonColor(engine::Color color);
+    /// Shows how many of the digit are still to place (0-9).
+    void ShowLeft(int left);
     /// Draws the digit full (alpha 1) or dimmed (0.25) and the bar filled or empty.
     void SetLook(bool dimmed, bool barFilled);
 

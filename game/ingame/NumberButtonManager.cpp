@@ -3,6 +3,9 @@
 
 #include "engine/core/Time.h"
 #include "game/ingame/Ingame.h"
+#include "game/ingame/IngameCell.h"
+
+#include <algorithm>
 
 namespace ingame {
 
@@ -75,8 +78,10 @@ void NumberButtonManager::ApplyCounts() {
     const auto& pad = Ingame::Instance->board.Pad();
     if (pad.ButtonCheckList() == appliedCounts) return;
     appliedCounts = pad.ButtonCheckList();
-    for (int k = 0; k < 9; ++k)
+    for (int k = 0; k < 9; ++k) {
         numberButtons[k].view.node->SetActive(pad.IsNumberButtonShown(k + 1));
+        numberButtons[k].ShowLeft(std::max(0, 9 - pad.ButtonCheckList()[k + 1]));
+    }
 }
 
 } // namespace ingame

@@ -1,4 +1,4 @@
-// The chrome colours of the three themes.
+// The chrome colours of the four themes.
 #include "game/ingame/ThemeChrome.h"
 
 namespace ingame {
@@ -17,6 +17,10 @@ constexpr ThemeChrome kBlack{Color::Hex(0x07080A), Color::Hex(0x3A414C), Color::
                              Color::Hex(0xD8DCE3), Color::Hex(0x16181C), Color::Hex(0x7FC4FF),
                              Color::Hex(0xFFC870), Color::Hex(0xFFE082), Color::Hex(0xFFE082, 0.3f),
                              Color::Hex(0x3A414C), Color::Hex(0xFFFFFF)};
+constexpr ThemeChrome kContrast{Color::Hex(0x000000), Color::Hex(0xFFFFFF), Color::Hex(0x8C8C8C),
+                                Color::Hex(0xFFFFFF), Color::Hex(0x141414), Color::Hex(0xFFE45C),
+                                Color::Hex(0x7FDBFF), Color::Hex(0xFFE45C), Color::Hex(0xFFE45C, 0.3f),
+                                Color::Hex(0xFFFFFF), Color::Hex(0x000000)};
 } // namespace
 
 const ThemeChrome& ChromeOf(ThemeIndex theme) {
@@ -27,6 +31,8 @@ const ThemeChrome& ChromeOf(ThemeIndex theme) {
         return kGray;
     case ThemeIndex::Black:
         return kBlack;
+    case ThemeIndex::Contrast:
+        return kContrast;
     }
     return kBlack;
 }

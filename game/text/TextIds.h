@@ -113,10 +113,11 @@ inline constexpr std::string_view IngameShowMistakes = "IngameShowMistakes";
 inline constexpr std::string_view IngameRestartAsk = "IngameRestartAsk";
 inline constexpr std::string_view IngameRestartYes = "IngameRestartYes";
 inline constexpr std::string_view IngameRestartNo = "IngameRestartNo";
+inline constexpr std::string_view ColorContrast = "ColorContrast";
 
 /// The play aids' identifiers, in the order of this file.
 inline constexpr std::string_view PlayAids[] = {IngameRedo,       IngameFillNotes,  IngameShowTimer, IngameShowMistakes,
-                                                IngameRestartAsk, IngameRestartYes, IngameRestartNo};
+                                                IngameRestartAsk, IngameRestartYes, IngameRestartNo, ColorContrast};
 
 /// Every fixed identifier above but the play aids, in the order of this file.
 inline constexpr std::string_view All[] = {

@@ -60,6 +60,36 @@ TEST_F(ThemeSceneTest, ChoosingAThemeRepaintsAndStoresIt) {
     Choose("Black");
     EXPECT_EQ(store->GetInt("Color", -1), 2);
     EXPECT_TRUE(Background(2) == BlackSet().cellBgColor);
+    Choose("Contrast");
+    EXPECT_EQ(store->GetInt("Color", -1), 3);
+    EXPECT_TRUE(Background(2) == ContrastSet().cellBgColor);
+    Reopen();
+    EXPECT_TRUE(Background(2) == ContrastSet().cellBgColor);
+    EXPECT_EQ(ColorManager::Instance->markedButton, 3);
+}
+
+TEST_F(ThemeSceneTest, WrongDigitsAreRingedAndTheChosenDigitsNotesStandOut) {
+    Open();
+    Tap(CellPath(2));
+    Tap(PadPath(5)); // conflicts with the given 5 of row 0
+    Run(0.2f);
+    EXPECT_TRUE(Node(CellPath(2) + "/WrongMark").IsActiveSelf());
+    EXPECT_FALSE(Node(CellPath(0) + "/WrongMark").IsActiveSelf()); // a given is never marked
+    Tap("Canvas/Controls/Mode");
+    Tap(CellPath(30));
+    Tap(PadPath(5));
+    Tap(PadPath(6));
+    Tap("Canvas/Controls/Mode");
+    Run(0.2f);
+    auto note = [this](int digit) { return Node(CellPath(30) + "/Note" + std::to_string(digit)).Get<engine::Text>(); };
+    EXPECT_FALSE(note(5)->bold);
+    Tap(CellPath(2)); // holds a 5: the 5 notes stand out everywhere, the 6 notes do not
+    EXPECT_TRUE(note(5)->bold);
+    EXPECT_FALSE(note(6)->bold);
+    EXPECT_GT(note(5)->fontSize, note(6)->fontSize);
+    Tap(CellPath(40)); // an empty cell: nothing stands out
+    EXPECT_FALSE(note(5)->bold);
+    EXPECT_FLOAT_EQ(note(5)->fontSize, note(6)->fontSize);
 }
 
 TEST_F(ThemeSceneTest, ThemeChangeKeepsSelectionValuesNotesAndConflicts) {

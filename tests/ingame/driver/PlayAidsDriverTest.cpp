@@ -169,3 +169,65 @@ TEST(PlayAidsDriverTest, TimerPausesWhileThePlayerCannotPlayAndIsKeptAcrossResta
 }
 
 } // namespace
+
+namespace {
+
+using namespace ingame_driver;
+
+/// A digit for `cell` that is not its solution and repeats nothing among its peers (0 when there is none).
+int QuietWrongDigit(const board::Puzzle& puzzle, int cell) {
+    board::Values values{};
+    for (int i = 0; i < 81; ++i)
+        values[i] = puzzle.IsGiven(i) ? puzzle.SolutionOf(i) : 0;
+    const unsigned mask = board::CandidateMask(values, cell);
+    for (int d = 1; d <= 9; ++d)
+        if (((mask >> (d - 1)) & 1U) && d != puzzle.SolutionOf(cell)) return d;
+    return 0;
+}
+
+TEST(PlayAidsDriverTest, ShownMistakesRingAWrongDigitThatConflictsWithNothing) {
+    TempDir data;
+    const board::Puzzle puzzle = ShippedPuzzle(0, 0);
+    int cell = -1, wrong = 0;
+    for (int i = 0; i < 81 && wrong == 0; ++i)
+        if (!puzzle.IsGiven(i) && (wrong = QuietWrongDigit(puzzle, i)) != 0) cell = i;
+    ASSERT_NE(wrong, 0) << "the first stage has no cell with a second candidate";
+    SeedPrefs(data.Path(), {{"Tuto", 0}});
+    DriverSession game(data.Path(), {"--scene", "04.Ingame", "--stage", "1", "--level", "0"});
+    game.Expect("waitfor 04.Ingame");
+    const std::string leftBefore = Text(game.Dump(), Pad(wrong) + "/Left");
+    game.Expect("tap " + Cell(cell));
+    game.Expect("tap " + Pad(wrong));
+    game.Expect("wait 0.3"); // the pad recounts every 0.2 s
+    auto off = game.Dump();
+    EXPECT_FALSE(Active(off, Cell(cell) + "/WrongMark")); // off by default: no conflict, no mark
+    EXPECT_EQ(Pref(off, "ShowMistakes"), "<none>");
+    EXPECT_EQ(std::stoi(Text(off, Pad(wrong) + "/Left")), std::stoi(leftBefore) - 1); // one fewer to place
+    game.Expect("tap Canvas/Header/Options");
+    game.Expect("wait 0.8");
+    game.Expect("tap Canvas/OptionPanel/Card/Mistakes");
+    game.Expect("tap Canvas/OptionPanel/Card/Close");
+    game.Expect("wait 0.8");
+    auto on = game.Dump();
+    EXPECT_EQ(Pref(on, "ShowMistakes"), "1");
+    EXPECT_TRUE(Active(on, Cell(cell) + "/WrongMark"));
+    // The right digit takes the mark away; a hinted cell gets its own mark, a given none.
+    game.Expect("tap " + Cell(cell));
+    game.Expect("tap " + Pad(puzzle.SolutionOf(cell)));
+    auto right = game.Dump();
+    EXPECT_FALSE(Active(right, Cell(cell) + "/WrongMark"));
+    const std::vector<int> open = OpenCells(puzzle, 2);
+    const int hinted = open[0] == cell ? open[1] : open[0];
+    game.Expect("tap " + Cell(hinted));
+    game.Expect("tap Canvas/Controls/Hint");
+    auto hint = game.Dump();
+    EXPECT_TRUE(Active(hint, Cell(hinted) + "/HintMark"));
+    EXPECT_FALSE(Active(hint, Cell(cell) + "/HintMark"));
+    for (int i = 0; i < 81; ++i) {
+        if (!puzzle.IsGiven(i)) continue;
+        EXPECT_FALSE(Active(hint, Cell(i) + "/HintMark")) << i;
+    }
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+} // namespace
