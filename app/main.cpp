@@ -176,9 +176,8 @@ int main(int argc, char** argv) {
     engine::Coroutines::Clear();
     engine::AudioMixer::SetBackend(nullptr);
     engine::UiRuntime::SetRenderer(nullptr);
-    store->Flush();
     engine::PrefStore::SetInstance(nullptr);
-    store.reset(); // the writer's last commit, before the log closes and the lock goes
+    store.reset(); // waits (3 s at most) for the writer's last commit, before the log closes and the lock goes
     engine::Log::CloseFile();
     return code;
 }

@@ -188,4 +188,17 @@ TEST(StoreStartTest, FailingSavesShowTheReasonUntilASaveSucceedsAgain) {
     EXPECT_EQ(errors, 1u) << log;
 }
 
+TEST(StoreStartTest, AStoreThatCannotBeOpenedGivesARunWithTheNoticeShownThroughout) {
+    TempDir data;
+    std::filesystem::create_directories(data.Path() / "prefs.db"); // a folder where the file should be
+    DriverSession game(data.Path(), mainScreen);
+    game.Expect("waitfor 02.Main");
+    game.Expect("wait 0.5");
+    auto dump = game.Dump();
+    EXPECT_TRUE(Active(dump, "StoreNotice/SaveFailed"));
+    EXPECT_EQ(Text(dump, "StoreNotice/SaveFailed/Label"), "Progress can’t be saved: the save file cannot be opened");
+    EXPECT_EQ(game.Finish(), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(data.Path() / "prefs.db"));
+}
+
 } // namespace
