@@ -9,21 +9,22 @@
 #include "engine/ui/Text.h"
 
 namespace {
-// English texts, used when the text table has no row.
-std::string_view EnglishFor(engine::SaveProblem problem) {
-    switch (problem) {
-    case engine::SaveProblem::DiskFull:
-        return "Progress can’t be saved: the disk is full";
-    case engine::SaveProblem::ReadOnly:
-        return "Progress can’t be saved: the folder is read-only";
-    case engine::SaveProblem::Locked:
-        return "Progress can’t be saved: the save file is locked by another program";
-    case engine::SaveProblem::CannotOpen:
-        return "Progress can’t be saved: the save file cannot be opened";
-    case engine::SaveProblem::None:
-        break;
-    }
-    return {};
+struct ProblemText {
+    engine::SaveProblem problem;
+    std::string_view id;
+    std::string_view english; // used when the text table has no row
+};
+constexpr ProblemText problemTexts[] = {
+    {engine::SaveProblem::DiskFull, "SaveFailDiskFull", "Progress can’t be saved: the disk is full"},
+    {engine::SaveProblem::ReadOnly, "SaveFailReadOnly", "Progress can’t be saved: the folder is read-only"},
+    {engine::SaveProblem::Locked, "SaveFailLocked",
+     "Progress can’t be saved: the save file is locked by another program"},
+    {engine::SaveProblem::CannotOpen, "SaveFailCannotOpen", "Progress can’t be saved: the save file cannot be opened"},
+};
+const ProblemText* TextFor(engine::SaveProblem problem) {
+    for (const ProblemText& text : problemTexts)
+        if (text.problem == problem) return &text;
+    return nullptr;
 }
 constexpr std::string_view damagedEnglish = "Some settings could not be read. The rest of your progress is kept.";
 } // namespace
@@ -31,22 +32,6 @@ constexpr std::string_view damagedEnglish = "Some settings could not be read. Th
 UserDataNotice::UserDataNotice(engine::PrefStore& store,
                                std::function<std::string(std::string_view, std::string_view)> translate)
     : store(store), translate(std::move(translate)) {}
-
-std::string_view UserDataNotice::TextId(engine::SaveProblem problem) {
-    switch (problem) {
-    case engine::SaveProblem::DiskFull:
-        return "SaveFailDiskFull";
-    case engine::SaveProblem::ReadOnly:
-        return "SaveFailReadOnly";
-    case engine::SaveProblem::Locked:
-        return "SaveFailLocked";
-    case engine::SaveProblem::CannotOpen:
-        return "SaveFailCannotOpen";
-    case engine::SaveProblem::None:
-        break;
-    }
-    return {};
-}
 
 std::string UserDataNotice::Translated(std::string_view id, std::string_view fallback) const {
     return translate ? translate(id, fallback) : std::string(fallback);
@@ -87,5 +72,5 @@ void UserDataNotice::Update() {
     if (problem == shown) return;
     shown = problem;
     failedNode->SetActive(problem != engine::SaveProblem::None);
-    if (problem != engine::SaveProblem::None) failedLabel->SetText(Translated(TextId(problem), EnglishFor(problem)));
+    if (const ProblemText* text = TextFor(problem)) failedLabel->SetText(Translated(text->id, text->english));
 }

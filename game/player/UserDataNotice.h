@@ -28,9 +28,6 @@ public:
     void Awake() override;
     void Update() override;
 
-    /// The text id for a save problem ("SaveFailDiskFull", ...), empty for None.
-    static std::string_view TextId(engine::SaveProblem problem);
-
 private:
     engine::Node& Notice(engine::Node& root, const char* name, float top, engine::Text*& label);
     std::string Translated(std::string_view id, std::string_view fallback) const;

@@ -1,5 +1,7 @@
 // The SQLite preference store on a real file: values and kinds survive reopening, and a process killed in
 // the middle of a burst of writes loses none of the writes it had flushed.
+#include "PrefFileFixture.h"
+
 #include "platform/SqlitePrefStore.h"
 
 #include <gtest/gtest.h>
@@ -11,17 +13,7 @@
 #include <unistd.h>
 
 namespace {
-class SqlitePrefStoreTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::random_device random;
-        folder = std::filesystem::temp_directory_path() / ("prefs-test-" + std::to_string(random()));
-        std::filesystem::create_directories(folder);
-        file = folder / "prefs.db";
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-    std::filesystem::path folder, file;
-};
+using SqlitePrefStoreTest = preftest::PrefFileTest;
 
 TEST_F(SqlitePrefStoreTest, ValuesSurviveReopening) {
     {
