@@ -177,12 +177,16 @@ void UserData::ResetEvent() {
     int keptLanguage = option.language;
     data = UserDataSet();
     option = OptionDataSet();
-    Store().DeleteAll();
-    Store().SetInt("LoadOld", 1);
-    if (saveToGamesServiceCloud) saveToGamesServiceCloud("");
-    data.reserved = keptReserved;
-    option.language = keptLanguage;
-    Save(false);
+    {
+        // One transaction: a kill never leaves an emptied store that would import old records again.
+        engine::PrefBatch batch(Store());
+        Store().DeleteAll();
+        Store().SetInt("LoadOld", 1);
+        if (saveToGamesServiceCloud) saveToGamesServiceCloud("");
+        data.reserved = keptReserved;
+        option.language = keptLanguage;
+        Save(false);
+    }
     // The reset's copy must replace the cloud document, never wait behind a merge that would undo it.
     if (cloudResetSave)
         cloudResetSave(data.ToText());
