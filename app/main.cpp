@@ -24,6 +24,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -51,9 +52,12 @@ std::unique_ptr<Driver> MakeDriver(const std::string& script) {
         auto in = std::make_unique<std::istream>(std::cin.rdbuf());
         return std::make_unique<Driver>(std::move(in), "stdin", true);
     }
-    auto file = std::make_unique<std::ifstream>(script);
-    if (!*file) return nullptr;
-    return std::make_unique<Driver>(std::move(file), script, false);
+    // Read whole and closed at once: no descriptor of it stays open for programs the game starts.
+    std::ifstream file(script);
+    if (!file) return nullptr;
+    auto text = std::make_unique<std::stringstream>();
+    *text << file.rdbuf();
+    return std::make_unique<Driver>(std::move(text), script, false);
 }
 } // namespace
 
@@ -84,7 +88,7 @@ int main(int argc, char** argv) {
         ReportSecondCopy(dataFolder, options->headless);
         return secondCopyExitCode;
     }
-    engine::Log::SetFile(dataFolder / "log.txt");
+    engine::Log::SetFile(platform::LogFolder(options->dataDir, dataFolder) / "log.txt");
     engine::Log::Info("sudoku-story " SUDOKU_VERSION ", assets from " + assetRoots.front().string());
 
     engine::SaveProblem openProblem = engine::SaveProblem::CannotOpen;

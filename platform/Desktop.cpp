@@ -38,6 +38,20 @@ std::filesystem::path DataFolder(const std::string& override) {
     return folder;
 }
 
+std::filesystem::path LogFolder(const std::string& dataDirOverride, const std::filesystem::path& dataFolder) {
+    if (!dataDirOverride.empty()) return dataFolder;
+    std::filesystem::path folder;
+    if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg)
+        folder = std::filesystem::path(xdg) / "sudoku-story";
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        folder = std::filesystem::path(home) / ".local/state/sudoku-story";
+    else
+        return dataFolder;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return ec ? dataFolder : folder;
+}
+
 std::string PreferredLanguage() {
     auto normalise = [](std::string code) {
         std::string out;

@@ -10,6 +10,10 @@ namespace platform {
 /// when missing. Empty on failure (logged).
 std::filesystem::path DataFolder(const std::string& override = {});
 
+/// Where log.txt goes: `$XDG_STATE_HOME/sudoku-story` (or `~/.local/state/sudoku-story`), created when missing;
+/// the data folder itself when `--data-dir` named one (`dataDirOverride` not empty) or the state folder fails.
+std::filesystem::path LogFolder(const std::string& dataDirOverride, const std::filesystem::path& dataFolder);
+
 /// The desktop's preferred language as a lower-case ISO 639 code ("en", "ko", ...), "en" when unknown.
 std::string PreferredLanguage();
 

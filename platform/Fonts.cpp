@@ -72,14 +72,12 @@ Fonts::~Fonts() {
 TTF_Font* Fonts::Open(int face, int pixelSize, bool bold) {
     auto key = std::make_tuple(face, pixelSize, bold);
     if (auto it = open.find(key); it != open.end()) return it->second;
-    TTF_Font* font = nullptr;
-    if (face == 0) {
-        font = TTF_OpenFont((bold ? latinBoldPath : latinPath).c_str(), pixelSize);
-    } else {
-        // In the CJK collection index 0 is the Japanese face and index 1 the Korean face.
-        long index = face == 1 ? 1 : 0;
-        font = TTF_OpenFontIndex((bold ? cjkBoldPath : cjkPath).c_str(), pixelSize, index);
-    }
+    // In the CJK collection index 0 is the Japanese face and index 1 the Korean face.
+    const std::string& path = face == 0 ? (bold ? latinBoldPath : latinPath) : (bold ? cjkBoldPath : cjkPath);
+    long index = face == 1 ? 1 : 0;
+    // The font file stays open while the font lives: close-on-exec ("e"), so programs the game starts do not get it.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rbe");
+    TTF_Font* font = file ? TTF_OpenFontIndexRW(file, 1, pixelSize, index) : nullptr;
     if (!font) engine::Log::Error(std::string("cannot open font: ") + TTF_GetError());
     open[key] = font;
     return font;

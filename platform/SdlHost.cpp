@@ -121,7 +121,7 @@ bool SdlHost::Start(const HostOptions& options) {
         SDL_SetWindowMinimumSize(window, 270, 480);
         if (!options.iconAsset.empty())
             if (auto file = engine::Resources::Find(options.iconAsset)) {
-                SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rb");
+                SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rbe");
                 if (SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, 128, 128) : nullptr) {
                     SDL_SetWindowIcon(window, icon);
                     SDL_FreeSurface(icon);

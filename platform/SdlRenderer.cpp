@@ -131,7 +131,7 @@ std::shared_ptr<engine::Texture> SdlRenderer::LoadImage(std::string_view name, i
     }
     SDL_Surface* surface = nullptr;
     if (file->extension() == ".svg") {
-        SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rb");
+        SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rbe");
         if (rw) surface = IMG_LoadSizedSVG_RW(rw, pixelWidth, pixelHeight);
         if (rw) SDL_RWclose(rw);
     } else {

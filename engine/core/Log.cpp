@@ -1,16 +1,42 @@
-// Timestamped log lines to stderr and an optional file.
+// Timestamped log lines to stderr and an optional file, which is kept below its size cap by one older copy.
 #include "engine/core/Log.h"
+
+#include "engine/core/LogText.h"
 
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <mutex>
+#include <system_error>
 
 namespace engine {
 
 namespace {
 std::mutex logMutex;
 std::FILE* logFile = nullptr;
+std::filesystem::path logPath;
+std::uintmax_t logBytes = 0;
+std::uintmax_t logCap = Log::maxFileBytes;
+
+// Opens the log file for appending, close-on-exec (children the game starts must not inherit it).
+void OpenLogFile() {
+    logFile = std::fopen(logPath.c_str(), "ae");
+    std::error_code error;
+    logBytes = logFile ? std::filesystem::file_size(logPath, error) : 0;
+    if (error) logBytes = 0;
+}
+
+// Past the cap the file becomes the one older copy ("log.txt.1", replacing an earlier one) and a new file starts.
+void RotateIfFull() {
+    if (!logFile || logBytes < logCap) return;
+    std::fclose(logFile);
+    logFile = nullptr;
+    std::filesystem::path older = logPath;
+    older += ".1";
+    std::error_code error;
+    std::filesystem::rename(logPath, older, error);
+    OpenLogFile();
+}
 
 const char* Tag(LogLevel level) {
     switch (level) {
@@ -25,10 +51,13 @@ const char* Tag(LogLevel level) {
 }
 } // namespace
 
-void Log::SetFile(const std::filesystem::path& file) {
+void Log::SetFile(const std::filesystem::path& file, std::uintmax_t capBytes) {
     std::lock_guard lock(logMutex);
     if (logFile) std::fclose(logFile);
-    logFile = std::fopen(file.c_str(), "a");
+    logPath = file;
+    logCap = capBytes;
+    OpenLogFile();
+    RotateIfFull();
 }
 
 void Log::CloseFile() {
@@ -46,11 +75,15 @@ void Log::Write(LogLevel level, std::string_view message) {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
 
+    // Every value in a line is escaped: a line break or raw bytes in a value can never forge a line.
+    std::string safe = EscapeForLog(message);
     std::lock_guard lock(logMutex);
-    std::fprintf(stderr, "%s.%03d [%s] %.*s\n", stamp, millis, Tag(level), int(message.size()), message.data());
+    std::fprintf(stderr, "%s.%03d [%s] %s\n", stamp, millis, Tag(level), safe.c_str());
     if (logFile) {
-        std::fprintf(logFile, "%s.%03d [%s] %.*s\n", stamp, millis, Tag(level), int(message.size()), message.data());
+        int written = std::fprintf(logFile, "%s.%03d [%s] %s\n", stamp, millis, Tag(level), safe.c_str());
         std::fflush(logFile);
+        if (written > 0) logBytes += std::uintmax_t(written);
+        RotateIfFull();
     }
 }
 

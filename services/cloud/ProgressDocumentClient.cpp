@@ -17,6 +17,28 @@ namespace v1 = google::firestore::v1;
 
 namespace {
 
+// Our own words for a gRPC status.
+std::string StatusDescription(grpc::StatusCode code) {
+    switch (code) {
+    case grpc::StatusCode::DEADLINE_EXCEEDED:
+        return "the document store did not answer in time";
+    case grpc::StatusCode::UNAVAILABLE:
+        return "the document store cannot be reached";
+    case grpc::StatusCode::UNAUTHENTICATED:
+    case grpc::StatusCode::PERMISSION_DENIED:
+        return "the document store refused the signed-in user";
+    case grpc::StatusCode::RESOURCE_EXHAUSTED:
+        return "the document store asks to slow down";
+    case grpc::StatusCode::INVALID_ARGUMENT:
+    case grpc::StatusCode::FAILED_PRECONDITION:
+    case grpc::StatusCode::NOT_FOUND:
+    case grpc::StatusCode::ALREADY_EXISTS:
+        return "the document store refused the request";
+    default:
+        return "the document store failed the call";
+    }
+}
+
 CloudError FromStatus(const grpc::Status& status) {
     static const char* names[] = {
         "OK",        "CANCELLED",      "UNKNOWN",           "INVALID_ARGUMENT",   "DEADLINE_EXCEEDED",
@@ -28,7 +50,8 @@ CloudError FromStatus(const grpc::Status& status) {
     CloudErrorKind kind = CloudErrorKind::Service;
     if (status.error_code() == grpc::StatusCode::DEADLINE_EXCEEDED) kind = CloudErrorKind::Timeout;
     if (status.error_code() == grpc::StatusCode::UNAVAILABLE) kind = CloudErrorKind::Network;
-    return MakeError(kind, name, status.error_message());
+    // The service's own text may quote the request (document names, user ids): only our description is kept.
+    return MakeError(kind, name, StatusDescription(status.error_code()));
 }
 
 } // namespace

@@ -76,6 +76,7 @@ std::int64_t DesktopSocialService::Now() const {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// Saved-game names carry the player id; lines never name them (player ids are not logged).
 void DesktopSocialService::Debug(const std::string& line) const {
     if (debugLog) engine::Log::Info("[Games] " + line);
 }
@@ -145,7 +146,7 @@ void DesktopSocialService::OpenSavedGame(const std::string& name, DataSource, Co
     } else {
         metadata.isOpen = true; // a saved game that does not exist yet opens empty
     }
-    Debug("open saved game " + name + " status " + std::to_string(int(status)));
+    Debug("open saved game status " + std::to_string(int(status)));
     if (done) engine::MainThread::Post([done = std::move(done), status, metadata] { done(status, metadata); });
 }
 
@@ -164,8 +165,7 @@ void DesktopSocialService::ReadSavedGame(const SavedGameMetadata& game,
         else
             status = SavedGameStatus::InternalError;
     }
-    Debug("read saved game " + game.name + " status " + std::to_string(int(status)) + ", " +
-          std::to_string(data.size()) + " bytes");
+    Debug("read saved game status " + std::to_string(int(status)) + ", " + std::to_string(data.size()) + " bytes");
     if (done)
         engine::MainThread::Post(
             [done = std::move(done), status, data = std::move(data)]() mutable { done(status, std::move(data)); });
@@ -187,7 +187,7 @@ void DesktopSocialService::CommitSavedGame(const SavedGameMetadata& game, const 
         bool conflict = current && storedRevision != game.revision;
         if (conflict && !NewVersionWins(game.strategy, current->metadata, update)) {
             result = current->metadata; // another writer's version stays, as the open's strategy settles it
-            Debug("commit of " + game.name + " lost a conflict; the stored version stays");
+            Debug("a commit lost a conflict; the stored version stays");
         } else {
             StoredSavedGame next;
             next.metadata.name = game.name;
@@ -204,7 +204,7 @@ void DesktopSocialService::CommitSavedGame(const SavedGameMetadata& game, const 
         result.name = game.name;
     }
     result.isOpen = false;
-    Debug("commit saved game " + game.name + " status " + std::to_string(int(status)));
+    Debug("commit saved game status " + std::to_string(int(status)));
     if (done) engine::MainThread::Post([done = std::move(done), status, result] { done(status, result); });
 }
 

@@ -166,10 +166,12 @@ void SocialManager::Load() {
         if (status != SavedGameStatus::Success) {
             bLoadSuccess = false;
             SetOnLoading(false);
-            engine::Log::Error("Fail to Load");
+            engine::Log::Warning("[CloudLoad] the saved game cannot be opened (status " + std::to_string(int(status)) +
+                                 ")");
             return;
         }
-        engine::Log::Error("[CloudLoad S] _ " + game.ToString());
+        // A normal outcome (also on a first start); the saved game's name carries the player id, so it is not logged.
+        engine::Log::Info("[CloudLoad] saved game opened (revision " + std::to_string(game.revision) + ")");
         service.ReadSavedGame(game, Guard<SavedGameStatus, std::vector<std::uint8_t>>(onRead));
     };
     service.OpenSavedGame(SavedGameName(), DataSource::ReadCacheOrNetwork, ConflictStrategy::UseLongestPlaytime,

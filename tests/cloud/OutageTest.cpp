@@ -66,6 +66,13 @@ TEST(Outage, KilledDocumentEmulatorFailsCallsAndCallbacksStillArrive) {
     ASSERT_FALSE(read.Ok());
     EXPECT_TRUE(read.Error().kind == CloudErrorKind::Network || read.Error().kind == CloudErrorKind::Timeout)
         << cloud::Describe(read.Error());
+    // The log line is the status code and our own words, never the library's or the service's text.
+    for (const cloud::CloudError& error : {write.Error(), read.Error()}) {
+        EXPECT_TRUE(error.message == "the document store cannot be reached" ||
+                    error.message == "the document store did not answer in time")
+            << cloud::Describe(error);
+        EXPECT_EQ(cloud::Describe(error).find("127.0.0.1"), std::string::npos) << cloud::Describe(error);
+    }
 }
 
 TEST(Outage, FrozenDocumentEmulatorRunsIntoTheDeadline) {
