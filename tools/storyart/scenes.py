@@ -329,9 +329,9 @@ def page10():
     p.add(path(smooth_path([(260, 1440), (430, 1240), (700, 1130), (480, 960), (650, 800), (560, 640), (590, 520)]),
                "none", stroke="#cfd8f0", stroke_width="34", stroke_linecap="round", opacity="0.85"))
     snow(p, 90, 0, 1440, wind=-2.5)
-    p.add(ch.cub(p, "walk", 560, 1180, 1.35, "closed", tilt=-18, flip=True, head_turn=8))
-    back = ch.cub_head_point("walk", 560, 1180, 1.35, tilt=-18, flip=True, head_turn=8, hx=-40, hy=-40)
-    p.add(ch.pim(p, back[0], back[1], 1.3, halo=0.9, flip=True))
+    p.add(ch.cub(p, "walk", 560, 1190, 1.35, "closed", tilt=-20, head_turn=8))
+    back = ch.cub_head_point("walk", 560, 1190, 1.35, tilt=-20, head_turn=8, hx=-40, hy=-40)
+    p.add(ch.pim(p, back[0], back[1], 1.3, halo=0.9))
     snow(p, 40, 0, 1440, wind=-3)
     return p
 
