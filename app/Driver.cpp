@@ -211,6 +211,7 @@ bool Driver::Start(const std::string& line, std::vector<engine::InputEvent>& eve
                                                                     {"return", engine::Key::Return},
                                                                     {"n", engine::Key::N},
                                                                     {"h", engine::Key::H},
+                                                                    {"e", engine::Key::E},
                                                                     {"z", engine::Key::Z},
                                                                     {"ctrl+z", engine::Key::Z},
                                                                     {"y", engine::Key::Y},

@@ -74,6 +74,9 @@ bool TranslateKey(SDL_Keycode code, engine::Key& key) {
     case SDLK_END:
         key = Key::End;
         return true;
+    case SDLK_e:
+        key = Key::E;
+        return true;
     default:
         break;
     }

@@ -27,6 +27,7 @@ enum class Key {
     H,
     Y,
     F,
+    E,
     Digit1,
     Digit2,
     Digit3,

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/board/Cell.h"
 #include "game/board/Conflicts.h"
@@ -71,6 +73,15 @@ public:
     MoveResult FillNotes();
     /// Reveals the selected cell's solution digit and fixes the cell; `hintSpent` says to take one hint.
     MoveResult Hint();
+
+    /// An explained placement: enters `digit` (1-9) in the editable empty cell `cellNum` as the player's own
+    /// entry, as one undo step. Refused when the cell is fixed or holds a digit.
+    MoveResult EnterDigit(int cellNum, int digit);
+    /// An explained mistake: takes the digit out of the editable cell `cellNum`, as one undo step.
+    MoveResult TakeOutDigit(int cellNum);
+    /// An explained elimination: hides each listed note (cell, digit) that is shown, as one undo step.
+    /// Refused when none of them is shown.
+    MoveResult HideNotes(const std::vector<std::pair<int, int>>& notes);
 
     /// What a press on the hint button does with `hintCount` hints in stock.
     HintPress DecideHintPress(int hintCount) const;

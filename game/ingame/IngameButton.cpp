@@ -56,6 +56,7 @@ void IngameButton::IngameButtonUpdate() {
     SetDimmed(view.deleteNotes, board.CanDeleteAllNotes());
     // The mode always switches during play; once the board is solved nothing takes input any more.
     SetDimmed(view.mode, !board.IsClear());
+    SetDimmed(view.explainControl, board.IsLoaded() && !board.IsClear());
 }
 
 bool IngameButton::IsHaveNoteValue() const {
@@ -149,8 +150,8 @@ void IngameButton::RefreshHintBadge() {
 }
 
 void IngameButton::SetInk(engine::Color ink) {
-    for (ControlView* control :
-         {&view.undo, &view.redo, &view.erase, &view.mode, &view.fillNotes, &view.deleteNotes, &view.hint}) {
+    for (ControlView* control : {&view.undo, &view.redo, &view.erase, &view.mode, &view.fillNotes, &view.deleteNotes,
+                                 &view.explainControl, &view.hint}) {
         control->picture->color = ink.WithAlpha(control->picture->color.a);
         control->label->color = ink.WithAlpha(control->label->color.a);
     }

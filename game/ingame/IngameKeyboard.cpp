@@ -42,6 +42,7 @@ void IngameKeyboard::Update() {
         Click(view.undo);
     if (Input::GetKeyDown(Key::F) && !Input::GetKeyDownWithCtrl(Key::F)) Click(view.fillNotes);
     if (Input::GetKeyDown(Key::H)) Click(view.hint);
+    if (Input::GetKeyDown(Key::E)) Click(view.explainControl);
 }
 
 void IngameKeyboard::MoveSelection(int dRow, int dColumn) {

@@ -5,6 +5,7 @@
 #include "game/ingame/IngameLandscape.h"
 #include "game/ingame/IngameTexts.h"
 #include "game/ingame/ThemeChrome.h"
+#include "game/ingame/explain/ExplainLayout.h"
 
 #include <string>
 
@@ -73,10 +74,10 @@ HeaderButtonView HeaderButton(Node& header, std::string name, std::string sprite
     return view;
 }
 
-// The play controls: seven slots side by side under the board.
-constexpr float kControlWidth = 140;
+// The play controls: eight slots side by side under the board.
+constexpr float kControlWidth = 130;
 constexpr float kControlHeight = 176;
-constexpr float kControlIcon = 88;
+constexpr float kControlIcon = 80;
 
 // The control in slot `slot` (0 at the left).
 ControlView Control(Node& controls, std::string name, std::string sprite, std::string text, int slot) {
@@ -177,7 +178,7 @@ void BuildBoard(Node& canvas, IngameView& view) {
 }
 
 void BuildControls(Node& canvas, IngameView& view) {
-    Node& controls = Top(canvas, "Controls", 50, 1344, 7 * kControlWidth, kControlHeight);
+    Node& controls = Top(canvas, "Controls", 20, 1344, 8 * kControlWidth, kControlHeight);
     view.undo = Control(controls, "Undo", "art/ui/icon-undo.svg", LocalText("IngameUndo", "Undo"), 0);
     view.redo = Control(controls, "Redo", "art/ui/icon-redo.svg", LocalText("IngameRedo", "Redo"), 1);
     view.erase = Control(controls, "Erase", "art/ui/icon-erase.svg", LocalText("IngameErase", "Erase"), 2);
@@ -186,7 +187,9 @@ void BuildControls(Node& canvas, IngameView& view) {
         Control(controls, "FillNotes", "art/ui/icon-notes-fill.svg", LocalText("IngameFillNotes", "Fill notes"), 4);
     view.deleteNotes = Control(controls, "DeleteNotes", "art/ui/icon-notes-clear.svg",
                                LocalText("IngameDeleteNotes", "Clear notes"), 5);
-    view.hint = Control(controls, "Hint", "art/ui/icon-hint.svg", LocalText("IngameHint", "Hint"), 6);
+    view.explainControl =
+        Control(controls, "Explain", "art/ui/icon-explain.svg", LocalText("IngameExplain", "Explain"), 6);
+    view.hint = Control(controls, "Hint", "art/ui/icon-hint.svg", LocalText("IngameHint", "Hint"), 7);
     view.hintCG = &view.hint.node->Add<engine::CanvasGroup>();
 
     Node& count = Box(*view.hint.node, "Count", kControlWidth - 60, 0, 56, 56);
@@ -314,6 +317,7 @@ IngameView BuildIngameLayout(engine::Scene& scene) {
     BuildBoard(canvas, view);
     BuildControls(canvas, view);
     BuildNumberPad(canvas, view);
+    view.explain = explain::BuildExplainPanel(canvas, *view.boardNode, layout::CellCentre, layout::kCellSize);
     BuildColorPanel(canvas, view);
     InstallIngameLayouts(view);
     return view;

@@ -8,6 +8,7 @@
 #include "game/ingame/ColorManager.h"
 #include "game/ingame/Ingame.h"
 #include "game/ingame/IngameHooks.h"
+#include "game/ingame/explain/ExplainPanel.h"
 
 #include <string>
 
@@ -42,6 +43,8 @@ void IngameManager::Update() {
         ColorManager::Instance->HideColorUI();
     } else if (Hooks().isTutorialOpen()) {
         Hooks().hideTuto();
+    } else if (explain::ExplainPanel::Instance && explain::ExplainPanel::Instance->IsOpen()) {
+        explain::ExplainPanel::Instance->Close();
     } else {
         BackButtonEvent();
     }

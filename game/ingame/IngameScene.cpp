@@ -12,6 +12,7 @@
 #include "game/ingame/IngameWiring.h"
 #include "game/ingame/NumberButtonManager.h"
 #include "game/ingame/StageTimer.h"
+#include "game/ingame/explain/ExplainPanel.h"
 
 namespace ingame {
 
@@ -27,6 +28,7 @@ void BuildIngameScene(engine::Scene& scene) {
     scene.AddBehaviour<IngameManager>(view);
     scene.AddBehaviour<IngameKeyboard>(view);
     scene.AddBehaviour<StageTimer>(view);
+    scene.AddBehaviour<explain::ExplainPanel>(view);
 }
 
 } // namespace ingame

@@ -8,6 +8,7 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "game/ingame/ColorSet.h"
+#include "game/ingame/explain/ExplainView.h"
 
 #include <array>
 
@@ -79,6 +80,9 @@ struct IngameView {
 
     // Controls.
     ControlView undo, redo, erase, mode, deleteNotes, fillNotes, hint;
+    /// The Explain control ("Canvas/Controls/Explain") and its panel.
+    ControlView explainControl;
+    explain::ExplainView explain;
     engine::CanvasGroup* hintCG = nullptr;
     engine::Node* hintCountImage = nullptr;
     engine::Text* hintCountText = nullptr;

@@ -12,7 +12,7 @@ protected:
     /// The index of the one page shown, or -1 when none or several are.
     int ShownPage() {
         int shown = -1;
-        for (int p = 0; p < 6; ++p) {
+        for (int p = 0; p < TutorialView::pageCount; ++p) {
             if (!Node("Canvas/Tutorial/Page" + std::to_string(p)).IsActiveSelf()) continue;
             if (shown >= 0) return -1;
             shown = p;
@@ -22,7 +22,7 @@ protected:
     void ExpectPage(int page) {
         EXPECT_EQ(Tutorial().tutoPage(), page);
         EXPECT_EQ(ShownPage(), page);
-        for (int p = 0; p < 6; ++p)
+        for (int p = 0; p < TutorialView::pageCount; ++p)
             EXPECT_EQ(Node("Canvas/Tutorial/Dots/Dot" + std::to_string(p)).Get<engine::Image>()->sprite,
                       p == page ? "art/ui/page-dot-on.svg" : "art/ui/page-dot-off.svg")
                 << "dot " << p << " on page " << page;
@@ -30,7 +30,8 @@ protected:
         const engine::Color prev = Node("Canvas/Tutorial/Prev/Icon").Get<engine::Image>()->color;
         const engine::Color next = Node("Canvas/Tutorial/Next/Icon").Get<engine::Image>()->color;
         EXPECT_FLOAT_EQ(prev.a, page == 0 ? Tutorial().offButtonColor.a : Tutorial().onButtonColor.a);
-        EXPECT_FLOAT_EQ(next.a, page == 5 ? Tutorial().offButtonColor.a : Tutorial().onButtonColor.a);
+        EXPECT_FLOAT_EQ(next.a,
+                        page == IngameTutorial::lastPage ? Tutorial().offButtonColor.a : Tutorial().onButtonColor.a);
     }
 };
 
@@ -74,27 +75,27 @@ TEST_F(TutorialTest, PagesTurnAndClampAtBothEndsWithOnlyTheClick) {
     Tap("Canvas/Tutorial/Prev");
     EXPECT_EQ(Count("Button"), ++clicks);
     ExpectPage(0);
-    for (int page = 1; page <= 5; ++page) {
+    for (int page = 1; page <= IngameTutorial::lastPage; ++page) {
         Tap("Canvas/Tutorial/Next");
         EXPECT_EQ(Count("Button"), ++clicks);
         ExpectPage(page);
     }
     Tap("Canvas/Tutorial/Next");
     EXPECT_EQ(Count("Button"), ++clicks);
-    ExpectPage(5);
+    ExpectPage(IngameTutorial::lastPage);
     Tap("Canvas/Tutorial/Prev");
-    ExpectPage(4);
+    ExpectPage(IngameTutorial::lastPage - 1);
 }
 
 TEST_F(TutorialTest, OutOfRangePagesClampAndChangeNothingOnScreen) {
-    const int requests[] = {-1, -7, 6, 40};
+    const int requests[] = {-1, -7, IngameTutorial::lastPage + 1, 40};
     Start(0, 0);
     Hooks().showTuto();
     Tutorial().UIUpdate(3);
     for (int request : requests) {
         Tutorial().UIUpdate(3);
         Tutorial().UIUpdate(request);
-        EXPECT_EQ(Tutorial().tutoPage(), request < 0 ? 0 : 5) << request;
+        EXPECT_EQ(Tutorial().tutoPage(), request < 0 ? 0 : IngameTutorial::lastPage) << request;
         EXPECT_EQ(ShownPage(), 3) << request;
     }
 }
@@ -115,7 +116,7 @@ TEST_F(TutorialTest, EveryOpeningStartsAtPageZeroWithTheTextsOfTheTable) {
     Tap("Canvas/Header/Tutorial");
     ExpectPage(0);
 #if defined(PANELS_TEST_HAS_TEXT)
-    for (int p = 0; p < 6; ++p) {
+    for (int p = 0; p < TutorialView::pageCount; ++p) {
         auto expected = game::TextDataResource::GetTextData("tuto0" + std::to_string(p + 1));
         ASSERT_TRUE(expected.has_value());
         EXPECT_FALSE(expected->empty());
@@ -135,7 +136,7 @@ TEST_F(TutorialTest, EachPageChangeRestartsThatPagesAnimation) {
     Start(0, 0);
     Hooks().showTuto();
     Run(0.6f);
-    for (int page = 1; page <= 5; ++page) {
+    for (int page = 1; page <= IngameTutorial::lastPage; ++page) {
         Tap("Canvas/Tutorial/Next");
         const std::string picture = "Canvas/Tutorial/Page" + std::to_string(page) + "/Picture";
         EXPECT_LT(Node(picture).scale.x, 1.f) << "page " << page;
@@ -144,7 +145,7 @@ TEST_F(TutorialTest, EachPageChangeRestartsThatPagesAnimation) {
     }
     // Back to a page already seen: its animation plays again from the start.
     Tap("Canvas/Tutorial/Prev");
-    EXPECT_LT(Node("Canvas/Tutorial/Page4/Picture").scale.x, 1.f);
+    EXPECT_LT(Node("Canvas/Tutorial/Page" + std::to_string(IngameTutorial::lastPage - 1) + "/Picture").scale.x, 1.f);
 }
 
 TEST_F(TutorialTest, TheOpenTutorialCoversTheBoardAndTheBackKeyClosesIt) {

@@ -1,4 +1,4 @@
-// The tutorial overlay: six illustrated pages with page dots, previous and next, opened by itself once.
+// The tutorial overlay: seven illustrated pages with page dots, previous and next, opened by itself once.
 #pragma once
 
 #include "engine/render/Renderer.h"
@@ -65,7 +65,7 @@ public:
     /// Page buttons: one page back, one page on (clamped; at an end only the click plays).
     void PrevTutoEvent();
     void NextTutoEvent();
-    /// Shows page `page`; a page outside 0-5 clamps the page number and changes nothing on screen.
+    /// Shows page `page`; a page outside 0-6 clamps the page number and changes nothing on screen.
     void UIUpdate(int page);
     /// The current page.
     int tutoPage() const { return _tutoPage; }

@@ -61,7 +61,7 @@ struct TutoPageView {
 /// The tutorial overlay ("Canvas/Tutorial").
 struct TutorialView {
     /// Number of pages.
-    static constexpr int pageCount = 6;
+    static constexpr int pageCount = 7;
     engine::Node* panel = nullptr;
     engine::CanvasGroup* tutorialCG = nullptr;
     std::array<TutoPageView, pageCount> pages{};

@@ -1,4 +1,4 @@
-// The tutorial overlay's nodes: a white card with the title, six pages (picture and text), the page-0 line,
+// The tutorial overlay's nodes: a white card with the title, seven pages (picture and text), the page-0 line,
 // the page dots, previous and next arrows and the close button.
 #include "game/ingame/IngameTexts.h"
 #include "game/ingame/panels/PanelLayout.h"
@@ -31,7 +31,8 @@ void StoryPicture(engine::Node& picture) {
     }
 }
 
-// The picture of page `page`, matched to its text: select, enter, notes, hold, controls and hints, story.
+// The picture of page `page`, matched to its text: select, enter, notes, hold, controls and hints, story,
+// and the Explain panel.
 void PagePicture(engine::Node& picture, int page) {
     switch (page) {
     case 0:
@@ -49,8 +50,11 @@ void PagePicture(engine::Node& picture, int page) {
     case 4:
         ControlsPicture(picture);
         break;
-    default:
+    case 5:
         StoryPicture(picture);
+        break;
+    default:
+        Picture(picture, "art/tutorial/tuto06.svg");
         break;
     }
 }

@@ -249,23 +249,24 @@ TEST(PanelsDriverTest, TutorialPagesClampAtBothEnds) {
     DriverSession game(data.Path(), StageArgs(1, 0));
     ENTER_OR_FAIL(game);
     game.Expect("wait 0.6");
+    constexpr int lastPage = 6; // seven pages: how to play, then Explain
     auto pageShown = [&](int page) {
         auto dump = game.Dump();
-        for (int p = 0; p < 6; ++p)
+        for (int p = 0; p <= lastPage; ++p)
             EXPECT_EQ(Active(dump, "Canvas/Tutorial/Page" + std::to_string(p)), p == page) << p << " vs " << page;
         EXPECT_EQ(Active(dump, "Canvas/Tutorial/ZeroText"), page == 0);
     };
     pageShown(0);
     game.Expect("tap Canvas/Tutorial/Prev");
     pageShown(0);
-    for (int page = 1; page <= 5; ++page) {
+    for (int page = 1; page <= lastPage; ++page) {
         game.Expect("tap Canvas/Tutorial/Next");
         pageShown(page);
     }
     game.Expect("tap Canvas/Tutorial/Next");
-    pageShown(5);
+    pageShown(lastPage);
     game.Expect("tap Canvas/Tutorial/Prev");
-    pageShown(4);
+    pageShown(lastPage - 1);
     // The back key closes it; opening again starts at the first page.
     game.Expect("back");
     game.Expect("wait 0.6");

@@ -1,0 +1,108 @@
+// Builds the Explain panel's nodes: card, title, sentence, Show and Apply, the cost line, close button; and the
+// board's tints. No behaviour lives here.
+#include "game/ingame/explain/ExplainLayout.h"
+
+#include "game/ingame/IngameTexts.h"
+
+#include <string>
+
+namespace ingame::explain {
+
+using engine::Color;
+using engine::Node;
+
+namespace {
+
+constexpr Color kInk = Color::Hex(0x1C2B5E);
+constexpr Color kSoftInk = Color::Hex(0x1C2B5E, 0.7f);
+
+// A child placed by its top-left corner inside a parent measured from its top-left corner.
+Node& Place(Node& parent, std::string name, float x, float y, float w, float h) {
+    Node& node = parent.AddChild(std::move(name));
+    node.rect.anchorMin = node.rect.anchorMax = {0, 0};
+    node.rect.pivot = {0.5f, 0.5f};
+    node.rect.position = {x + w / 2, y + h / 2};
+    node.rect.size = {w, h};
+    return node;
+}
+
+engine::Text& Words(Node& node, std::string text, float size, Color color, bool bold, bool wrap) {
+    auto& label = node.Add<engine::Text>(std::move(text), size, color);
+    label.bold = bold;
+    label.wrap = wrap;
+    return label;
+}
+
+// A button with a picture (or, for an empty sprite, a plain `face` colour) and a centred bold label "Text".
+PanelButtonView Button(Node& panel, std::string name, std::string sprite, Color face, std::string text, Color ink,
+                       float x, float y, float w, float h) {
+    PanelButtonView view;
+    view.node = &Place(panel, std::move(name), x, y, w, h);
+    view.node->Add<engine::Image>(std::move(sprite), face).preserveAspect = false;
+    view.button = &view.node->Add<engine::Button>();
+    Node& label = Place(*view.node, "Text", 14, 6, w - 28, h - 12);
+    view.label = &Words(label, std::move(text), 36, ink, true, false);
+    view.label->minFontSize = 22;
+    return view;
+}
+
+} // namespace
+
+ExplainView BuildExplainPanel(Node& canvas, Node& board, engine::Vec2 (*cellCentre)(int), float cellSize,
+                              PanelFrame frame) {
+    ExplainView view;
+    Node& marks = board.AddChild("ExplainMarks");
+    marks.rect.Stretch();
+    view.marksNode = &marks;
+    for (int cell = 0; cell < 81; ++cell) {
+        const engine::Vec2 centre = cellCentre(cell);
+        Node& mark = Place(marks, "Cell" + std::to_string(cell), centre.x - cellSize / 2, centre.y - cellSize / 2,
+                           cellSize, cellSize);
+        view.marks[cell] = &mark.Add<engine::Image>("", Color{1, 1, 1, 0});
+        view.marks[cell]->raycastTarget = false;
+    }
+
+    Node& panel = canvas.AddChild("Explain");
+    panel.rect.anchorMin = panel.rect.anchorMax = {0.5f, 0};
+    panel.rect.pivot = {0.5f, 0.5f};
+    panel.rect.position = {frame.x + frame.w / 2 - 540, frame.y + frame.h / 2};
+    panel.rect.size = {frame.w, frame.h};
+    view.panel = &panel;
+    view.group = &panel.Add<engine::CanvasGroup>();
+    // A plain card with a rule along its foot, over the header; the sentence on the left, the buttons on the right.
+    panel.Add<engine::Image>("", Color::Hex(0xFFFFFF));
+    Place(panel, "Rule", 0, frame.h - 8, frame.w, 8).Add<engine::Image>("", Color::Hex(0xF4C95D));
+    constexpr float column = 250;
+    const float textW = frame.w - column - 48;
+
+    Node& title = Place(panel, "Title", 28, 14, textW, 54);
+    view.title = &Words(title, "", 40, kInk, true, false);
+    view.title->hAlign = engine::HAlign::Left;
+    view.title->minFontSize = 24;
+    Node& text = Place(panel, "Text", 28, 70, textW, frame.h - 86);
+    view.text = &Words(text, "", 30, kInk, false, true);
+    view.text->hAlign = engine::HAlign::Left;
+    view.text->vAlign = engine::VAlign::Top;
+    view.text->minFontSize = 18;
+
+    const float right = frame.w - column - 12;
+    // Show and Apply share a place: Apply replaces Show once the step is revealed.
+    view.show = Button(panel, "Show", "art/ui/button-blue.svg", Color{}, LocalText("ExplainShowButton", "Show"),
+                       Color::Hex(0xFFFFFF), right, 16, column, 84);
+    view.apply = Button(panel, "Apply", "art/ui/button-blue.svg", Color{}, LocalText("ExplainApply", "Apply"),
+                        Color::Hex(0xFFFFFF), right, 16, column, 84);
+    view.costNode = &Place(panel, "Cost", right, 104, column, 56);
+    view.cost = &Words(*view.costNode, LocalText("ExplainCost", "Show reveals the step for one hint."), 22, kSoftInk,
+                       false, true);
+    view.cost->minFontSize = 14;
+    view.close = Button(panel, "Close", "", Color::Hex(0xE4EAF6), LocalText("ExplainClose", "Close"), kInk, right,
+                        frame.h - 104, column, 84);
+
+    view.group->alpha = 0;
+    view.group->interactable = false;
+    view.group->blocksRaycasts = false;
+    panel.SetActive(false);
+    return view;
+}
+
+} // namespace ingame::explain

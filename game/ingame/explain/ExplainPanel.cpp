@@ -1,0 +1,161 @@
+// The Explain panel's actions: finding the step, the two stages, spending a hint, applying, closing.
+#include "game/ingame/explain/ExplainPanel.h"
+
+#include "game/ingame/Ingame.h"
+#include "game/ingame/IngameHooks.h"
+#include "game/ingame/IngameTexts.h"
+#include "game/ingame/explain/BoardReading.h"
+#include "game/ingame/explain/ExplanationText.h"
+
+#include <utility>
+#include <vector>
+
+namespace ingame::explain {
+
+using logic::ExplanationKind;
+
+namespace {
+
+// Tints of the marks: the units to look at, the pattern, a digit to place, notes to remove, a wrong digit.
+constexpr engine::Color kLookTint = engine::Color::Hex(0xF4C95D, 0.38f);
+constexpr engine::Color kPatternTint = engine::Color::Hex(0xE98A6B, 0.5f);
+constexpr engine::Color kPlaceTint = engine::Color::Hex(0x4CAF7A, 0.55f);
+constexpr engine::Color kRemoveTint = engine::Color::Hex(0xD94B5A, 0.42f);
+constexpr engine::Color kClear = engine::Color{1, 1, 1, 0};
+
+// The texts in the player's language; an identifier stands in for a missing row.
+std::string Lookup(std::string_view id) { return LocalText(id, id); }
+
+} // namespace
+
+void ExplainPanel::Awake() {
+    Instance = this;
+    view.explainControl.button->onClick = [this] { ExplainEvent(); };
+    view.explain.show.button->onClick = [this] { ShowEvent(); };
+    view.explain.apply.button->onClick = [this] { ApplyEvent(); };
+    view.explain.close.button->onClick = [this] {
+        Hooks().playButtonSound();
+        Close();
+    };
+}
+
+void ExplainPanel::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void ExplainPanel::Update() {
+    if (!open || !Ingame::Instance) return;
+    if (!SameCells(Ingame::Instance->board.Cells(), openedOn) || Ingame::Instance->board.IsClear()) Close();
+}
+
+void ExplainPanel::ExplainEvent() {
+    if (!Ingame::Instance) return;
+    const board::Board& board = Ingame::Instance->board;
+    if (open) {
+        Hooks().playIngameButtonSound();
+        Close();
+        return;
+    }
+    if (!board.IsLoaded() || board.IsClear()) return;
+    Hooks().playIngameButtonSound();
+    explanation = logic::ExplainNextStep(PlayerBoardOf(board));
+    openedOn = board.Cells().Cells();
+    open = true;
+    revealed = false;
+    ExplainView& panel = view.explain;
+    panel.panel->SetActive(true);
+    panel.group->alpha = 1;
+    panel.group->interactable = true;
+    panel.group->blocksRaycasts = true;
+    Paint();
+}
+
+void ExplainPanel::ShowEvent() {
+    if (!open || revealed) return;
+    if (explanation.kind != ExplanationKind::Step && explanation.kind != ExplanationKind::Mistake) return;
+    const int hints = Hooks().hintCount();
+    if (hints <= 0) {
+        Hooks().showReward([this](bool rewarded) {
+            if (!rewarded) return;
+            Hooks().setHintCount(3);
+            if (open) Paint();
+        });
+        return;
+    }
+    Hooks().playSfx("HintClick");
+    Hooks().setHintCount(hints - 1);
+    Hooks().saveRecords(false);
+    revealed = true;
+    Paint();
+}
+
+void ExplainPanel::ApplyEvent() {
+    if (!open || !revealed || !Ingame::Instance) return;
+    board::Board& board = Ingame::Instance->board;
+    board::MoveResult result;
+    if (explanation.kind == ExplanationKind::Mistake) {
+        result = board.TakeOutDigit(explanation.placements.at(0).cell);
+    } else if (!explanation.placements.empty()) {
+        result = board.EnterDigit(explanation.placements[0].cell, explanation.placements[0].digit);
+    } else {
+        std::vector<std::pair<int, int>> notes;
+        for (const logic::CellDigit& removal : explanation.removals)
+            notes.emplace_back(removal.cell, removal.digit);
+        result = board.HideNotes(notes);
+    }
+    Close();
+    if (!result.acted) return;
+    Hooks().playSfx("CellClick");
+    Ingame::Instance->ApplyMove(result);
+}
+
+void ExplainPanel::Close() {
+    if (!open) return;
+    open = false;
+    revealed = false;
+    ExplainView& panel = view.explain;
+    panel.group->alpha = 0;
+    panel.group->interactable = false;
+    panel.group->blocksRaycasts = false;
+    panel.panel->SetActive(false);
+    ClearMarks();
+}
+
+void ExplainPanel::Paint() {
+    ExplainView& panel = view.explain;
+    const ExplanationTexts texts = DescribeExplanation(explanation, Lookup);
+    panel.title->SetText(texts.title);
+    panel.text->SetText(revealed ? texts.reveal : texts.look);
+    const bool canShow = explanation.kind == ExplanationKind::Step || explanation.kind == ExplanationKind::Mistake;
+    panel.show.node->SetActive(canShow && !revealed);
+    panel.costNode->SetActive(canShow && !revealed);
+    panel.show.label->SetText(Hooks().hintCount() > 0 ? LocalText("ExplainShowButton", "Show")
+                                                      : LocalText("ExplainShowVideo", "Video"));
+    panel.apply.node->SetActive(revealed);
+    PaintMarks();
+}
+
+void ExplainPanel::ClearMarks() {
+    for (engine::Image* mark : view.explain.marks)
+        mark->color = kClear;
+}
+
+void ExplainPanel::PaintMarks() {
+    ClearMarks();
+    auto& marks = view.explain.marks;
+    const std::vector<int>& units = revealed ? explanation.units : explanation.lookUnits;
+    for (int unit : units) {
+        for (int cell : logic::Units()[unit])
+            marks[cell]->color = kLookTint;
+    }
+    if (!revealed) return;
+    for (int cell : explanation.cells)
+        marks[cell]->color = kPatternTint;
+    const bool mistake = explanation.kind == ExplanationKind::Mistake;
+    for (const logic::CellDigit& placement : explanation.placements)
+        marks[placement.cell]->color = mistake ? kRemoveTint : kPlaceTint;
+    for (const logic::CellDigit& removal : explanation.removals)
+        marks[removal.cell]->color = kRemoveTint;
+}
+
+} // namespace ingame::explain

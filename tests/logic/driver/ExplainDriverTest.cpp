@@ -1,0 +1,83 @@
+// Whole stages played with Explain, Show and Apply alone, the game headless under the automation driver.
+#include "DriverSession.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using testing_support::DriverSession;
+using testing_support::SeedPrefs;
+using testing_support::TempDir;
+
+namespace {
+
+const nlohmann::json& NodeIn(const nlohmann::json& dump, const std::string& path) {
+    static const nlohmann::json missing = {{"active", false}, {"text", ""}};
+    const nlohmann::json* node = DriverSession::FindNode(dump, path);
+    EXPECT_NE(node, nullptr) << path;
+    return node ? *node : missing;
+}
+
+bool Active(const nlohmann::json& dump, const std::string& path) { return NodeIn(dump, path)["active"].get<bool>(); }
+
+std::string Text(const nlohmann::json& dump, const std::string& path) {
+    const nlohmann::json& text = NodeIn(dump, path)["text"];
+    return text.is_string() ? text.get<std::string>() : "";
+}
+
+// The hint stock in the player record "reserved_hints_clearStage".
+int Hints(const nlohmann::json& dump) {
+    const std::string user = dump["prefs"].value("User", "");
+    const auto first = user.find('_');
+    return std::stoi(user.substr(first + 1, user.rfind('_') - first - 1));
+}
+
+struct StageCase {
+    const char* name;
+    int level;
+    int stage;
+};
+
+class ExplainDriverTest : public testing::TestWithParam<StageCase> {};
+
+TEST_P(ExplainDriverTest, PlaysTheStageToTheEndWithExplainShowAndApply) {
+    TempDir data;
+    SeedPrefs(data.Path(), {{"Tuto", 0}, {"User", "0_900_0"}});
+    DriverSession game(data.Path(), {"--scene", "04.Ingame", "--stage", std::to_string(GetParam().stage), "--level",
+                                     std::to_string(GetParam().level)});
+    game.Expect("waitfor 04.Ingame");
+    int steps = 0;
+    for (; steps < 120; ++steps) {
+        game.Expect("tap Canvas/Controls/Explain");
+        // Every fifth step the two stages are read back (a dump of the whole scene is the slow part).
+        const bool check = steps % 5 == 0;
+        std::string where;
+        if (check) {
+            const auto look = game.Dump();
+            ASSERT_TRUE(Active(look, "Canvas/Explain")) << "step " << steps;
+            where = Text(look, "Canvas/Explain/Text");
+            EXPECT_EQ(where.rfind("Look at ", 0), 0U) << where;
+        }
+        game.Expect("tap Canvas/Explain/Show");
+        if (check) {
+            EXPECT_NE(Text(game.Dump(), "Canvas/Explain/Text"), where) << "Show revealed nothing";
+        }
+        game.Expect("tap Canvas/Explain/Apply");
+        game.Expect("wait 0.15");
+        const auto after = game.Dump();
+        EXPECT_FALSE(Active(after, "Canvas/Explain")) << "Apply leaves the panel open";
+        if (Active(after, "Canvas/Board/ClearBlock")) break;
+    }
+    ASSERT_LT(steps, 120) << "the stage was not solved";
+    const auto solved = game.Dump();
+    EXPECT_EQ(Hints(solved), 900 - (steps + 1)) << "each Show spends exactly one hint";
+    game.Expect("wait 2.5");
+    EXPECT_TRUE(Active(game.Dump(), "Canvas/ClearPanel"));
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, ExplainDriverTest,
+                         testing::Values(StageCase{"Easy", 0, 1}, StageCase{"Normal", 1, 150}),
+                         [](const testing::TestParamInfo<StageCase>& info) { return info.param.name; });
+
+} // namespace
