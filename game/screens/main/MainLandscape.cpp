@@ -7,6 +7,8 @@
 namespace screens {
 
 namespace {
+// The part of the portrait design that the panels use, shown at the canvas's height.
+constexpr engine::Vec2 panelDesign{1080, 1400};
 // Anchors the node at the fraction `anchor` of its parent with its centre `offset` away.
 void At(engine::LayoutSwitch& sw, engine::Node* node, engine::Vec2 anchor, engine::Vec2 offset) {
     if (!node) return;
@@ -27,13 +29,15 @@ void PlaceMainLandscape(engine::Node& canvasRoot, engine::LayoutSwitch& sw, engi
         At(sw, header->Child("Options"), {1, 0.5f}, {-110, 0});
         At(sw, header->Child("Level"), {0.75f, 0.5f}, {0, 0});
     }
-    (void)canvasSize;
     // The halves' middles; the right half's grid keeps its portrait width, so its pages stay where they are.
     At(sw, canvasRoot.Find("Gallery"), {0.25f, 0.5f}, {0, -90});
     At(sw, canvasRoot.Find("Story"), {0.25f, 0.5f}, {0, 470});
     At(sw, canvasRoot.Find("Grid"), {0.75f, 0.5f}, {0, -40});
     At(sw, canvasRoot.Find("PageBar"), {0.75f, 0.5f}, {0, 320});
     At(sw, canvasRoot.Find("Hand"), {0.75f, 0}, {70, 250});
+    // The panels keep their portrait design, scaled up to most of the height.
+    for (const char* panel : {"LevelBoard", "Option", "DevPanel"})
+        if (engine::Node* node = canvasRoot.Child(panel)) sw.FitDesign(*node, canvasSize, panelDesign);
 }
 
 } // namespace screens
