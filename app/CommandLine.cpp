@@ -29,7 +29,7 @@ std::string CommandLine::Help() {
            "  --scene NAME       start in a scene: 01.Title, 02.Main, 03.Story, 04.Ingame\n"
            "  --stage N          the stage to play, 1 to 300 (with --scene 04.Ingame)\n"
            "  --level 0|1|2      the level to play: 0 Easy, 1 Normal, 2 Hard\n"
-           "  --size WxH         the window size in pixels (default 540x960)\n"
+           "  --size WxH         the window size in pixels (default: fitted to the display; 540x960 off-screen)\n"
            "  --realtime         headless frames keep pace with the clock\n"
            "  --developer        show the developer panel\n"
            "  -h, --help         print this page and exit\n"
@@ -114,6 +114,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = "--size takes WIDTHxHEIGHT, for example 540x960";
                 return std::nullopt;
             }
+            line.sizeGiven = true;
         } else {
             error = "unknown option " + arg;
             return std::nullopt;

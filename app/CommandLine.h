@@ -19,6 +19,7 @@ struct CommandLine {
     std::optional<int> level; ///< 0 Easy, 1 Normal, 2 Hard
     int width = 540;
     int height = 960;
+    bool sizeGiven = false; ///< --size was given
     bool developer = false;
     bool help = false;
     bool version = false;

@@ -25,6 +25,53 @@ bool Within(const engine::Node* node, const engine::Node* ancestor) {
     return false;
 }
 
+// A key name with optional modifiers: "ctrl+z", "shift+tab", "alt+return", "shift+5".
+bool ParseKey(std::string name, engine::InputEvent& event) {
+    using engine::Key;
+    static const std::pair<const char*, Key> names[] = {{"left", Key::Left},
+                                                        {"right", Key::Right},
+                                                        {"up", Key::Up},
+                                                        {"down", Key::Down},
+                                                        {"backspace", Key::Backspace},
+                                                        {"delete", Key::Delete},
+                                                        {"return", Key::Return},
+                                                        {"n", Key::N},
+                                                        {"h", Key::H},
+                                                        {"z", Key::Z},
+                                                        {"q", Key::Q},
+                                                        {"escape", Key::Escape},
+                                                        {"tab", Key::Tab},
+                                                        {"space", Key::Space},
+                                                        {"f11", Key::F11},
+                                                        {"y", Key::Y},
+                                                        {"e", Key::E},
+                                                        {"f", Key::F}};
+    for (;;) {
+        if (name.rfind("ctrl+", 0) == 0 && name.size() > 5) {
+            event.ctrl = true;
+            name = name.substr(5);
+        } else if (name.rfind("shift+", 0) == 0 && name.size() > 6) {
+            event.shift = true;
+            name = name.substr(6);
+        } else if (name.rfind("alt+", 0) == 0 && name.size() > 4) {
+            event.alt = true;
+            name = name.substr(4);
+        } else {
+            break;
+        }
+    }
+    if (name.size() == 1 && name[0] >= '1' && name[0] <= '9') {
+        event.key = Key(int(Key::Digit1) + (name[0] - '1'));
+        return true;
+    }
+    for (auto& [known, key] : names)
+        if (name == known) {
+            event.key = key;
+            return true;
+        }
+    return false;
+}
+
 bool ParseSeconds(const std::string& text, double& value) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size() && value >= 0;
@@ -202,47 +249,12 @@ bool Driver::Start(const std::string& line, std::vector<engine::InputEvent>& eve
         return true;
     }
     if (command == "key") {
-        static const std::pair<const char*, engine::Key> names[] = {{"left", engine::Key::Left},
-                                                                    {"right", engine::Key::Right},
-                                                                    {"up", engine::Key::Up},
-                                                                    {"down", engine::Key::Down},
-                                                                    {"backspace", engine::Key::Backspace},
-                                                                    {"delete", engine::Key::Delete},
-                                                                    {"return", engine::Key::Return},
-                                                                    {"n", engine::Key::N},
-                                                                    {"h", engine::Key::H},
-                                                                    {"e", engine::Key::E},
-                                                                    {"z", engine::Key::Z},
-                                                                    {"ctrl+z", engine::Key::Z},
-                                                                    {"y", engine::Key::Y},
-                                                                    {"ctrl+y", engine::Key::Y},
-                                                                    {"ctrl+shift+z", engine::Key::Z},
-                                                                    {"f", engine::Key::F},
-                                                                    {"escape", engine::Key::Escape},
-                                                                    {"1", engine::Key::Digit1},
-                                                                    {"2", engine::Key::Digit2},
-                                                                    {"3", engine::Key::Digit3},
-                                                                    {"4", engine::Key::Digit4},
-                                                                    {"5", engine::Key::Digit5},
-                                                                    {"6", engine::Key::Digit6},
-                                                                    {"7", engine::Key::Digit7},
-                                                                    {"8", engine::Key::Digit8},
-                                                                    {"9", engine::Key::Digit9},
-                                                                    {"pageup", engine::Key::PageUp},
-                                                                    {"pagedown", engine::Key::PageDown},
-                                                                    {"home", engine::Key::Home},
-                                                                    {"end", engine::Key::End}};
-        for (auto& [name, key] : names)
-            if (argument == name) {
-                engine::InputEvent event{engine::InputEvent::Type::KeyDown, {}, key};
-                event.ctrl = argument.rfind("ctrl+", 0) == 0;
-                event.shift = argument.find("shift+") != std::string::npos;
-                events.push_back(event);
-                phase = Phase::Frames;
-                until = now;
-                return true;
-            }
-        return Fail("unknown key " + argument), false;
+        engine::InputEvent event{engine::InputEvent::Type::KeyDown};
+        if (!ParseKey(argument, event)) return Fail("unknown key " + argument), false;
+        events.push_back(event);
+        phase = Phase::Frames;
+        until = now;
+        return true;
     }
     if (command == "size") {
         int width = 0, height = 0;

@@ -4,6 +4,7 @@
 #include "engine/core/PrefStore.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Pointer.h"
@@ -43,6 +44,10 @@ std::string DumpState() {
     nlohmann::json doc;
     auto* scene = engine::SceneManager::ActiveScene();
     doc["scene"] = scene ? scene->Name() : "";
+    // The keyboard's focus: the focused node's path (null when none) and whether its ring shows.
+    engine::Node* focused = engine::Focus::Current();
+    doc["focus"] = focused ? nlohmann::json(focused->Path()) : nlohmann::json(nullptr);
+    doc["focusRing"] = engine::Focus::RingVisible();
     doc["time"] = engine::Time::Now();
     doc["nodes"] = nlohmann::json::array();
     for (engine::Node* root : engine::SceneManager::DrawOrder())

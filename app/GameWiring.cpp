@@ -212,7 +212,8 @@ void WireIngame(ingame::IngameHooks& hooks) {
 
 void WireGame(const CommandLine& options, const std::filesystem::path& dataFolder, platform::SdlHost& host) {
     UserData::systemLanguage = player::LanguageCodeFor(platform::PreferredLanguage());
-    GameManager::keepScreenAwake = [&host](bool awake) { host.KeepAwake(awake); };
+    // A desktop game lets the screen saver run whatever the screens ask.
+    GameManager::keepScreenAwake = [&host](bool) { host.KeepAwake(false); };
 #ifdef SUDOKU_HAVE_TEXT
     game::TextDataResource::SetLanguageSource([] { return UserData::Instance ? UserData::Opiton().language : 10; });
     game::GDPRTranslationData::SetSystemLanguageSource([] { return UserData::systemLanguage; });

@@ -4,6 +4,7 @@
 #include "app/GameWiring.h"
 #include "app/Stats.h"
 #include "app/StoreStart.h"
+#include "app/WindowKeys.h"
 #include "engine/anim/Coroutine.h"
 #include "engine/anim/Tweens.h"
 #include "engine/app/FrameLoop.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
     hostOptions.headless = options->headless;
     hostOptions.width = options->width;
     hostOptions.height = options->height;
+    hostOptions.sizeGiven = options->sizeGiven;
     hostOptions.title = "Sudoku: Towards the Moon";
     hostOptions.iconAsset = "art/ui/icon-window.svg";
     if (!host.Start(hostOptions)) return 1;
@@ -135,13 +137,17 @@ int main(int argc, char** argv) {
     std::vector<engine::InputEvent> events;
     bool running = true;
     int notedLanguage = -1;
+    bool quit = false;
+    WindowKeys windowKeys{[&host] { host.ToggleFullscreen(); }, [&quit] { quit = true; }};
     while (running) {
-        bool quit = false, paused = false, resumed = false;
+        bool paused = false, resumed = false;
         events = host.PollEvents(quit, paused, resumed);
         if (quit) break;
         if (paused) engine::SceneManager::NotifyPause(true);
         if (resumed) engine::SceneManager::NotifyPause(false);
         if (driver && !driver->BeforeFrame(events)) break;
+        windowKeys.Take(events);
+        if (quit) break; // Ctrl+Q: as closing the window
 
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = fixedStep;
@@ -171,6 +177,7 @@ int main(int argc, char** argv) {
             if (spent < fixedStep) SDL_Delay(Uint32((fixedStep - spent) * 1000));
         }
     }
+    host.SaveWindowState();
     engine::SceneManager::NotifyQuit();
     if (!options->stats.empty() && !stats.Write(options->stats)) std::cerr << "cannot write " << options->stats << "\n";
     int code = driver ? driver->ExitCode() : 0;

@@ -2,14 +2,17 @@
 #include "platform/SdlHost.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PrefStore.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRuntime.h"
+#include "platform/WindowPlacement.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace platform {
@@ -77,6 +80,18 @@ bool TranslateKey(SDL_Keycode code, engine::Key& key) {
     case SDLK_e:
         key = Key::E;
         return true;
+    case SDLK_q:
+        key = Key::Q;
+        return true;
+    case SDLK_TAB:
+        key = Key::Tab;
+        return true;
+    case SDLK_SPACE:
+        key = Key::Space;
+        return true;
+    case SDLK_F11:
+        key = Key::F11;
+        return true;
     default:
         break;
     }
@@ -92,6 +107,35 @@ bool TranslateKey(SDL_Keycode code, engine::Key& key) {
 }
 } // namespace
 
+namespace {
+// A desktop session to show a window in, or a video driver asked for by name.
+bool HasDisplay() {
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+}
+
+// The usable areas of the displays, the primary first.
+std::vector<WindowRect> UsableAreas() {
+    std::vector<WindowRect> areas;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) areas.push_back({r.x, r.y, r.w, r.h});
+    }
+    if (areas.empty()) areas.push_back({0, 0, 1280, 800});
+    return areas;
+}
+
+// The first window's place: the asked size, else the remembered state, else the first size for the display.
+WindowState Placement(const HostOptions& options) {
+    auto areas = UsableAreas();
+    if (options.sizeGiven) return {FittedWindow(options.width, options.height, areas.front()), true, false};
+    if (engine::PrefStore::HasInstance())
+        if (auto kept = LoadWindowState(engine::PrefStore::Instance())) return Checked(*kept, areas);
+    return {FirstWindow(areas.front()), true, false};
+}
+} // namespace
+
 bool SdlHost::Start(const HostOptions& options) {
     headless = options.headless;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -99,6 +143,13 @@ bool SdlHost::Start(const HostOptions& options) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
+    if (!headless && !HasDisplay()) {
+        std::fprintf(stderr, "sudoku-story: no display (no X11 or Wayland session); run it with --headless to play "
+                             "without a window\n");
+        return false;
+    }
+    // Desktop games let the screen saver run.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(headless ? 0 : SDL_INIT_VIDEO) != 0) {
         engine::Log::Error(std::string("SDL cannot start: ") + SDL_GetError());
         return false;
@@ -115,13 +166,20 @@ bool SdlHost::Start(const HostOptions& options) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
         sdlRenderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     } else {
-        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        WindowState place = Placement(options);
+        fullscreen = place.fullscreen;
+        windowedX = place.rect.x;
+        windowedY = place.rect.y;
+        windowedW = place.rect.w;
+        windowedH = place.rect.h;
+        window = SDL_CreateWindow(options.title.c_str(), place.rect.x, place.rect.y, place.rect.w, place.rect.h,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                      (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
         if (!window) {
             engine::Log::Error(std::string("cannot open a window: ") + SDL_GetError());
             return false;
         }
-        SDL_SetWindowMinimumSize(window, 270, 480);
+        SDL_SetWindowMinimumSize(window, 360, 360);
         if (!options.iconAsset.empty())
             if (auto file = engine::Resources::Find(options.iconAsset)) {
                 SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rbe");
@@ -194,7 +252,10 @@ std::vector<engine::InputEvent> SdlHost::PollEvents(bool& quit, bool& paused, bo
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 engine::UiRuntime::RequestRedraw();
+            } else if (event.window.event == SDL_WINDOWEVENT_MOVED && !fullscreen) {
+                SDL_GetWindowPosition(window, &windowedX, &windowedY);
             } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                if (!fullscreen) SDL_GetWindowSize(window, &windowedW, &windowedH);
                 int w = 0, h = 0;
                 SDL_GetRendererOutputSize(sdlRenderer, &w, &h);
                 FitLogicalSize(w, h);
@@ -238,6 +299,7 @@ std::vector<engine::InputEvent> SdlHost::PollEvents(bool& quit, bool& paused, bo
                     engine::InputEvent e{engine::InputEvent::Type::KeyDown, {}, key};
                     e.ctrl = (event.key.keysym.mod & KMOD_CTRL) != 0;
                     e.shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+                    e.alt = (event.key.keysym.mod & KMOD_ALT) != 0;
                     events.push_back(e);
                 }
             break;
@@ -247,6 +309,18 @@ std::vector<engine::InputEvent> SdlHost::PollEvents(bool& quit, bool& paused, bo
         }
     }
     return events;
+}
+
+void SdlHost::ToggleFullscreen() {
+    if (!window) return;
+    fullscreen = !fullscreen;
+    SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlHost::SaveWindowState() {
+    if (!window || !engine::PrefStore::HasInstance()) return;
+    platform::SaveWindowState(engine::PrefStore::Instance(),
+                              {{windowedX, windowedY, windowedW, windowedH}, true, fullscreen});
 }
 
 void SdlHost::Present() {

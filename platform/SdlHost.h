@@ -19,6 +19,9 @@ struct HostOptions {
     int height = 960;
     std::string title = "Sudoku";
     std::string iconAsset;
+    /// The size was asked for (--size): the window opens at it (shrunk to fit the display) instead of the
+    /// remembered or first size.
+    bool sizeGiven = false;
 };
 
 /// Owns SDL: starts it, makes the window or surface, turns SDL events into engine events.
@@ -36,6 +39,10 @@ public:
     std::vector<engine::InputEvent> PollEvents(bool& quit, bool& paused, bool& resumed);
     /// Resizes the window, or the off-screen output within the size it was made with; false when it cannot.
     bool Resize(int width, int height);
+    /// Switches between a window and desktop fullscreen.
+    void ToggleFullscreen();
+    /// Keeps the window's size, place and fullscreen in the preference store (a no-op off-screen).
+    void SaveWindowState();
     /// Shows the drawn frame (a no-op off-screen).
     void Present();
     /// Keeps the screen awake (true) or lets it sleep by the system setting (false).
@@ -51,6 +58,8 @@ private:
     std::unique_ptr<SdlRenderer> renderer;
     std::unique_ptr<SdlAudio> audio;
     bool pointerDown = false;
+    bool fullscreen = false;
+    int windowedX = 0, windowedY = 0, windowedW = 0, windowedH = 0;
 };
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/UiRuntime.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ void FrameLoop::Step(float dt, const std::vector<InputEvent>& events) {
     MainThread::RunPending();
     UiRuntime::LayoutAll(); // hit tests see where things are drawn
     Input::BeginFrame(events);
+    Focus::Update(); // before the scenes: keys it uses are theirs no more
     SceneManager::Update();
     Coroutines::Update();
     Tweens::Update(dt);

@@ -3,6 +3,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/PageScroll.h"
@@ -18,6 +19,8 @@ namespace {
 std::array<bool, size_t(Key::Count)> keysDown{};
 std::array<bool, size_t(Key::Count)> keysDownCtrl{};
 std::array<bool, size_t(Key::Count)> keysDownCtrlShift{};
+std::array<bool, size_t(Key::Count)> keysDownShift{};
+std::array<bool, size_t(Key::Count)> keysDownAlt{};
 
 // The press in progress. Raw pointers are safe: Reset() runs whenever a scene is replaced.
 PointerTarget* pressed = nullptr;
@@ -51,6 +54,17 @@ bool Input::GetKeyDown(Key key) { return keysDown[size_t(key)]; }
 bool Input::GetKeyDownWithCtrl(Key key) { return keysDownCtrl[size_t(key)]; }
 
 bool Input::GetKeyDownWithCtrlShift(Key key) { return keysDownCtrlShift[size_t(key)]; }
+bool Input::GetKeyDownWithShift(Key key) { return keysDownShift[size_t(key)]; }
+
+bool Input::GetKeyDownWithAlt(Key key) { return keysDownAlt[size_t(key)]; }
+
+void Input::ConsumeKey(Key key) {
+    keysDown[size_t(key)] = false;
+    keysDownCtrl[size_t(key)] = false;
+    keysDownShift[size_t(key)] = false;
+    keysDownAlt[size_t(key)] = false;
+    keysDownCtrlShift[size_t(key)] = false;
+}
 
 void Input::ConsumeButton(std::string_view button) {
     if (button == "Cancel") keysDown[size_t(Key::Escape)] = false;
@@ -65,14 +79,19 @@ void Input::BeginFrame(const std::vector<InputEvent>& events) {
     keysDown.fill(false);
     keysDownCtrl.fill(false);
     keysDownCtrlShift.fill(false);
+    keysDownShift.fill(false);
+    keysDownAlt.fill(false);
     for (auto& event : events) {
         switch (event.type) {
         case InputEvent::Type::KeyDown:
             keysDown[size_t(event.key)] = true;
             if (event.ctrl) keysDownCtrl[size_t(event.key)] = true;
             if (event.ctrl && event.shift) keysDownCtrlShift[size_t(event.key)] = true;
+            if (event.shift) keysDownShift[size_t(event.key)] = true;
+            if (event.alt) keysDownAlt[size_t(event.key)] = true;
             break;
         case InputEvent::Type::PointerDown:
+            Focus::PointerPressed();
             EventSystem::PointerDown(event.position);
             break;
         case InputEvent::Type::PointerMove:

@@ -41,6 +41,10 @@ enum class Key {
     PageDown,
     Home,
     End,
+    Tab,
+    Space,
+    F11,
+    Q,
     Count
 };
 
@@ -54,6 +58,7 @@ struct InputEvent {
     bool shift = false;
     /// Wheel: notches turned, positive away from the player (scrolls up), at `position`.
     float wheel = 0;
+    bool alt = false;
 };
 
 /// Keys pressed this frame. The back key ("Cancel") is Escape.
@@ -69,6 +74,12 @@ public:
     static bool GetKeyDownWithCtrl(Key key);
     /// Whether Ctrl and Shift were both held with `key` this frame.
     static bool GetKeyDownWithCtrlShift(Key key);
+    /// Whether Shift was held with `key` this frame.
+    static bool GetKeyDownWithShift(Key key);
+    /// Whether Alt was held with `key` this frame.
+    static bool GetKeyDownWithAlt(Key key);
+    /// Marks the key's press of this frame as handled: later readers this frame see no press.
+    static void ConsumeKey(Key key);
     /// Clears this frame's keys and applies `events` (pointer events go to the event system).
     static void BeginFrame(const std::vector<InputEvent>& events);
 };

@@ -2,6 +2,7 @@
 #include "engine/ui/Node.h"
 
 #include "engine/anim/Tweens.h"
+#include "engine/ui/Focus.h"
 
 #include <algorithm>
 
@@ -10,6 +11,7 @@ namespace engine {
 Node::~Node() {
     // Tweens animating this node or its components must not outlive it.
     Tweens::KillNode(this);
+    Focus::Forget(this);
 }
 
 Node& Node::AddChild(std::string childName) {

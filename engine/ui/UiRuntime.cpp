@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/PageScroll.h"
@@ -162,6 +163,20 @@ void DrawCoverImage(Image& image, const Rect& dst, Color color) {
     RecordTexturePart(image.texture, {sx, sy, sw, sh}, dst, color);
 }
 
+// A ring around the focused control, above everything.
+void DrawFocusRing(const Node& node) {
+    Rect b = node.WorldBounds();
+    float t = std::max(3.f, std::round(float(std::min(Screen::width, Screen::height)) / 270));
+    float gap = t;
+    Rect r{std::round(b.x - gap - t), std::round(b.y - gap - t), std::round(b.w + 2 * (gap + t)),
+           std::round(b.h + 2 * (gap + t))};
+    Color c = Focus::ringColor;
+    RecordFill({r.x, r.y, r.w, t}, 0, {}, c);
+    RecordFill({r.x, r.y + r.h - t, r.w, t}, 0, {}, c);
+    RecordFill({r.x, r.y + t, t, r.h - 2 * t}, 0, {}, c);
+    RecordFill({r.x + r.w - t, r.y + t, t, r.h - 2 * t}, 0, {}, c);
+}
+
 void DrawImage(Image& image, Node& node, float alpha, float canvasScale) {
     Color color = Multiply(image.color, StateTint(node));
     color.a *= alpha;
@@ -317,6 +332,7 @@ bool UiRuntime::DrawAll(Color background) {
         float scale = canvas ? canvas->ScaleFactor() : 1.f;
         DrawNode(*root, 1.f, scale, nullptr);
     }
+    if (Focus::RingVisible()) DrawFocusRing(*Focus::Current());
     bool unchanged = !forceRedraw && commands == previousCommands;
     forceRedraw = false;
     if (unchanged) return false;

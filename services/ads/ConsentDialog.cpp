@@ -2,6 +2,7 @@
 #include "services/ads/ConsentDialog.h"
 
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Focus.h"
 #include "services/ads/AdsUi.h"
 
 namespace ads {
@@ -25,6 +26,7 @@ void ConsentDialog::Show(std::function<void(bool)> onAnswer) {
     if (!root) Build();
     pending = std::move(onAnswer);
     root->SetActive(true);
+    if (auto* agree = root->Find("Panel/Agree")) engine::Focus::SetStart(agree); // the first button
 }
 
 bool ConsentDialog::IsOpen() const { return root && root->IsActiveSelf(); }

@@ -2,6 +2,7 @@
 #include "game/ingame/panels/ClearPanelManager.h"
 
 #include "engine/anim/Tweens.h"
+#include "engine/ui/Focus.h"
 #include "game/ingame/IngameHooks.h"
 #include "game/ingame/IngameManager.h"
 #include "game/ingame/panels/PanelLayout.h"
@@ -37,6 +38,7 @@ void ClearPanelManager::ShowClear() {
     engine::Tweens::Kill(clearCG);
     engine::Tweens::Scale(*clearBoard, 1.f, showSeconds).SetEase(engine::Ease::OutBack);
     Hooks().playSfx("GameClear");
+    engine::Focus::SetStart(&clearNextButton->GetNode()); // once the panel takes presses
     engine::Tweens::Fade(*clearCG, 1, showSeconds).OnComplete([this] {
         clearCG->interactable = true;
         clearCG->blocksRaycasts = true;

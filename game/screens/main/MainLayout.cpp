@@ -1,6 +1,7 @@
 // Nodes of the main screen on the 1080x1920 reference canvas.
 #include "game/screens/main/MainLayout.h"
 
+#include "engine/ui/Focus.h"
 #include "game/screens/boot/UiBuild.h"
 #include "game/screens/main/ScreenStyle.h"
 #include "game/screens/main/StageFaces.h"
@@ -34,6 +35,7 @@ void BuildGrid(engine::Node& canvas, MainView& view) {
     auto& viewport = st::Anchor(canvas.AddChild("Grid"), {0.5f, 1}, {0, -570}, {gridWidth, gridHeight});
     viewport.Add<engine::Image>("", engine::Color{1, 1, 1, 0}); // takes drags between the buttons
     viewport.Add<engine::Mask>();
+    viewport.Add<engine::ArrowGroup>(); // the arrows move the keyboard's focus between the stages
     auto& scroll = viewport.Add<engine::PageScroll>();
     scroll.pageCount = stagePageCount;
     auto& content = viewport.AddChild("Content");

@@ -2,6 +2,7 @@
 #include "game/screens/main/StageButtonManager.h"
 
 #include "engine/core/PrefStore.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/UiRuntime.h"
 #include "game/player/UserData.h"
 #include "game/screens/gallery/IllustManager.h"
@@ -63,6 +64,9 @@ void StageButtonManager::Start() {
     engine::UiRuntime::LayoutAll(); // the scroll's page width comes from the laid-out grid
     scrollSnap->GoToPage(page, false);
     bottomPage.UpdatePage(page);
+    // The keyboard starts on the next stage to play.
+    if (size_t next = size_t(std::max(0, ClearStage())); next < stageButtonList.size())
+        engine::Focus::SetStart(&stageButtonList[next].buttonImage->GetNode());
 }
 
 void StageButtonManager::FirstUpdate() {

@@ -1,6 +1,7 @@
 // Nodes of the options panel on the 1080x1920 reference canvas.
 #include "game/screens/options/OptionsLayout.h"
 
+#include "engine/ui/Focus.h"
 #include "game/screens/boot/UiBuild.h"
 #include "game/screens/main/ScreenStyle.h"
 #include "game/text/Language.h"
@@ -71,6 +72,7 @@ void BuildColumn(engine::Node& body, OptionsView& view) {
 
 void BuildLanguagePanel(engine::Node& body, OptionsView& view) {
     auto& lang = ui::Place(body.AddChild("Lang"), optionpos::subRest, {columnWidth, columnHeight});
+    lang.Add<engine::ArrowGroup>(); // the arrows move the keyboard's focus through the languages
     view.langUI = &lang;
     auto& title = st::Label(lang, "Title", "", {0, -400}, {540, 80}, st::titleSize - 6, st::goldLight);
     title.bold = true;

@@ -3,6 +3,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/PrefStore.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Node.h"
 #include "game/player/UserData.h"
 #include "game/screens/boot/SceneLoadingManager.h"
@@ -49,6 +50,7 @@ void TermsOfServicePopup::Awake() {
     privacyLinkButton->onClick = [this] { PrivacyLinkButtonEvent(); };
     acceptButton->onClick = [this] { AcceptButtonEvent(); };
     gamestartButton->onClick = [this] { StartButtonEvent(); };
+    engine::Focus::SetStart(&acceptButton->GetNode()); // Return accepts all
 }
 
 void TermsOfServicePopup::ServiceToggleEvent(bool b) {

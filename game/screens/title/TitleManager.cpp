@@ -4,6 +4,8 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/PrefStore.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Focus.h"
+#include "engine/ui/Pointer.h"
 #include "game/DebugX.h"
 #include "game/player/UserData.h"
 #include "game/screens/boot/SceneLoadingManager.h"
@@ -62,6 +64,12 @@ void TitleManager::ShowLoginButtons() {
     engine::Tweens::Move(*loginButtonRT, home, 0.5f);
     engine::Tweens::Fade(*loginButtonCG, 1, 0.5f);
     SetInput(*loginButtonCG, true);
+    // The keyboard starts on the first way in that is offered.
+    for (auto& child : loginButtonRT->Children())
+        if (child->IsActiveSelf() && child->Get<engine::Button>()) {
+            engine::Focus::SetStart(child.get());
+            break;
+        }
 }
 
 void TitleManager::HideLoginButtons() {
@@ -79,6 +87,7 @@ void TitleManager::HideLoadingPanel() {
     engine::Tweens::Fade(*topStartButton, 1, 0.5f).OnComplete([this] { LoadingCG->alpha = 0; });
     startButton->SetActive(true);
     SetInput(*topStartButton, true);
+    engine::Focus::SetStart(startButton); // as soon as it shows
 }
 
 // GCC 12 at -O2 warns -Wrestrict inside std::string's operator+ on a literal and a temporary (a false positive

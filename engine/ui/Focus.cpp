@@ -1,0 +1,161 @@
+// Focus moves: candidates gathered only on a key press (an idle frame does nothing), reading order, arrows.
+#include "engine/ui/Focus.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Node.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/UiRuntime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace engine {
+
+namespace {
+Node* current = nullptr;
+Node* start = nullptr;
+bool ringVisible = false;
+std::vector<Node*> candidates;
+
+PointerTarget* ControlOf(const Node& node) {
+    if (auto* button = node.Get<Button>()) return button;
+    if (auto* toggle = node.Get<Toggle>()) return toggle;
+    return nullptr;
+}
+
+void Gather(Node& node) {
+    if (!node.IsActiveSelf()) return;
+    if (ControlOf(node) && Focus::CanFocus(node)) candidates.push_back(&node);
+    for (auto& child : node.Children())
+        Gather(*child);
+}
+
+// Every control that can take the focus, in reading order: rows from top to bottom, left to right in a row.
+void GatherAll() {
+    candidates.clear();
+    for (Node* root : SceneManager::DrawOrder())
+        Gather(*root);
+    std::sort(candidates.begin(), candidates.end(), [](Node* a, Node* b) {
+        Rect ra = a->WorldBounds(), rb = b->WorldBounds();
+        float rowTolerance = std::min(ra.h, rb.h) / 2;
+        if (std::fabs(ra.Center().y - rb.Center().y) > rowTolerance) return ra.Center().y < rb.Center().y;
+        return ra.Center().x < rb.Center().x;
+    });
+}
+
+ArrowGroup* GroupOf(const Node* node) { return node ? node->GetInParent<ArrowGroup>() : nullptr; }
+
+// The nearest control of the same arrow group in the direction (dx, dy); nullptr when there is none.
+Node* Toward(Node& from, ArrowGroup& group, float dx, float dy) {
+    Vec2 origin = from.WorldBounds().Center();
+    Node* best = nullptr;
+    float bestCost = 0;
+    for (Node* node : candidates) {
+        if (node == &from || GroupOf(node) != &group) continue;
+        Vec2 d = node->WorldBounds().Center() - origin;
+        float along = d.x * dx + d.y * dy;
+        if (along <= 1) continue;
+        float across = std::fabs(d.x * dy - d.y * dx);
+        float cost = along + 2 * across;
+        if (!best || cost < bestCost) {
+            best = node;
+            bestCost = cost;
+        }
+    }
+    return best;
+}
+
+void Press(Node& node) {
+    PointerTarget* control = ControlOf(node);
+    if (!control) return;
+    Vec2 centre = node.WorldBounds().Center();
+    control->OnPointerDown(centre);
+    control->OnPointerUp(centre);
+    control->OnClick();
+}
+} // namespace
+
+Node* Focus::Current() { return current; }
+
+void Focus::Set(Node* node) {
+    current = node;
+    start = nullptr;
+    UiRuntime::RequestRedraw();
+}
+
+void Focus::SetStart(Node* node) {
+    start = node;
+    if (node && CanFocus(*node)) {
+        current = node;
+        start = nullptr;
+    }
+}
+
+bool Focus::RingVisible() { return ringVisible && current && CanFocus(*current); }
+
+void Focus::PointerPressed() { ringVisible = false; }
+
+void Focus::Forget(const Node* node) {
+    if (current == node) current = nullptr;
+    if (start == node) start = nullptr;
+}
+
+bool Focus::CanFocus(const Node& node) {
+    PointerTarget* control = ControlOf(node);
+    if (!control || !control->IsInteractable() || !node.IsActiveInHierarchy()) return false;
+    if (UiRuntime::GroupAlpha(node) <= 0.01f) return false;
+    Node* hit = EventSystem::HitTest(node.WorldBounds().Center());
+    return hit && EventSystem::HandlerFor(hit) == control;
+}
+
+void Focus::Update() {
+    if (start && CanFocus(*start)) {
+        current = start;
+        start = nullptr;
+    }
+    bool tab = Input::GetKeyDown(Key::Tab);
+    bool press = Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space);
+    int dx = int(Input::GetKeyDown(Key::Right)) - int(Input::GetKeyDown(Key::Left));
+    int dy = int(Input::GetKeyDown(Key::Down)) - int(Input::GetKeyDown(Key::Up));
+    ArrowGroup* group = GroupOf(current);
+    bool arrows = (dx != 0 || dy != 0) && group && current && CanFocus(*current);
+    if (!tab && !press && !arrows) return;
+    if (current && !CanFocus(*current)) current = nullptr;
+    if (tab) {
+        bool back = Input::GetKeyDownWithShift(Key::Tab);
+        Input::ConsumeKey(Key::Tab);
+        GatherAll();
+        if (!candidates.empty()) {
+            auto at = std::find(candidates.begin(), candidates.end(), current);
+            long count = long(candidates.size());
+            long index = at == candidates.end() ? (back ? count - 1 : 0)
+                                                : ((at - candidates.begin()) + (back ? count - 1 : 1)) % count;
+            current = candidates[size_t(index)];
+        }
+        ringVisible = true;
+        start = nullptr;
+        UiRuntime::RequestRedraw();
+        return;
+    }
+    if (arrows) {
+        GatherAll();
+        if (Node* next = Toward(*current, *group, float(dx), float(dy))) {
+            current = next;
+            // The arrow moved the focus: the screen's own use of it (turning a page) does not also happen.
+            Input::ConsumeKey(dx > 0 ? Key::Right : dx < 0 ? Key::Left : dy > 0 ? Key::Down : Key::Up);
+        }
+        ringVisible = true;
+        UiRuntime::RequestRedraw();
+        return;
+    }
+    if (press && current) {
+        Input::ConsumeKey(Key::Return);
+        Input::ConsumeKey(Key::Space);
+        ringVisible = true;
+        Press(*current);
+    }
+}
+
+} // namespace engine

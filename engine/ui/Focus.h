@@ -1,0 +1,41 @@
+// Keyboard focus over the UI: Tab and Shift+Tab in reading order, arrows inside arrow groups, Return and Space
+// press the focused control, and a ring drawn around it.
+#pragma once
+
+#include "engine/math/Geometry.h"
+#include "engine/ui/Component.h"
+
+namespace engine {
+
+class Node;
+
+/// Marks a part of the tree (a grid of stages, a list) whose controls the arrow keys move between.
+class ArrowGroup : public Component {};
+
+/// The focused control. A control can take the focus when a press at its centre would reach its button or
+/// toggle (active, interactable, on screen, not covered by an open panel).
+class Focus {
+public:
+    /// The focused node, or nullptr.
+    static Node* Current();
+    /// Focuses `node` (a node with a button or toggle); nullptr clears the focus.
+    static void Set(Node* node);
+    /// The screen's main action: focused now, or as soon as it can take the focus (a button that appears
+    /// after a fade), unless the player moved the focus before.
+    static void SetStart(Node* node);
+    /// Whether the ring is shown: after a key moved or used the focus, until the pointer is pressed.
+    static bool RingVisible();
+    /// Handles this frame's keys (called by the frame loop after the input and before the scenes): Tab,
+    /// Shift+Tab, the arrows inside an arrow group, Return and Space. Keys it uses are taken from the frame.
+    static void Update();
+    /// The pointer was pressed: the ring hides.
+    static void PointerPressed();
+    /// A node is going away.
+    static void Forget(const Node* node);
+    /// Whether `node` can take the focus now.
+    static bool CanFocus(const Node& node);
+    /// The ring's colour.
+    static inline Color ringColor = Color::Hex(0xF4C95D);
+};
+
+} // namespace engine

@@ -1,0 +1,94 @@
+// The screens with the keyboard alone, under the driver: where the focus starts, Tab order, arrows in the grid,
+// and a whole first journey without the pointer.
+#include "DriverSession.h"
+#include "SeedPrefs.h"
+
+#include <gtest/gtest.h>
+
+namespace screens::test {
+namespace {
+
+using testing_support::DriverSession;
+using testing_support::TempDir;
+
+std::string FocusOf(const nlohmann::json& dump) {
+    return dump["focus"].is_string() ? dump["focus"].get<std::string>() : "";
+}
+
+std::vector<Pref> Player(int clearStage) {
+    return {{"TermsOfService", 0},
+            {"LoadOld", 0},
+            {"Hand", 0},
+            {"Login", -1},
+            {"Tuto", 1},
+            {"User", "0_5_" + std::to_string(clearStage)},
+            {"Option", "1_1_10_0_0_0"}};
+}
+
+TEST(KeyboardDriverTest, AFirstStartReachesStageOneAndComesBackWithKeysAlone) {
+    TempDir data;
+    SeedPrefs(data.Path(), {{"Tuto", 1}});
+    DriverSession game(data.Path(), {"--size", "1280x720"});
+    game.Expect("waitfor +GDPR");
+    game.Expect("wait 0.1");
+    EXPECT_EQ(FocusOf(game.Dump()), "Canvas/SafeArea/Popup/Accept");
+    game.Expect("key return"); // accepts all and goes on
+    game.Expect("waitfor 01.Title");
+    game.Expect("wait 3");
+    // A first start offers the ways in (here playing as a guest), then the start button.
+    EXPECT_EQ(FocusOf(game.Dump()), "Canvas/LoginPanel/GuestLogin");
+    game.Expect("key return");
+    game.Expect("wait 3");
+    EXPECT_EQ(FocusOf(game.Dump()), "Canvas/TopStartButton/StartButton");
+    game.Expect("key space");
+    game.Expect("waitfor 02.Main");
+    game.Expect("wait 0.6");
+    auto main = game.Dump();
+    EXPECT_EQ(FocusOf(main), "Canvas/Grid/Content/Stage1"); // the next stage to play
+    EXPECT_TRUE(main["focusRing"].get<bool>());             // the keyboard is in use: its ring shows
+    game.Expect("key return");
+    game.Expect("waitfor 04.Ingame");
+    EXPECT_EQ(game.Dump()["prefs"].value("TermsOfService", -1), 0);
+    game.Expect("key escape");
+    game.Expect("waitfor 02.Main");
+}
+
+TEST(KeyboardDriverTest, TabWalksTheControlsInReadingOrderAndTheArrowsMoveInTheGrid) {
+    TempDir data;
+    SeedPrefs(data.Path(), Player(3));
+    DriverSession game(data.Path(), {"--size", "540x960"});
+    game.Expect("goto 02.Main");
+    game.Expect("wait 0.1");
+    EXPECT_EQ(FocusOf(game.Dump()), "Canvas/Grid/Content/Stage4");
+    game.Expect("key right");
+    auto moved = game.Dump();
+    EXPECT_EQ(FocusOf(moved), "Canvas/Grid/Content/Stage5");
+    EXPECT_TRUE(moved["focusRing"].get<bool>());
+    game.Expect("key down");
+    EXPECT_EQ(FocusOf(game.Dump()), "Canvas/Grid/Content/Stage10");
+    // Tab goes on in reading order, Shift+Tab back.
+    game.Expect("key tab");
+    EXPECT_EQ(FocusOf(game.Dump()), "Canvas/Grid/Content/Stage11");
+    game.Expect("key shift+tab");
+    EXPECT_EQ(FocusOf(game.Dump()), "Canvas/Grid/Content/Stage10");
+    // Around the end to the top: the header from left to right.
+    std::string focus;
+    for (int i = 0; i < 40 && focus != "Canvas/Header/Back"; ++i) {
+        game.Expect("key tab");
+        focus = FocusOf(game.Dump());
+    }
+    ASSERT_EQ(focus, "Canvas/Header/Back");
+    game.Expect("key tab");
+    EXPECT_EQ(FocusOf(game.Dump()), "Canvas/Header/Level");
+    game.Expect("key tab");
+    EXPECT_EQ(FocusOf(game.Dump()), "Canvas/Header/Options");
+    game.Expect("key return"); // opens the options panel: Tab stays inside it
+    game.Expect("wait 0.6");
+    for (int i = 0; i < 6; ++i) {
+        game.Expect("key tab");
+        EXPECT_EQ(FocusOf(game.Dump()).rfind("Canvas/Option/", 0), 0u) << FocusOf(game.Dump());
+    }
+}
+
+} // namespace
+} // namespace screens::test
