@@ -45,7 +45,11 @@ bool ParseKey(std::string name, engine::InputEvent& event) {
                                                         {"f11", Key::F11},
                                                         {"y", Key::Y},
                                                         {"e", Key::E},
-                                                        {"f", Key::F}};
+                                                        {"f", Key::F},
+                                                        {"pageup", Key::PageUp},
+                                                        {"pagedown", Key::PageDown},
+                                                        {"home", Key::Home},
+                                                        {"end", Key::End}};
     for (;;) {
         if (name.rfind("ctrl+", 0) == 0 && name.size() > 5) {
             event.ctrl = true;
