@@ -16,7 +16,8 @@ namespace {
 
 constexpr const char* kUsage = "usage: puzzlegen --out FILE [--seed N] [--threads N] [--pool N]\n"
                                "       puzzlegen --check FILE\n"
-                               "       puzzlegen --grade PUZZLE   (81 characters, '.' or '0' for a blank)\n";
+                               "       puzzlegen --grade PUZZLE   (81 characters, '.' or '0' for a blank)\n"
+                               "       puzzlegen --position PUZZLE TECHNIQUE   (the position before its first use)\n";
 
 int Check(const std::string& path) {
     GradedStages graded;
@@ -51,6 +52,38 @@ int ShowGrade(const std::string& line) {
     return grade.solved ? 0 : 1;
 }
 
+// Prints the grader's position just before it first uses `name` on the puzzle: the digits (81 characters) and,
+// on a second line, the candidates of every cell (81 comma-separated digit lists, "-" for none). Used to set up
+// boards for screenshots of the Explain panel.
+int ShowPosition(const std::string& line, const std::string& name) {
+    const auto technique = TechniqueFromName(name);
+    if (!technique) {
+        std::cerr << "puzzlegen: unknown technique " << name << "\n";
+        return 2;
+    }
+    std::vector<Step> trace;
+    const Grid puzzle = FromLine(line);
+    GradePuzzle(puzzle, Technique::Jellyfish, &trace);
+    CandidateBoard board = CandidateBoard::FromPuzzle(puzzle);
+    for (const Step& step : trace) {
+        if (step.technique == *technique) {
+            std::cout << ToLine(board.Values()) << "\n";
+            for (int cell = 0; cell < kCellCount; ++cell) {
+                std::string digits;
+                for (int digit = 1; digit <= 9; ++digit) {
+                    if (board.Has(cell, digit)) digits += static_cast<char>('0' + digit);
+                }
+                std::cout << (cell > 0 ? "," : "") << (digits.empty() ? "-" : digits);
+            }
+            std::cout << "\n";
+            return 0;
+        }
+        ApplyStep(board, step);
+    }
+    std::cerr << "puzzlegen: the grader never uses " << name << " on this puzzle\n";
+    return 1;
+}
+
 int Generate(const GenerationOptions& options, const std::string& out) {
     const auto start = std::chrono::steady_clock::now();
     GenerationReport report;
@@ -80,6 +113,7 @@ int main(int argc, char** argv) {
         try {
             if (arg == "--check" && hasValue) return Check(argv[++i]);
             if (arg == "--grade" && hasValue) return ShowGrade(argv[++i]);
+            if (arg == "--position" && i + 2 < argc) return ShowPosition(argv[i + 1], argv[i + 2]);
             if (arg == "--out" && hasValue) {
                 out = argv[++i];
             } else if (arg == "--seed" && hasValue) {
