@@ -27,6 +27,8 @@ if [ -x tests/peers/with-peers.sh ]; then
 else
   ctest --test-dir build-test --output-on-failure -j "$jobs"
 fi
+# Every parser of outside data under libFuzzer for a short fixed budget each (fuzz/run-long.sh runs them longer).
+fuzz/run.sh 3
 left=$(ls -A "$scratch")
 if [ -n "$left" ]; then
   echo "tests left files in TMPDIR (each test must remove what it makes):"

@@ -27,8 +27,12 @@ std::string StampNow() {
 std::optional<LocalProfile> LoadLocalProfile(const std::filesystem::path& file) {
     auto content = ReadWholeFile(file);
     if (!content) return std::nullopt;
+    return ParseLocalProfile(*content);
+}
+
+std::optional<LocalProfile> ParseLocalProfile(const std::string& content) {
     LocalProfile profile;
-    std::istringstream lines(*content);
+    std::istringstream lines(content);
     std::string line;
     while (std::getline(lines, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();

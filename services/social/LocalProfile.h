@@ -13,6 +13,9 @@ struct LocalProfile {
     std::string displayName;
 };
 
+/// Parses the profile file's text (LF or CRLF lines); nothing when it holds no valid id.
+std::optional<LocalProfile> ParseLocalProfile(const std::string& content);
+
 /// Reads the profile file (LF or CRLF lines); nothing when it is missing or damaged.
 std::optional<LocalProfile> LoadLocalProfile(const std::filesystem::path& file);
 

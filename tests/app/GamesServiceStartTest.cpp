@@ -12,13 +12,6 @@ using testing_support::TempDir;
 
 namespace {
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::int64_t NowUnixMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -37,8 +30,9 @@ TEST(GamesServiceStartTest, AProfileWithCrlfLineEndsIsKept) {
     DriverSession game(data.Path());
     game.Expect("waitfor 01.Title");
     EXPECT_EQ(game.Finish(), 0);
-    EXPECT_EQ(ReadAll(data.Path() / "games" / "profile.txt"), profile);
-    EXPECT_NE(ReadAll(data.Path() / "games" / "achievements.txt").find("g1234 achievement_moon_on_the_lake "),
+    EXPECT_EQ(testing_support::ReadFileText(data.Path() / "games" / "profile.txt"), profile);
+    EXPECT_NE(testing_support::ReadFileText(data.Path() / "games" / "achievements.txt")
+                  .find("g1234 achievement_moon_on_the_lake "),
               std::string::npos);
 }
 
@@ -50,7 +44,7 @@ TEST(GamesServiceStartTest, AReturningPlayersUnlocksAreStoredWhenTheyHappen) {
     DriverSession game(data.Path());
     game.Expect("waitfor 01.Title");
     std::int64_t after = NowUnixMs();
-    std::istringstream lines(ReadAll(data.Path() / "games" / "achievements.txt"));
+    std::istringstream lines(testing_support::ReadFileText(data.Path() / "games" / "achievements.txt"));
     std::vector<std::string> unlocked;
     std::string player, achievement;
     std::int64_t when = 0;

@@ -30,13 +30,6 @@ void WriteLegacyFile(const std::filesystem::path& dataDir, const std::string& co
     std::ofstream(file, std::ios::binary) << content;
 }
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(LegacyStartTest, AnOldSaveFileGivesItsProgressOnTheFirstStart) {
     TempDir data;
     Encryption cipher;
@@ -70,7 +63,7 @@ TEST(LegacyStartTest, ADamagedFileIsLeftAloneAndTheStartIsFresh) {
         game.Expect("waitfor +GDPR");
         EXPECT_EQ(game.Dump()["prefs"]["User"], "0_5_0") << damaged;
         game.Finish();
-        EXPECT_EQ(ReadAll(player::LegacyFilePath(folder.Path())), damaged);
+        EXPECT_EQ(testing_support::ReadFileText(player::LegacyFilePath(folder.Path())), damaged);
     }
 }
 
@@ -93,7 +86,7 @@ TEST(LegacyStartTest, ADeeplyNestedFileStartsFreshInsteadOfCrashing) {
     game.Expect("waitfor +GDPR");
     EXPECT_EQ(game.Dump()["prefs"]["User"], "0_5_0");
     EXPECT_EQ(game.Finish(), 0);
-    EXPECT_EQ(ReadAll(player::LegacyFilePath(data.Path())), deep);
+    EXPECT_EQ(testing_support::ReadFileText(player::LegacyFilePath(data.Path())), deep);
 }
 
 TEST(LegacyStartTest, ADeeplyNestedSavedGameIsNotImportedAndTheStartGoesOn) {

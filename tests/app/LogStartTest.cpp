@@ -18,13 +18,6 @@ using testing_support::TempDir;
 
 namespace {
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 /// Runs the game headless with `script` and only the environment changes given (no --data-dir); its exit code.
 int RunWithEnvironment(const std::filesystem::path& script, const std::vector<std::string>& changes) {
     std::vector<std::string> environment;
@@ -65,7 +58,7 @@ TEST(LogStartTest, TheLogGoesToTheStateFolderUnlessADataFolderIsGiven) {
                                             "XDG_DATA_HOME=" + (home.Path() / "data").string()};
         changes.push_back(xdg ? "XDG_STATE_HOME=" + state.string() : "XDG_STATE_HOME=");
         ASSERT_EQ(RunWithEnvironment(script, changes), 0);
-        EXPECT_NE(ReadAll(state / "sudoku-story" / "log.txt").find("[INFO]"), std::string::npos);
+        EXPECT_NE(testing_support::ReadFileText(state / "sudoku-story" / "log.txt").find("[INFO]"), std::string::npos);
         EXPECT_FALSE(std::filesystem::exists(home.Path() / "data" / "sudoku-story" / "log.txt"));
         EXPECT_TRUE(std::filesystem::exists(home.Path() / "data" / "sudoku-story" / "prefs.db"));
     }
@@ -79,10 +72,10 @@ TEST(LogStartTest, ANormalFirstStartLogsNoErrorAndNoPlayerId) {
         game.Expect("wait 1");
         EXPECT_EQ(game.Finish(), 0);
     }
-    std::string log = ReadAll(data.Path() / "log.txt");
+    std::string log = testing_support::ReadFileText(data.Path() / "log.txt");
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
-    std::string profile = ReadAll(data.Path() / "games" / "profile.txt");
+    std::string profile = testing_support::ReadFileText(data.Path() / "games" / "profile.txt");
     auto id = profile.substr(3, profile.find('\n') - 3);
     ASSERT_FALSE(id.empty()) << "a first start makes the games profile";
     EXPECT_EQ(log.find(id), std::string::npos) << "the player id " << id << " is in the log:\n" << log;
@@ -90,11 +83,17 @@ TEST(LogStartTest, ANormalFirstStartLogsNoErrorAndNoPlayerId) {
 
 TEST(LogStartTest, TheBrowserOpenerInheritsNoFilesOfTheGame) {
     TempDir data, bin;
-    // A stand-in for the desktop's opener: it lists the descriptors it was given.
+    // A stand-in for the desktop's opener: it lists the descriptors it was given, then answers the sign-in page's
+    // redirect as a player who declines, so the game's sign-in ends.
     std::filesystem::path report = bin.Path() / "descriptors.txt";
     std::filesystem::path opener = bin.Path() / "xdg-open";
-    std::ofstream(opener) << "#!/bin/sh\nls -l /proc/self/fd > '" << report.string() << ".part' 2>&1\nmv '"
-                          << report.string() << ".part' '" << report.string() << "'\n";
+    std::ofstream(opener) << "#!/bin/sh\n"
+                          << "ls -l /proc/self/fd > '" << report.string() << ".part' 2>&1\n"
+                          << "mv '" << report.string() << ".part' '" << report.string() << "'\n"
+                          << "field() { printf '%s' \"$1\" | sed -n \"s/.*[?&]$2=\\([^&]*\\).*/\\1/p\" | "
+                             "sed 's/%3A/:/g; s/%2F/\\//g'; }\n"
+                          << "(curl -s -m 5 \"$(field \"$1\" redirect_uri)?error=access_denied&state=$(field \"$1\" "
+                             "state)\" >/dev/null &)\n";
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
     // Descriptors this test process passes on itself (from ctest, for one) are not the game's.
     std::set<std::string> passedOn;
@@ -103,20 +102,34 @@ TEST(LogStartTest, TheBrowserOpenerInheritsNoFilesOfTheGame) {
         int flags = ::fcntl(fd, F_GETFD);
         if (flags >= 0 && !(flags & FD_CLOEXEC)) passedOn.insert(entry.path().filename().string());
     }
+    // Google's sign-in for installed apps (not the emulator's): the game opens the sign-in page in the browser.
     std::string path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+    const char* emulator = std::getenv("FIREBASE_AUTH_EMULATOR_HOST");
+    std::string emulatorHost = emulator ? emulator : "";
     setenv("PATH", (bin.Path().string() + ":" + path).c_str(), 1);
+    unsetenv("FIREBASE_AUTH_EMULATOR_HOST");
+    setenv("SUDOKU_CLOUD_PROJECT_ID", "demo-test", 1);
+    setenv("SUDOKU_CLOUD_API_KEY", "test-key", 1);
+    setenv("SUDOKU_OAUTH_CLIENT_ID", "test-client", 1);
+    testing_support::SeedPrefs(data.Path(), {{"TermsOfService", 1}, {"LoadOld", 1}, {"User", "0_5_0"}});
     DriverSession game(data.Path());
     setenv("PATH", path.c_str(), 1);
-    game.Expect("waitfor +GDPR");
-    game.Expect("tap Canvas/SafeArea/Popup/ServiceLink");
+    if (!emulatorHost.empty()) setenv("FIREBASE_AUTH_EMULATOR_HOST", emulatorHost.c_str(), 1);
+    unsetenv("SUDOKU_CLOUD_PROJECT_ID");
+    unsetenv("SUDOKU_CLOUD_API_KEY");
+    unsetenv("SUDOKU_OAUTH_CLIENT_ID");
+    game.Expect("waitfor 01.Title");
+    game.Expect("wait 2.1");
+    game.Expect("tap Canvas/LoginPanel/GoogleLogin");
     for (int i = 0; i < 100 && !std::filesystem::exists(report); ++i) {
         game.Expect("wait 0.1");
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     ASSERT_TRUE(std::filesystem::exists(report)) << "the opener did not run";
+    game.Expect("wait 1");
     EXPECT_EQ(game.Finish(), 0);
     // Standard input, output and error, and the folder ls itself reads: nothing else.
-    std::istringstream lines(ReadAll(report));
+    std::istringstream lines(testing_support::ReadFileText(report));
     std::vector<std::string> inherited;
     for (std::string line; std::getline(lines, line);) {
         auto arrow = line.find(" -> ");

@@ -55,6 +55,9 @@ private:
     std::optional<int> exitCode;
 };
 
+/// The whole content of `file` (empty when it cannot be read): for checking what the game wrote.
+std::string ReadFileText(const std::filesystem::path& file);
+
 /// Path of the game binary used by the sessions.
 std::string GameBinary();
 
