@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
-# Start to first drawn frame and peak memory of the game headless, from its --stats output, over several runs.
-# Usage: bench/engine/startup.sh [build dir] [runs]
+# Start to first drawn frame and peak memory of the game headless, each run on a fresh data folder, audio on.
+# Usage: bench/engine/startup.sh [build dir] [runs] [game options...]   (e.g. ... build 10 --scene 04.Ingame)
+# Audio on: SDL's disk driver writing to /dev/null (SDL_AUDIODRIVER=disk), so the device opens and the mixer runs
+# as with a sound card; SUDOKU_BENCH_AUDIO=none runs without an audio device instead.
+# Prints one JSON line a run (the game's --stats), then a summary line starting with '#'.
 set -euo pipefail
 build=${1:-build}
 runs=${2:-10}
+shift $(($# < 2 ? $# : 2))
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+if [[ ${SUDOKU_BENCH_AUDIO:-disk} == none ]]; then
+  export SDL_AUDIODRIVER=none
+else
+  export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+fi
 for i in $(seq "$runs"); do
-  "$build/sudoku-story" --headless --data-dir "$tmp/data" --stats "$tmp/stats$i.json" 2>/dev/null
-done
-for i in $(seq "$runs"); do
-  sed -n 's/.*"firstFrameMs": \([0-9.]*\).*/\1/p; s/.*"peakRssKb": \([0-9]*\).*/rss \1/p' "$tmp/stats$i.json" | tr '\n' ' '
+  rm -rf "$tmp/data"
+  "$build/sudoku-story" --headless --data-dir "$tmp/data" --stats "$tmp/stats.json" "$@" >/dev/null 2>&1
+  tr -d '\n ' <"$tmp/stats.json"
   echo
-done | sort -n | awk '{ms[NR]=$1; rss[NR]=$3} END {printf "first frame: median %.1f ms, max %.1f ms; peak RSS median %d kB (%d runs)\n", ms[int((NR+1)/2)], ms[NR], rss[int((NR+1)/2)], NR}'
+done | tee "$tmp/all"
+sed 's/.*"firstFrameMs":\([0-9.]*\).*"peakRssKb":\([0-9]*\).*/\1 \2/' "$tmp/all" | sort -n |
+  awk '{ms[NR]=$1; rss[NR]=$2} END {printf "# first frame: median %.1f ms, max %.1f ms; peak RSS %d kB (%d runs)\n", ms[int((NR+1)/2)], ms[NR], rss[int((NR+1)/2)], NR}'

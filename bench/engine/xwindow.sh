@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Under the current X display (run it inside xvfb-run, as bench/run.sh does): exec to first drawn window, peak
+# memory, and the main thread's wake-ups a second on an idle screen, for GNOME Sudoku and the game builds given, runs
+# taken in turn. Every run gets a fresh home, data folder and session bus (dbus-run-session), as after a log-in; the
+# game plays with audio on (SDL's disk driver writing to /dev/null).
+# Usage: bench/engine/xwindow.sh RUNS IDLE_SECONDS BUILD_DIR...
+# Prints lines "LABEL {json from bench_xwatch}"; LABEL is "gnome-sudoku" or the build folder.
+set -euo pipefail
+runs=$1 idle=$2
+shift 2
+watch=$1/bench/xwatch/bench_xwatch
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+peer=$(command -v gnome-sudoku || echo /usr/games/gnome-sudoku)
+measure() { # LABEL IDLE COMMAND...
+  local label=$1 idleSeconds=$2
+  shift 2
+  rm -rf "$tmp/home" && mkdir -p "$tmp/home"
+  local result
+  result=$(HOME=$tmp/home XDG_DATA_HOME=$tmp/home/.local/share XDG_CONFIG_HOME=$tmp/home/.config \
+    XDG_CACHE_HOME=$tmp/home/.cache SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null \
+    dbus-run-session -- "$watch" --settle 1 --idle "$idleSeconds" -- "$@" 2>/dev/null | grep "^{" | tail -1) || result='{"failed": true}'
+  echo "$label $result"
+}
+for i in $(seq "$runs"); do
+  # The last run of each program also watches it idle.
+  idleNow=0
+  [[ $i == "$runs" ]] && idleNow=$idle
+  measure gnome-sudoku "$idleNow" "$peer"
+  for build in "$@"; do
+    measure "$build" "$idleNow" "$build/sudoku-story" --data-dir "$tmp/home/data"
+  done
+done
