@@ -1,5 +1,6 @@
 // Sign-in over REST on a worker thread; the session under a mutex, the observed user on the main thread.
 #include "services/cloud/AuthClient.h"
+#include "services/cloud/DeferredTokenStore.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -125,7 +126,11 @@ AuthClient::AuthClient(CloudSettings settings, std::shared_ptr<TokenStore> token
     core->settings = std::move(settings);
     // Emulator sessions never go to the desktop's secret service.
     if (!tokens && core->settings.AuthEmulator()) tokens = std::make_shared<MemoryTokenStore>();
-    core->tokens = tokens ? std::move(tokens) : std::shared_ptr<TokenStore>(MakeTokenStore(core->settings.projectId));
+    // The secret service is asked for on the worker's first use, never while the game starts.
+    if (!tokens)
+        tokens = std::make_shared<DeferredTokenStore>(
+            [account = core->settings.projectId] { return MakeTokenStore(account); });
+    core->tokens = std::move(tokens);
 }
 
 AuthClient::~AuthClient() { worker.reset(); }

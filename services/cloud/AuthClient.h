@@ -25,8 +25,8 @@ public:
     using StateListener = std::function<void(const std::optional<CloudUser>&)>;
     using IdTokenSource = std::function<Result<std::string>()>;
 
-    /// A client for `settings`; the refresh token goes to `tokens` (when null: MakeTokenStore, or a memory store in
-    /// emulator mode).
+    /// A client for `settings`; the refresh token goes to `tokens` (when null: MakeTokenStore, made on the worker at
+    /// first use so that start-up never waits on the secret service; a memory store in emulator mode).
     explicit AuthClient(CloudSettings settings, std::shared_ptr<TokenStore> tokens = nullptr);
     ~AuthClient();
     AuthClient(const AuthClient&) = delete;
