@@ -12,7 +12,7 @@ void Stats::AddFrame(double milliseconds) {
     frames.push_back(milliseconds);
 }
 
-void Stats::FirstFrameDrawn() {
+void Stats::FirstFrameShown() {
     if (firstFrameMs >= 0) return;
     firstFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart).count();
 }

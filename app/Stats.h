@@ -1,4 +1,4 @@
-// Timing figures of a run for `--stats`: start to first frame, frame CPU times, peak memory.
+// Timing figures of a run for `--stats`: start to the first frame shown, frame CPU times, peak memory.
 #pragma once
 
 #include <chrono>
@@ -12,8 +12,8 @@ public:
 
     /// Records one frame's CPU time (update and draw, without waiting for the display).
     void AddFrame(double milliseconds);
-    /// Marks the first drawn frame.
-    void FirstFrameDrawn();
+    /// Marks the first drawn frame once it has been presented where the player sees it (call after the present).
+    void FirstFrameShown();
     /// Writes the JSON file; false when it cannot be written.
     bool Write(const std::string& path) const;
 

@@ -10,6 +10,7 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/PrefStore.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
     if (!host.Start(hostOptions)) return 1;
     engine::UiRuntime::SetRenderer(&host.Renderer());
     if (host.Audio().IsOpen()) engine::AudioMixer::SetBackend(&host.Audio());
+    engine::MainThread::SetWakeUp([&host] { host.WakeUp(); }); // a worker's result ends an idle sleep
 
     WireGame(*options, dataFolder, host);
     if (driver) {
@@ -139,6 +141,7 @@ int main(int argc, char** argv) {
     int notedLanguage = -1;
     bool quit = false;
     WindowKeys windowKeys{[&host] { host.ToggleFullscreen(); }, [&quit] { quit = true; }};
+    bool slept = false;
     while (running) {
         bool paused = false, resumed = false;
         events = host.PollEvents(quit, paused, resumed);
@@ -151,7 +154,11 @@ int main(int argc, char** argv) {
 
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = fixedStep;
-        if (!host.Headless()) dt = std::min(0.1f, float(double(now - last) / double(SDL_GetPerformanceFrequency())));
+        if (!host.Headless()) {
+            // After a sleep nothing was moving: the clock catches up at once, so what fell due meanwhile runs now.
+            float elapsed = float(double(now - last) / double(SDL_GetPerformanceFrequency()));
+            dt = slept ? elapsed : std::min(0.1f, elapsed);
+        }
         last = now;
 
         auto frameStart = std::chrono::steady_clock::now();
@@ -162,15 +169,29 @@ int main(int argc, char** argv) {
         }
         engine::FrameLoop::Step(dt, events);
         bool drawn = engine::FrameLoop::Draw(background);
-        stats.FirstFrameDrawn();
         if (driver) driver->AfterDraw();
         stats.AddFrame(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count());
         // An unchanged frame is not shown again: the window keeps the last one.
-        if (drawn) host.Present();
+        if (drawn) {
+            host.Present(); // the first one also shows the window
+            stats.FirstFrameShown();
+            // Music starts once the first frame is out, so its decoding never delays it.
+            host.Audio().StartPlayback();
+        }
 
         if (engine::FrameLoop::QuitRequested()) running = false;
         if (host.Headless() && !driver) running = false; // headless without a script: one frame
+        slept = false;
+        if (!host.Headless() && !driver && !drawn && events.empty()) {
+            // Nothing moves: sleep until input, a worker's result or the next timed sequence (at most a second).
+            double idle = engine::FrameLoop::IdleSeconds();
+            if (idle > fixedStep) {
+                host.WaitForEvent(idle);
+                slept = true;
+                continue;
+            }
+        }
         if (!host.Headless() || options->realtime) {
             // Cap at 60 frames a second where the display does not wait for its refresh.
             double spent = double(SDL_GetPerformanceCounter() - now) / double(SDL_GetPerformanceFrequency());
@@ -185,6 +206,7 @@ int main(int argc, char** argv) {
     engine::SceneManager::Shutdown();
     engine::Tweens::KillAll();
     engine::Coroutines::Clear();
+    engine::MainThread::SetWakeUp(nullptr);
     engine::AudioMixer::SetBackend(nullptr);
     engine::UiRuntime::SetRenderer(nullptr);
     engine::PrefStore::SetInstance(nullptr);

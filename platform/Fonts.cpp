@@ -1,4 +1,4 @@
-// Font look-up with fontconfig and a cache of open sizes.
+// Font look-up with fontconfig and one open face per file and face, its size changed with TTF_SetFontSize.
 #include "platform/Fonts.h"
 
 #include "engine/core/Log.h"
@@ -64,14 +64,30 @@ Fonts::Fonts() {
         engine::Log::Error("fonts not found: install fonts-noto-core and fonts-noto-cjk");
 }
 
-Fonts::~Fonts() {
-    for (auto& [key, font] : open)
-        if (font) TTF_CloseFont(font);
+Fonts::~Fonts() { ReleaseExcept(-1); }
+
+void Fonts::ReleaseExcept(int keep) {
+    for (auto it = open.begin(); it != open.end();) {
+        if (it->first.first == keep) {
+            ++it;
+            continue;
+        }
+        if (it->second.font) TTF_CloseFont(it->second.font);
+        it = open.erase(it);
+    }
 }
 
+size_t Fonts::OpenCount() const { return open.size(); }
+
 TTF_Font* Fonts::Open(int face, int pixelSize, bool bold) {
-    auto key = std::make_tuple(face, pixelSize, bold);
-    if (auto it = open.find(key); it != open.end()) return it->second;
+    auto key = std::make_pair(face, bold);
+    if (auto it = open.find(key); it != open.end()) {
+        Face& entry = it->second;
+        // Resizing drops the face's glyph cache, so only a real change resizes.
+        if (entry.font && entry.size != pixelSize && TTF_SetFontSize(entry.font, pixelSize) == 0)
+            entry.size = pixelSize;
+        return entry.font;
+    }
     // In the CJK collection index 0 is the Japanese face and index 1 the Korean face.
     const std::string& path = face == 0 ? (bold ? latinBoldPath : latinPath) : (bold ? cjkBoldPath : cjkPath);
     long index = face == 1 ? 1 : 0;
@@ -79,7 +95,7 @@ TTF_Font* Fonts::Open(int face, int pixelSize, bool bold) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rbe");
     TTF_Font* font = file ? TTF_OpenFontIndexRW(file, 1, pixelSize, index) : nullptr;
     if (!font) engine::Log::Error(std::string("cannot open font: ") + TTF_GetError());
-    open[key] = font;
+    open[key] = Face{font, pixelSize};
     return font;
 }
 

@@ -1,4 +1,4 @@
-// SDL_mixer channels as voices; a failed device never stops the game.
+// SDL_mixer channels as voices for effects, the music stream for music; a failed device never stops the game.
 #include "platform/SdlAudio.h"
 
 #include "engine/core/Log.h"
@@ -34,6 +34,20 @@ public:
     Mix_Chunk* chunk;
 };
 
+/// A music file opened for streaming: SDL_mixer decodes it on the audio thread as it plays.
+class MixMusic final : public engine::AudioClip {
+public:
+    MixMusic(Mix_Music* music, Mix_Music*& pending) : music(music), pending(pending) {}
+    ~MixMusic() override {
+        if (pending == music) pending = nullptr;
+        // SDL_mixer halts the stream when the music playing is freed.
+        Mix_FreeMusic(music);
+    }
+    double Length() const override { return std::max(0.0, Mix_MusicDuration(music)); }
+    Mix_Music* music;
+    Mix_Music*& pending;
+};
+
 int ToMixVolume(float volume) { return int(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 } // namespace
 
@@ -54,6 +68,7 @@ SdlAudio::SdlAudio() {
 SdlAudio::~SdlAudio() {
     if (open) {
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
         clips.clear();
         Mix_CloseAudio();
     }
@@ -82,8 +97,51 @@ std::shared_ptr<engine::AudioClip> SdlAudio::Load(std::string_view name) {
     return clip;
 }
 
+std::shared_ptr<engine::AudioClip> SdlAudio::LoadStream(std::string_view name) {
+    if (!open) return nullptr;
+    std::optional<std::filesystem::path> file = engine::Resources::Find(name);
+    for (const char* ext : {".ogg", ".wav"})
+        if (!file) file = engine::Resources::Find(std::string(name) + ext);
+    if (!file) {
+        engine::Log::Warning("music not found: " + std::string(name));
+        return nullptr;
+    }
+    Mix_Music* music = Mix_LoadMUS(file->c_str());
+    if (!music) {
+        engine::Log::Warning("cannot open music " + file->string() + ": " + Mix_GetError());
+        return nullptr;
+    }
+    return std::make_shared<MixMusic>(music, pendingMusic);
+}
+
+void SdlAudio::StartPlayback() {
+    if (playbackStarted) return;
+    playbackStarted = true;
+    if (!pendingMusic) return;
+    Mix_VolumeMusic(ToMixVolume(pendingVolume));
+    if (Mix_PlayMusic(pendingMusic, pendingLoop ? -1 : 0) != 0)
+        engine::Log::Warning(std::string("cannot play music: ") + Mix_GetError());
+    pendingMusic = nullptr;
+}
+
 int SdlAudio::Play(engine::AudioClip& clip, bool loop, float volume) {
     if (!open) return 0;
+    if (auto* stream = dynamic_cast<MixMusic*>(&clip)) {
+        // One music stream: a new track replaces the one playing.
+        musicVoice = nextVoice++;
+        if (!playbackStarted) {
+            pendingMusic = stream->music;
+            pendingLoop = loop;
+            pendingVolume = volume;
+            return musicVoice;
+        }
+        Mix_VolumeMusic(ToMixVolume(volume));
+        if (Mix_PlayMusic(stream->music, loop ? -1 : 0) != 0) {
+            engine::Log::Warning(std::string("cannot play music: ") + Mix_GetError());
+            musicVoice = 0;
+        }
+        return musicVoice;
+    }
     auto& mix = static_cast<MixClip&>(clip);
     int channel = Mix_PlayChannel(-1, mix.chunk, loop ? -1 : 0);
     if (channel < 0) return 0;
@@ -101,17 +159,29 @@ int SdlAudio::Channel(int voice) const {
 }
 
 void SdlAudio::Stop(int voice) {
+    if (voice && voice == musicVoice) {
+        pendingMusic = nullptr;
+        Mix_HaltMusic();
+        musicVoice = 0;
+        return;
+    }
     int channel = Channel(voice);
     if (channel >= 0) Mix_HaltChannel(channel);
     voiceChannels.erase(voice);
 }
 
 bool SdlAudio::IsPlaying(int voice) const {
+    if (voice && voice == musicVoice) return pendingMusic || Mix_PlayingMusic();
     int channel = Channel(voice);
     return channel >= 0 && Mix_Playing(channel);
 }
 
 void SdlAudio::SetVolume(int voice, float volume) {
+    if (voice && voice == musicVoice) {
+        pendingVolume = volume;
+        Mix_VolumeMusic(ToMixVolume(volume));
+        return;
+    }
     int channel = Channel(voice);
     if (channel >= 0) Mix_Volume(channel, ToMixVolume(volume));
 }

@@ -172,9 +172,17 @@ bool SdlHost::Start(const HostOptions& options) {
         windowedY = place.rect.y;
         windowedW = place.rect.w;
         windowedH = place.rect.h;
-        window = SDL_CreateWindow(options.title.c_str(), place.rect.x, place.rect.y, place.rect.w, place.rect.h,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                      (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+        // The renderer decides the window's flags: made with them at once, the window is never re-created.
+        // The software renderer is the default (the game redraws only what changes, and it starts without
+        // loading a GL driver); SDL_RENDER_DRIVER=opengl picks OpenGL instead. It draws into the window's own
+        // framebuffer (shared memory under X), not into a GL texture that SDL would otherwise put behind it.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        std::string driver = wanted && *wanted ? wanted : "software";
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN; // shown once drawn
+        if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        if (driver.rfind("opengl", 0) == 0) flags |= SDL_WINDOW_OPENGL;
+        window = SDL_CreateWindow(options.title.c_str(), place.rect.x, place.rect.y, place.rect.w, place.rect.h, flags);
         if (!window) {
             engine::Log::Error(std::string("cannot open a window: ") + SDL_GetError());
             return false;
@@ -189,7 +197,8 @@ bool SdlHost::Start(const HostOptions& options) {
                 }
                 if (rw) SDL_RWclose(rw);
             }
-        sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (driver != "software")
+            sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!sdlRenderer) {
@@ -206,6 +215,7 @@ bool SdlHost::Start(const HostOptions& options) {
         FitLogicalSize(width, height);
     }
     audio = std::make_unique<SdlAudio>();
+    wakeEvent = SDL_RegisterEvents(1);
     return true;
 }
 
@@ -324,7 +334,31 @@ void SdlHost::SaveWindowState() {
 }
 
 void SdlHost::Present() {
-    if (sdlRenderer) SDL_RenderPresent(sdlRenderer);
+    if (!sdlRenderer) return;
+    SDL_RenderPresent(sdlRenderer);
+    if (window && !shown) {
+        // The first drawn frame: the window appears with it (SDL waits for the map), shown once more so the
+        // mapped window holds it rather than the blank the map exposes.
+        SDL_ShowWindow(window);
+        shown = true;
+        SDL_RenderPresent(sdlRenderer);
+    }
+}
+
+bool SdlHost::Shown() const { return headless || shown; }
+
+void SdlHost::WaitForEvent(double seconds) {
+    if (headless || seconds <= 0) return;
+    // At most a second: a wake-up that nothing asked for costs one unchanged frame.
+    int timeout = int(std::min(seconds, 1.0) * 1000.0 + 0.5);
+    if (timeout > 0) SDL_WaitEventTimeout(nullptr, timeout);
+}
+
+void SdlHost::WakeUp() {
+    if (headless) return;
+    SDL_Event event{};
+    event.type = wakeEvent;
+    SDL_PushEvent(&event);
 }
 
 void SdlHost::KeepAwake(bool awake) {

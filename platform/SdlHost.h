@@ -43,8 +43,14 @@ public:
     void ToggleFullscreen();
     /// Keeps the window's size, place and fullscreen in the preference store (a no-op off-screen).
     void SaveWindowState();
-    /// Shows the drawn frame (a no-op off-screen).
+    /// Shows the drawn frame (a no-op off-screen); the first one also shows the window, hidden until then.
     void Present();
+    /// Whether the player can see the frames: the window has been shown (always true off-screen).
+    bool Shown() const;
+    /// In a window, sleeps until the next event or for `seconds` (at most one second); off-screen, returns.
+    void WaitForEvent(double seconds);
+    /// Ends a `WaitForEvent` early; any thread may call it.
+    void WakeUp();
     /// Keeps the screen awake (true) or lets it sleep by the system setting (false).
     void KeepAwake(bool awake);
 
@@ -60,6 +66,8 @@ private:
     bool pointerDown = false;
     bool fullscreen = false;
     int windowedX = 0, windowedY = 0, windowedW = 0, windowedH = 0;
+    bool shown = false;
+    Uint32 wakeEvent = 0;
 };
 
 } // namespace platform

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <malloc.h>
 #include <sstream>
 
 namespace platform {
@@ -120,8 +121,7 @@ void SdlRenderer::SetClip(const engine::Rect* clip) {
 
 std::shared_ptr<engine::Texture> SdlRenderer::LoadImage(std::string_view name, int pixelWidth, int pixelHeight) {
     auto key = std::make_tuple(std::string(name), pixelWidth, pixelHeight);
-    if (auto it = images.find(key); it != images.end())
-        if (auto alive = it->second.lock()) return alive;
+    if (auto cached = pictures.Find(key)) return cached;
     if (missing.count(std::string(name))) return nullptr;
     auto file = FindPicture(name);
     if (!file) {
@@ -147,7 +147,7 @@ std::shared_ptr<engine::Texture> SdlRenderer::LoadImage(std::string_view name, i
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     auto result = std::make_shared<SdlTexture>(texture, w, h);
-    images[key] = result;
+    pictures.Insert(key, result, size_t(w) * size_t(h) * 4);
     return result;
 }
 
@@ -205,6 +205,11 @@ engine::Vec2 SdlRenderer::MeasureText(std::string_view utf8, const engine::TextS
     for (auto& line : lines)
         width = std::max(width, measure(line));
     return {float(width), float(TTF_FontLineSkip(font) * int(lines.size()))};
+}
+
+void SdlRenderer::ReleaseFontsExcept(int face) {
+    fonts.ReleaseExcept(face);
+    malloc_trim(0); // a closed face frees several megabytes: give them back to the system
 }
 
 bool SdlRenderer::SavePng(const std::string& path) {

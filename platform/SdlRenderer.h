@@ -3,6 +3,7 @@
 
 #include "engine/render/Renderer.h"
 #include "platform/Fonts.h"
+#include "platform/PictureCache.h"
 
 #include <SDL.h>
 
@@ -36,6 +37,9 @@ public:
     std::shared_ptr<engine::Texture> LoadImage(std::string_view name, int pixelWidth, int pixelHeight) override;
     std::shared_ptr<engine::Texture> RenderText(std::string_view utf8, const engine::TextStyle& style) override;
     engine::Vec2 MeasureText(std::string_view utf8, const engine::TextStyle& style) override;
+    void ReleaseFontsExcept(int face) override;
+    /// The font faces (for tests and measurements).
+    const Fonts& FontFaces() const { return fonts; }
 
     /// Writes what has been drawn so far to a PNG file.
     bool SavePng(const std::string& path);
@@ -48,7 +52,9 @@ private:
     int outputWidth = 540;
     int outputHeight = 960;
     Fonts fonts;
-    std::map<std::tuple<std::string, int, int>, std::weak_ptr<engine::Texture>> images;
+    /// Rasterised pictures kept across scenes: about four full screens of pictures at 1080×1920.
+    static constexpr size_t pictureBudgetBytes = 32u << 20;
+    PictureCache pictures{pictureBudgetBytes};
     std::set<std::string> missing; // asked for and not found: not looked for again
 };
 

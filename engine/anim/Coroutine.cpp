@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -113,6 +114,16 @@ void Coroutines::Update() {
 
 int Coroutines::RunningCount() {
     return int(std::count_if(entries.begin(), entries.end(), [](auto& e) { return !e->stopped; }));
+}
+
+double Coroutines::NextWakeTime() {
+    double next = std::numeric_limits<double>::infinity();
+    for (auto& entry : entries) {
+        if (entry->stopped || !entry->handle || entry->handle.done()) continue;
+        if (entry->condition) return Time::Now();
+        next = std::min(next, entry->wakeTime);
+    }
+    return next;
 }
 
 void Coroutines::Clear() {

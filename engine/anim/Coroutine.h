@@ -67,6 +67,9 @@ public:
     /// Resumes every sequence whose wait is over.
     static void Update();
     static int RunningCount();
+    /// The frame-clock time of the earliest wake-up due (now when a sequence checks a condition every frame);
+    /// infinity when no sequence waits.
+    static double NextWakeTime();
     static void Clear();
 };
 

@@ -26,4 +26,10 @@ void FrameLoop::Step(float dt, const std::vector<InputEvent>& events) {
 
 bool FrameLoop::Draw(Color background) { return UiRuntime::DrawAll(background); }
 
+double FrameLoop::IdleSeconds() {
+    if (Tweens::ActiveCount() > 0 || MainThread::HasPending() || SceneManager::LoadPending()) return 0;
+    double wait = Coroutines::NextWakeTime() - Time::Now();
+    return wait > 0 ? wait : 0;
+}
+
 } // namespace engine

@@ -17,6 +17,10 @@ public:
     /// Draws every canvas over `background` (the renderer set in UiRuntime); false when the frame would look
     /// like the one before and was not drawn again.
     static bool Draw(Color background);
+    /// After a frame that drew nothing new: how many seconds the application may sleep before the next frame is
+    /// needed (0 while a tween runs, a hand-off or a scene load waits, or a timed sequence is due; infinity
+    /// when nothing is scheduled at all). Input ends a sleep early.
+    static double IdleSeconds();
     /// Asks the application to end after this frame.
     static void RequestQuit() { quitRequested = true; }
     static bool QuitRequested() { return quitRequested; }

@@ -44,8 +44,9 @@ AudioBackend* AudioMixer::Backend() { return backend; }
 bool AudioSource::SetClip(std::string_view name) {
     if (name == clipName && clip) return true;
     Stop();
+    clip.reset(); // the previous clip goes before the next one is opened
     clipName = std::string(name);
-    clip = backend ? backend->Load(name) : nullptr;
+    if (backend) clip = streamed ? backend->LoadStream(name) : backend->Load(name);
     return clip != nullptr;
 }
 

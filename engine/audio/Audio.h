@@ -21,6 +21,9 @@ public:
     virtual ~AudioBackend() = default;
     /// The sound asset `name`, or nullptr when it cannot be loaded.
     virtual std::shared_ptr<AudioClip> Load(std::string_view name) = 0;
+    /// The sound asset `name` opened to be decoded as it plays (long music), not held whole in memory; a backend
+    /// without streaming loads it whole.
+    virtual std::shared_ptr<AudioClip> LoadStream(std::string_view name) { return Load(name); }
     /// Starts `clip` (looping without a gap when `loop`) at linear `volume`; returns the voice.
     virtual int Play(AudioClip& clip, bool loop, float volume) = 0;
     virtual void Stop(int voice) = 0;
@@ -52,6 +55,8 @@ public:
     std::string group = "SFX";
     bool loop = false;
     float volume = 1;
+    /// Decodes the clip as it plays instead of holding it whole (set before `SetClip`; for music).
+    bool streamed = false;
 
     /// Sets the clip by asset name (loaded at once; an unloadable name leaves no clip).
     bool SetClip(std::string_view name);

@@ -9,12 +9,23 @@ namespace engine {
 namespace {
 std::mutex queueMutex;
 std::vector<std::function<void()>> queue;
+std::function<void()> wakeUp;
 std::vector<std::function<void()>> running; // kept to reuse its capacity: an idle frame allocates nothing
 } // namespace
 
-void MainThread::Post(std::function<void()> action) {
+void MainThread::SetWakeUp(std::function<void()> value) {
     std::lock_guard lock(queueMutex);
-    queue.push_back(std::move(action));
+    wakeUp = std::move(value);
+}
+
+void MainThread::Post(std::function<void()> action) {
+    std::function<void()> wake;
+    {
+        std::lock_guard lock(queueMutex);
+        queue.push_back(std::move(action));
+        wake = wakeUp;
+    }
+    if (wake) wake();
 }
 
 int MainThread::RunPending() {

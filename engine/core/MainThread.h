@@ -10,6 +10,8 @@ namespace engine {
 class MainThread {
 public:
     static void Post(std::function<void()> action);
+    /// What `Post` calls after queueing, from the posting thread (the application wakes a sleeping loop).
+    static void SetWakeUp(std::function<void()> wakeUp);
     /// Runs every action posted before this call; returns how many ran.
     static int RunPending();
     /// Whether actions are waiting (for the driver, which runs frames while work is outstanding).

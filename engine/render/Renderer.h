@@ -58,6 +58,8 @@ public:
     virtual std::shared_ptr<Texture> RenderText(std::string_view utf8, const TextStyle& style) = 0;
     /// Pixel size of the text as `RenderText` would make it.
     virtual Vec2 MeasureText(std::string_view utf8, const TextStyle& style) = 0;
+    /// The player's language now uses `face`: the backend may close the other faces (they reopen when asked for).
+    virtual void ReleaseFontsExcept(int face) { (void)face; }
 };
 
 } // namespace engine

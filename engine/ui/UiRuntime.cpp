@@ -177,12 +177,22 @@ void DrawFocusRing(const Node& node) {
     RecordFill({r.x + r.w - t, r.y + t, t, r.h - 2 * t}, 0, {}, c);
 }
 
-void DrawImage(Image& image, Node& node, float alpha, float canvasScale) {
+// Whether a picture at `pixels` is on screen within `clip`, or at most one view away from it (the next page of a
+// scroll, a panel about to slide in): pictures further away are neither rasterised nor drawn.
+bool InViewOrNext(const Rect& pixels, const Rect* clip) {
+    Rect view = clip ? *clip : Rect{0, 0, float(renderer->OutputWidth()), float(renderer->OutputHeight())};
+    Rect ahead{view.x - view.w, view.y - view.h, view.w * 3, view.h * 3};
+    return pixels.x < ahead.x + ahead.w && pixels.x + pixels.w > ahead.x && pixels.y < ahead.y + ahead.h &&
+           pixels.y + pixels.h > ahead.y;
+}
+
+void DrawImage(Image& image, Node& node, float alpha, float canvasScale, const Rect* clip) {
     Color color = Multiply(image.color, StateTint(node));
     color.a *= alpha;
     if (color.a <= 0.001f) return;
     Placement place = Place(node);
     if (place.pixels.w < 0.5f || place.pixels.h < 0.5f) return;
+    if (!image.sprite.empty() && std::fabs(place.rotation) < 0.01f && !InViewOrNext(place.pixels, clip)) return;
     if (image.sprite.empty()) {
         RecordFill(place.pixels, place.rotation, place.center, color);
         return;
@@ -291,7 +301,7 @@ void DrawNode(Node& node, float parentAlpha, float canvasScale, const Rect* clip
     float alpha = parentAlpha;
     if (auto* group = node.Get<CanvasGroup>()) alpha *= group->alpha;
     if (alpha <= 0.001f) return;
-    if (auto* image = node.Get<Image>()) DrawImage(*image, node, alpha, canvasScale);
+    if (auto* image = node.Get<Image>()) DrawImage(*image, node, alpha, canvasScale, clip);
     if (auto* text = node.Get<Text>()) DrawText(*text, node, alpha, canvasScale);
     Rect childClip;
     const Rect* useClip = clip;
@@ -313,7 +323,10 @@ void UiRuntime::SetRenderer(Renderer* value) {
     previousKeepAlive.clear();
 }
 Renderer* UiRuntime::GetRenderer() { return renderer; }
-void UiRuntime::SetTextFace(int face) { textFace = face; }
+void UiRuntime::SetTextFace(int face) {
+    if (renderer && face != textFace) renderer->ReleaseFontsExcept(face);
+    textFace = face;
+}
 int UiRuntime::TextFace() { return textFace; }
 
 void UiRuntime::LayoutAll() {

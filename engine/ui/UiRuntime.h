@@ -14,7 +14,8 @@ class UiRuntime {
 public:
     static void SetRenderer(Renderer* renderer);
     static Renderer* GetRenderer();
-    /// Font face for texts: 0 Latin and Cyrillic, 1 Korean, 2 Japanese (changes re-render the texts).
+    /// Font face for texts: 0 Latin and Cyrillic, 1 Korean, 2 Japanese (a change re-renders the texts and lets the
+    /// renderer close the other faces).
     static void SetTextFace(int face);
     static int TextFace();
 

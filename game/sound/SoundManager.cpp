@@ -17,6 +17,7 @@ constexpr std::string_view stopName = "Stop";
 SoundManager::SoundManager() {
     bgmAudioSource.group = "BGM";
     bgmAudioSource.loop = true;
+    bgmAudioSource.streamed = true; // decoded as it plays: only the playing track is held, never a whole one
 }
 
 SoundManager::~SoundManager() {

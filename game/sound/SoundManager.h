@@ -64,7 +64,7 @@ public:
     float bgmVolume = -4.f;
     /// Base level of the effects group when effects are on, in dB.
     float sfxVolume = 0.f;
-    /// The music player, in the "BGM" group, looping.
+    /// The music player, in the "BGM" group, looping, streamed.
     engine::AudioSource bgmAudioSource;
     /// The effect players alive now.
     std::vector<std::unique_ptr<ChildSfxManager>> sfxParentObject;

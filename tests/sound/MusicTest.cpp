@@ -64,6 +64,16 @@ INSTANTIATE_TEST_SUITE_P(
                       TrackCase{"StopIsNotATrack", {"Stop", "Stop"}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MusicTest, MusicIsStreamedAndOnlyThePlayingTrackIsHeld) {
+    SoundManager& sound = MakeManager();
+    sound.PlayBGM("Ingame");
+    sound.PlayBGM("Main");
+    sound.PlaySFX("GameClear");
+    ASSERT_EQ(backend.streams.size(), 3u); // Main, Ingame, Main again: each change opens the track's stream
+    EXPECT_EQ(backend.StreamsHeld(), 1);
+    EXPECT_EQ(backend.loads, std::vector<std::string>{"sound/GameClear"}); // effects are loaded whole
+}
+
 TEST_F(MusicTest, StopLowersTheMusicEightDecibelsAndTheNextTrackCallRestoresIt) {
     SoundManager& sound = MakeManager();
     sound.PlayBGM("Stop");

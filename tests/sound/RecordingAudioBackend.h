@@ -26,12 +26,17 @@ struct Voice {
     bool playing = true;
 };
 
-/// Records every load, start, stop and volume change; voices play until stopped.
+/// Records every load, stream, start, stop and volume change; voices play until stopped.
 class RecordingAudioBackend final : public engine::AudioBackend {
 public:
     std::shared_ptr<engine::AudioClip> Load(std::string_view name) override {
         loads.emplace_back(name);
         return std::make_shared<NamedClip>(std::string(name));
+    }
+    std::shared_ptr<engine::AudioClip> LoadStream(std::string_view name) override {
+        auto clip = std::make_shared<NamedClip>(std::string(name));
+        streams.push_back(clip);
+        return clip;
     }
     int Play(engine::AudioClip& clip, bool loop, float volume) override {
         int id = nextVoice++;
@@ -61,7 +66,16 @@ public:
         return count;
     }
 
+    /// Streams still held by someone.
+    int StreamsHeld() const {
+        int count = 0;
+        for (auto& stream : streams)
+            count += stream.expired() ? 0 : 1;
+        return count;
+    }
+
     std::vector<std::string> loads;
+    std::vector<std::weak_ptr<NamedClip>> streams; ///< every stream opened, in order
     std::vector<int> starts;
     std::map<int, Voice> voices;
 
