@@ -48,6 +48,15 @@ public:
     Mix_Music*& pending;
 };
 
+/// The file of sound asset `name` (with or without its extension); logged when there is none.
+std::optional<std::filesystem::path> FindSound(std::string_view name) {
+    std::optional<std::filesystem::path> file = engine::Resources::Find(name);
+    for (const char* ext : {".ogg", ".wav"})
+        if (!file) file = engine::Resources::Find(std::string(name) + ext);
+    if (!file) engine::Log::Warning("sound not found: " + std::string(name));
+    return file;
+}
+
 int ToMixVolume(float volume) { return int(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 } // namespace
 
@@ -80,13 +89,8 @@ std::shared_ptr<engine::AudioClip> SdlAudio::Load(std::string_view name) {
     if (!open) return nullptr;
     if (auto it = clips.find(name); it != clips.end())
         if (auto alive = it->second.lock()) return alive;
-    std::optional<std::filesystem::path> file = engine::Resources::Find(name);
-    for (const char* ext : {".ogg", ".wav"})
-        if (!file) file = engine::Resources::Find(std::string(name) + ext);
-    if (!file) {
-        engine::Log::Warning("sound not found: " + std::string(name));
-        return nullptr;
-    }
+    auto file = FindSound(name);
+    if (!file) return nullptr;
     Mix_Chunk* chunk = Mix_LoadWAV(file->c_str());
     if (!chunk) {
         engine::Log::Warning("cannot load sound " + file->string() + ": " + Mix_GetError());
@@ -99,13 +103,8 @@ std::shared_ptr<engine::AudioClip> SdlAudio::Load(std::string_view name) {
 
 std::shared_ptr<engine::AudioClip> SdlAudio::LoadStream(std::string_view name) {
     if (!open) return nullptr;
-    std::optional<std::filesystem::path> file = engine::Resources::Find(name);
-    for (const char* ext : {".ogg", ".wav"})
-        if (!file) file = engine::Resources::Find(std::string(name) + ext);
-    if (!file) {
-        engine::Log::Warning("music not found: " + std::string(name));
-        return nullptr;
-    }
+    auto file = FindSound(name);
+    if (!file) return nullptr;
     Mix_Music* music = Mix_LoadMUS(file->c_str());
     if (!music) {
         engine::Log::Warning("cannot open music " + file->string() + ": " + Mix_GetError());
