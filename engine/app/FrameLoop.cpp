@@ -9,10 +9,13 @@
 #include "engine/ui/Focus.h"
 #include "engine/ui/UiRuntime.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void FrameLoop::Step(float dt, const std::vector<InputEvent>& events) {
     Time::Advance(dt);
+    wakeAt = std::numeric_limits<double>::infinity();
     MainThread::RunPending();
     UiRuntime::LayoutAll(); // hit tests see where things are drawn
     Input::BeginFrame(events);
@@ -28,8 +31,10 @@ bool FrameLoop::Draw(Color background) { return UiRuntime::DrawAll(background); 
 
 double FrameLoop::IdleSeconds() {
     if (Tweens::ActiveCount() > 0 || MainThread::HasPending() || SceneManager::LoadPending()) return 0;
-    double wait = Coroutines::NextWakeTime() - Time::Now();
+    double wait = std::min(Coroutines::NextWakeTime(), wakeAt) - Time::Now();
     return wait > 0 ? wait : 0;
 }
+
+void FrameLoop::WakeIn(double seconds) { wakeAt = std::min(wakeAt, Time::Now() + seconds); }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Geometry.h"
 
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -21,12 +22,16 @@ public:
     /// needed (0 while a tween runs, a hand-off or a scene load waits, or a timed sequence is due; infinity
     /// when nothing is scheduled at all). Input ends a sleep early.
     static double IdleSeconds();
+    /// Asks for a frame within `seconds` even when nothing else moves (a clock on screen asks for its next tick);
+    /// a request lasts for the frame that makes it, so an update that wants more asks again each frame.
+    static void WakeIn(double seconds);
     /// Asks the application to end after this frame.
     static void RequestQuit() { quitRequested = true; }
     static bool QuitRequested() { return quitRequested; }
 
 private:
     static inline bool quitRequested = false;
+    static inline double wakeAt = std::numeric_limits<double>::infinity(); // asked for by `WakeIn` this frame
 };
 
 } // namespace engine

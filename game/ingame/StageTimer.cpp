@@ -1,6 +1,7 @@
 // The stage timer: restore, counting with its pauses, the header text and the stored time.
 #include "game/ingame/StageTimer.h"
 
+#include "engine/app/FrameLoop.h"
 #include "engine/core/PrefStore.h"
 #include "engine/core/Time.h"
 #include "game/board/BoardString.h"
@@ -36,6 +37,8 @@ void StageTimer::Update() {
     clock.SetPaused(board::ClockPause::Covered, covered);
     clock.Advance(engine::Time::DeltaTime());
     RefreshText();
+    // An idle window sleeps between frames: the next whole second still gets its frame.
+    engine::FrameLoop::WakeIn(double(1000 - clock.Milliseconds() % 1000) / 1000.0);
 }
 
 void StageTimer::OnApplicationPause(bool paused) {
