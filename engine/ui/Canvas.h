@@ -15,7 +15,7 @@ struct Screen {
 
 /// A canvas on a root node. Canvas units are the reference resolution scaled so that the width
 /// (`match` 0), the height (`match` 1) or a blend between them fits the screen.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     Vec2 referenceResolution{1080, 1920};
     float match = 0.5f;
@@ -31,7 +31,7 @@ public:
 };
 
 /// Keeps its node's anchors on the screen's safe area (whole screen on a desktop).
-class SafeArea : public Component {
+class SafeArea final : public Component {
 public:
     /// Sets the anchors from the current safe area.
     void Apply();

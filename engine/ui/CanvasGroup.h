@@ -7,7 +7,7 @@ namespace engine {
 
 /// Multiplies the alpha of the subtree; `interactable` false disables its buttons; `blocksRaycasts` false lets
 /// the pointer pass through the subtree as if it were not there.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     float alpha = 1;
     bool interactable = true;
@@ -18,6 +18,6 @@ public:
 };
 
 /// Clips the drawing and the pointer hits of the node's descendants to the node's rectangle.
-class Mask : public Component {};
+class Mask final : public Component {};
 
 } // namespace engine

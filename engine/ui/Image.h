@@ -10,7 +10,7 @@
 namespace engine {
 
 /// Draws `sprite` (an image asset name) tinted by `color`, or a rectangle of `color` when no sprite is set.
-class Image : public Component {
+class Image final : public Component {
 public:
     explicit Image(std::string sprite = {}, Color color = {}) : sprite(std::move(sprite)), color(color) {}
 

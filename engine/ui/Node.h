@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -74,13 +75,19 @@ public:
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
         static_cast<Component&>(ref).node = this;
-        components.push_back(std::move(component));
+        components.push_back({std::move(component), &typeTag<T>});
         return ref;
     }
-    /// The first component of type T, or nullptr.
+    /// The first component of type T, or nullptr. A final type is found by its type tag (a pointer comparison,
+    /// cheap enough for every node of every frame); other types also find their subclasses.
     template <class T> T* Get() const {
-        for (auto& component : components)
-            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+        if constexpr (std::is_final_v<T>) {
+            for (auto& slot : components)
+                if (slot.type == &typeTag<T>) return static_cast<T*>(slot.component.get());
+        } else {
+            for (auto& slot : components)
+                if (auto* typed = dynamic_cast<T*>(slot.component.get())) return typed;
+        }
         return nullptr;
     }
     /// The first component of type T on this node or an ancestor, or nullptr.
@@ -106,7 +113,14 @@ private:
     Node* parent = nullptr;
     bool active = true;
     std::vector<std::unique_ptr<Node>> children;
-    std::vector<std::unique_ptr<Component>> components;
+    /// One tag per component type: its address tells the types apart.
+    template <class T> static constexpr char typeTag = 0;
+    /// A component and the tag of its exact type.
+    struct Slot {
+        std::unique_ptr<Component> component;
+        const char* type = nullptr;
+    };
+    std::vector<Slot> components;
     Rect localRect;
     Affine world;
 };

@@ -13,7 +13,7 @@ class Node;
 /// Sits on the viewport node (which should also carry a Mask); `content` is a child whose pages of
 /// the viewport's width lie side by side from x = 0. Dragging moves the content; on release it settles
 /// on the nearest page, or the next one in the direction of a quick flick.
-class PageScroll : public PointerTarget {
+class PageScroll final : public PointerTarget {
 public:
     Node* content = nullptr;
     int pageCount = 1;
@@ -47,7 +47,7 @@ private:
 };
 
 /// Sizes its node to what it holds: the preferred size of its Text, or the extent of its active children.
-class ContentSizeFitter : public Component {
+class ContentSizeFitter final : public Component {
 public:
     enum class Fit { None, PreferredText, Children };
     Fit horizontal = Fit::None;

@@ -60,7 +60,7 @@ public:
 };
 
 /// A check box: a click flips `isOn`, shows or hides the check mark node and calls `onValueChanged`.
-class Toggle : public PointerTarget {
+class Toggle final : public PointerTarget {
 public:
     bool interactable = true;
     bool isOn = false;

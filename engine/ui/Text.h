@@ -10,7 +10,7 @@
 namespace engine {
 
 /// A text label. The rendered texture is cached and redrawn only when the text, size or layout changes.
-class Text : public Component {
+class Text final : public Component {
 public:
     explicit Text(std::string text = {}, float fontSize = 48, Color color = {})
         : text(std::move(text)), fontSize(fontSize), color(color) {}
