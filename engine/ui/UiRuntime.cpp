@@ -139,8 +139,10 @@ void DrawSlicedImage(Image& image, const Rect& dst, Color color, float canvasSca
 void DrawCoverImage(Image& image, const Rect& dst, Color color) {
     if (image.textureSprite != image.sprite) image.coverAspect = 0;
     if (image.coverAspect <= 0) {
-        // Its own aspect first: a picture loaded by width alone keeps it.
-        auto probe = renderer->LoadImage(image.sprite, std::max(1, int(std::lround(dst.w))), 0);
+        // Its own aspect first: a picture loaded by width alone keeps it. A small probe is enough (rasterising at
+        // the full width only to learn the aspect cost as much as a second background); the covering size below
+        // is computed from it and the drawing from the real texture, so rounding cannot leave a gap.
+        auto probe = renderer->LoadImage(image.sprite, 128, 0);
         if (!probe || probe->Width() <= 0 || probe->Height() <= 0) return;
         image.coverAspect = float(probe->Width()) / float(probe->Height());
     }
