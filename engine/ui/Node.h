@@ -30,6 +30,13 @@ struct RectTransform {
         size = {0, 0};
         position = {0, 0};
     }
+    /// A rectangle of `boxSize` whose top-left corner lies `corner` from the parent's top-left corner.
+    void TopLeft(Vec2 corner, Vec2 boxSize) {
+        anchorMin = anchorMax = {0, 0};
+        pivot = {0.5f, 0.5f};
+        position = {corner.x + boxSize.x / 2, corner.y + boxSize.y / 2};
+        size = boxSize;
+    }
     /// A rectangle of `boxSize` whose centre lies `offset` from the parent's centre.
     void Center(Vec2 offset, Vec2 boxSize) {
         anchorMin = anchorMax = {0.5f, 0.5f};

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/ingame/IngameLayout.h"
 #include "game/ingame/IngameManager.h"
+#include "game/ingame/explain/ExplainLayout.h"
 
 #include <algorithm>
 #include <string_view>
@@ -105,6 +106,8 @@ void PlaceIngameLandscape(const IngameView& view, engine::LayoutSwitch& sw) {
     float top = std::max(0.f, boardTop - 60);
     float bottom = std::min(canvas.y, boardTop + board + 60);
     PlaceHeader(view, sw, canvas, column, top);
+    // The Explain panel over the column's header, its portrait design scaled to the column.
+    explain::PlaceExplainPanel(view.explain, sw, canvas, column, top, kColumnW);
     float controlsTop = top + 216;
     float controlsHeight = PlaceControls(view, sw, canvas, column, controlsTop);
     float padTop = controlsTop + controlsHeight + 16;

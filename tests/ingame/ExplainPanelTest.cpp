@@ -130,6 +130,24 @@ TEST_F(ExplainPanelTest, ThePanelLeavesTheBoardUncovered) {
     EXPECT_EQ(Board().selectedCell(), 80);
 }
 
+TEST_F(ExplainPanelTest, InLandscapeThePanelSitsInTheColumnBesideTheBoard) {
+    engine::Screen::width = 1920;
+    engine::Screen::height = 1080;
+    engine::Screen::safeArea = {0, 0, 1920, 1080};
+    Open();
+    Tap("Canvas/Controls/Explain");
+    Frame();
+    const engine::Rect panel = Node("Canvas/Explain").WorldBounds();
+    const engine::Rect board = Node("Canvas/Board").WorldBounds();
+    EXPECT_GE(panel.x, board.x + board.w);
+    EXPECT_LE(panel.x + panel.w, 1920.f);
+    // Its buttons still take presses at their scaled place.
+    Tap("Canvas/Explain/Show");
+    EXPECT_TRUE(ExplainPanel::Instance->IsRevealed());
+    Tap("Canvas/Explain/Apply");
+    EXPECT_FALSE(PanelOpen());
+}
+
 TEST_F(ExplainPanelTest, AnIdleFrameWithThePanelOpenAllocatesNothing) {
     // The panel watches the board every frame for the next move; watching must not allocate.
     Open();

@@ -19,10 +19,7 @@ constexpr Color kSoftInk = Color::Hex(0x1C2B5E, 0.7f);
 // A child placed by its top-left corner inside a parent measured from its top-left corner.
 Node& Place(Node& parent, std::string name, float x, float y, float w, float h) {
     Node& node = parent.AddChild(std::move(name));
-    node.rect.anchorMin = node.rect.anchorMax = {0, 0};
-    node.rect.pivot = {0.5f, 0.5f};
-    node.rect.position = {x + w / 2, y + h / 2};
-    node.rect.size = {w, h};
+    node.rect.TopLeft({x, y}, {w, h});
     return node;
 }
 
@@ -47,6 +44,14 @@ PanelButtonView Button(Node& panel, std::string name, std::string sprite, Color 
 }
 
 } // namespace
+
+void PlaceExplainPanel(const ExplainView& view, engine::LayoutSwitch& layoutSwitch, engine::Vec2 canvas, float x,
+                       float y, float w, PanelFrame frame) {
+    const float scale = w / frame.w;
+    engine::RectTransform& rect = layoutSwitch.EditWithScale(*view.panel);
+    rect.Center({x + w / 2 - canvas.x / 2, y + frame.h * scale / 2 - canvas.y / 2}, {frame.w, frame.h});
+    view.panel->scale = {scale, scale};
+}
 
 ExplainView BuildExplainPanel(Node& canvas, Node& board, engine::Vec2 (*cellCentre)(int), float cellSize,
                               PanelFrame frame) {

@@ -2,6 +2,7 @@
 // number pad free for the next move), and the tints over the board's cells.
 #pragma once
 
+#include "engine/ui/LayoutSwitch.h"
 #include "game/ingame/explain/ExplainView.h"
 
 namespace ingame::explain {
@@ -18,5 +19,10 @@ struct PanelFrame {
 /// placed by `cellCentre` (board coordinates) with side `cellSize`.
 ExplainView BuildExplainPanel(engine::Node& canvas, engine::Node& board, engine::Vec2 (*cellCentre)(int),
                               float cellSize, PanelFrame frame = {});
+
+/// The landscape place of the panel built with `frame`: its portrait design scaled to `w` canvas units wide,
+/// its top-left corner at (x, y) of a canvas of `canvas` size (over the column beside the board).
+void PlaceExplainPanel(const ExplainView& view, engine::LayoutSwitch& layoutSwitch, engine::Vec2 canvas, float x,
+                       float y, float w, PanelFrame frame = {});
 
 } // namespace ingame::explain
