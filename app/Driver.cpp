@@ -46,6 +46,7 @@ bool ParseKey(std::string name, engine::InputEvent& event) {
                                                         {"y", Key::Y},
                                                         {"e", Key::E},
                                                         {"f", Key::F},
+                                                        {"s", Key::S},
                                                         {"pageup", Key::PageUp},
                                                         {"pagedown", Key::PageDown},
                                                         {"home", Key::Home},

@@ -35,6 +35,8 @@
 #ifdef SUDOKU_HAVE_INGAME
 #include "game/ingame/IngameHooks.h"
 #include "game/ingame/IngameScene.h"
+#include "game/ingame/StatsRecord.h"
+#include "game/screens/stats/StatsScreen.h"
 #endif
 #ifdef SUDOKU_HAVE_INGAME_PANELS
 #include "game/ingame/panels/IngamePanels.h"
@@ -206,6 +208,9 @@ void WireIngame(ingame::IngameHooks& hooks) {
 #ifdef SUDOKU_HAVE_INGAME_PANELS
     ingame::WirePanelHooks(hooks);
 #endif
+    hooks.showStats = [] {
+        if (screens::StatsScreen::Instance) screens::StatsScreen::Instance->Open();
+    };
 }
 #endif
 } // namespace
@@ -239,6 +244,9 @@ void WireGame(const CommandLine& options, const std::filesystem::path& dataFolde
     WireAds(dataFolder);
 #ifdef SUDOKU_HAVE_SOCIAL
     StartAchievements(); // reports what the loaded progress has reached
+#endif
+#ifdef SUDOKU_HAVE_INGAME
+    engine::SceneManager::AddPersistent<screens::StatsScreen>(ingame::LoadStats, ingame::Today);
 #endif
 
     RegisterBootScenes();

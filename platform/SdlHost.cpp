@@ -65,6 +65,9 @@ bool TranslateKey(SDL_Keycode code, engine::Key& key) {
     case SDLK_f:
         key = Key::F;
         return true;
+    case SDLK_s:
+        key = Key::S;
+        return true;
     case SDLK_PAGEUP:
         key = Key::PageUp;
         return true;

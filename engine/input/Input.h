@@ -28,6 +28,7 @@ enum class Key {
     Y,
     F,
     E,
+    S,
     Digit1,
     Digit2,
     Digit3,

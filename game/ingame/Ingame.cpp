@@ -15,6 +15,8 @@
 #include "game/ingame/IngameManager.h"
 #include "game/ingame/NumberButtonManager.h"
 #include "game/ingame/PlayOptions.h"
+#include "game/ingame/StageTimer.h"
+#include "game/ingame/StatsRecord.h"
 #include "game/ingame/ThemeChrome.h"
 
 #include <optional>
@@ -60,7 +62,10 @@ void Ingame::LoadSudoku() {
             board = board::Board(puzzle.Value());
     }
     if (IngameButton::Instance) IngameButton::Instance->IngameButtonUpdate();
+    // A stored board that is already solved completes again, but it is not a new clear for the statistics.
+    restoring = true;
     if (BoardSaveData::Instance) BoardSaveData::Instance->LoadLocalData();
+    restoring = false;
     Repaint();
 }
 
@@ -127,6 +132,8 @@ void Ingame::Clear() {
         if (ColorManager::Instance) ColorManager::Instance->HideColorUI();
         if (BoardSaveData::Instance) BoardSaveData::Instance->DeleteLocalData();
         Hooks().clearStage();
+        if (!restoring && StageTimer::Instance)
+            RecordStageClear(Hooks().gameLevel(), StageTimer::Instance->Clock().Milliseconds(), board.HasHintedCell());
     }
     StartRoutine(ClearEvent());
 }

@@ -60,6 +60,7 @@ private:
     engine::Routine ClearEvent();
     void LineClearEffectEvent(const board::MoveResult& result);
     bool clearStarted = false;
+    bool restoring = false;
 };
 
 } // namespace ingame

@@ -7,6 +7,7 @@
 #include "game/ingame/IngameLayout.h"
 #include "game/ingame/IngameTexts.h"
 #include "game/ingame/NumberButtonManager.h"
+#include "game/ingame/StatsRecord.h"
 
 namespace ingame {
 
@@ -117,7 +118,10 @@ void IngameButton::HintButton() {
     Hooks().playSfx("HintClick");
     HintEffect();
     const board::MoveResult result = board.Hint();
-    if (result.hintSpent) Hooks().setHintCount(Hooks().hintCount() - 1);
+    if (result.hintSpent) {
+        Hooks().setHintCount(Hooks().hintCount() - 1);
+        RecordHintSpent(Hooks().gameLevel());
+    }
     Ingame::Instance->ApplyMove(result);
     Hooks().saveRecords(false);
 }

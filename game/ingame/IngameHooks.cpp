@@ -43,6 +43,7 @@ IngameHooks MakeStandIns() {
     hooks.showTuto = [] { engine::Log::Info("in-game tutorial not present yet"); };
     hooks.hideTuto = [] {};
     hooks.isTutorialOpen = [] { return false; };
+    hooks.showStats = [] { engine::Log::Info("statistics screen not present"); };
     hooks.showClearPanel = [] { engine::Log::Info("stage clear: clear panel not present yet"); };
     return hooks;
 }

@@ -47,6 +47,8 @@ struct IngameHooks {
     std::function<void()> showTuto;
     std::function<void()> hideTuto;
     std::function<bool()> isTutorialOpen;
+    /// The statistics screen (opened from the in-game options panel).
+    std::function<void()> showStats;
     /// The clear panel: shown by `IngameManager.ShowClear` after the board's own part of it.
     std::function<void()> showClearPanel;
 

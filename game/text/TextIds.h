@@ -114,10 +114,25 @@ inline constexpr std::string_view IngameRestartAsk = "IngameRestartAsk";
 inline constexpr std::string_view IngameRestartYes = "IngameRestartYes";
 inline constexpr std::string_view IngameRestartNo = "IngameRestartNo";
 inline constexpr std::string_view ColorContrast = "ColorContrast";
+inline constexpr std::string_view IngameStats = "IngameStats";
+inline constexpr std::string_view ClearTime = "ClearTime";
+inline constexpr std::string_view ClearNewBest = "ClearNewBest";
+inline constexpr std::string_view StatsTitle = "StatsTitle";
+inline constexpr std::string_view StatsCleared = "StatsCleared";
+inline constexpr std::string_view StatsBestTime = "StatsBestTime";
+inline constexpr std::string_view StatsAverageTime = "StatsAverageTime";
+inline constexpr std::string_view StatsHintsUsed = "StatsHintsUsed";
+inline constexpr std::string_view StatsNoHint = "StatsNoHint";
+inline constexpr std::string_view StatsStreak = "StatsStreak";
+inline constexpr std::string_view StatsBestStreak = "StatsBestStreak";
+inline constexpr std::string_view StatsClose = "StatsClose";
 
 /// The play aids' identifiers, in the order of this file.
-inline constexpr std::string_view PlayAids[] = {IngameRedo,       IngameFillNotes,  IngameShowTimer, IngameShowMistakes,
-                                                IngameRestartAsk, IngameRestartYes, IngameRestartNo, ColorContrast};
+inline constexpr std::string_view PlayAids[] = {
+    IngameRedo,       IngameFillNotes, IngameShowTimer, IngameShowMistakes, IngameRestartAsk,
+    IngameRestartYes, IngameRestartNo, ColorContrast,   IngameStats,        ClearTime,
+    ClearNewBest,     StatsTitle,      StatsCleared,    StatsBestTime,      StatsAverageTime,
+    StatsHintsUsed,   StatsNoHint,     StatsStreak,     StatsBestStreak,    StatsClose};
 
 /// Every fixed identifier above but the play aids, in the order of this file.
 inline constexpr std::string_view All[] = {

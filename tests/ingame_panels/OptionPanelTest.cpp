@@ -54,7 +54,7 @@ TEST_F(OptionPanelTest, EveryWayOfClosingSavesTheRecords) {
         UserData::Opiton().gamelevel = 2; // a change only a save writes
         const int clicks = Count("Button");
         if (std::string(way) == "close") Tap("Canvas/OptionPanel/Card/Close");
-        if (std::string(way) == "backdrop") TapAt({540, 300}); // above the card, over the header
+        if (std::string(way) == "backdrop") TapAt({540, 150}); // above the card, over the header
         if (std::string(way) == "back") Back();
         EXPECT_FALSE(IngameOption::Instance->isOptionOpen) << way;
         EXPECT_EQ(Count("Button"), clicks + 1) << way;

@@ -1,4 +1,5 @@
-// The clear panel's nodes: dimmed backdrop, a white card with the medal, the stage, the difficulty, two buttons.
+// The clear panel's nodes: dimmed backdrop, a white card with the medal, the stage, the difficulty, the time, two
+// buttons.
 #include "game/ingame/IngameTexts.h"
 #include "game/ingame/panels/PanelLayout.h"
 #include "game/ingame/panels/PanelWidgets.h"
@@ -34,7 +35,7 @@ ClearPanelView BuildClearPanel(engine::Node& canvas) {
     engine::Node& backdrop = Fill(panel, "Backdrop");
     backdrop.Add<engine::Image>("", look::backdrop);
 
-    engine::Node& card = Top(panel, "Card", 120, 430, 840, 1000);
+    engine::Node& card = Top(panel, "Card", 120, 380, 840, 1110);
     card.scale = {0, 0};
     view.clearBoard = &card;
     RoundedCard(card, card.rect.size.x, card.rect.size.y);
@@ -56,9 +57,16 @@ ClearPanelView BuildClearPanel(engine::Node& canvas) {
     engine::Node& levelText = Box(level, "Text", 84, 6, 226, 72);
     view.clearLevel = &Label(levelText, "Easy", 42, look::buttonText, true);
 
-    view.clearMainButton = &IconButton(card, "Main", 70, 810, "art/ui/button-white.svg", look::row,
+    // The stage's time, and a line when it is the difficulty's best.
+    engine::Node& time = Box(card, "Time", 40, 762, 760, 64);
+    view.clearTime = &Label(time, "", 46, look::ink, true);
+    engine::Node& best = Box(card, "NewBest", 40, 830, 760, 56);
+    view.clearNewBest = &Label(best, LocalText("ClearNewBest", "New best time!"), 40, look::gold, true);
+    best.SetActive(false);
+
+    view.clearMainButton = &IconButton(card, "Main", 70, 920, "art/ui/button-white.svg", look::row,
                                        "art/ui/icon-home.svg", look::ink, LocalText("ClearMain", "Main menu"));
-    view.clearNextButton = &IconButton(card, "Next", 440, 810, "art/ui/button-blue.svg", engine::Color{},
+    view.clearNextButton = &IconButton(card, "Next", 440, 920, "art/ui/button-blue.svg", engine::Color{},
                                        "art/ui/icon-play.svg", look::buttonText, LocalText("ClearNext", "Next stage"));
     return view;
 }

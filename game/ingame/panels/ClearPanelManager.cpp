@@ -3,8 +3,11 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Focus.h"
+#include "game/board/StageClock.h"
 #include "game/ingame/IngameHooks.h"
 #include "game/ingame/IngameManager.h"
+#include "game/ingame/IngameTexts.h"
+#include "game/ingame/StatsRecord.h"
 #include "game/ingame/panels/PanelLayout.h"
 #include "game/ingame/panels/StageFlow.h"
 #include "game/player/UserData.h"
@@ -33,6 +36,14 @@ void ClearPanelManager::OnDestroy() {
 
 void ClearPanelManager::ShowClear() {
     isShown = true;
+    // The stage's time and, when it beat the difficulty's best, a line saying so.
+    const ClearReport& report = LastClear();
+    board::StageClock::TextBuffer buffer{};
+    view.clearTime->SetText(LocalText("ClearTime", "Time") + " " +
+                            std::string(board::StageClock::Format(report.ms / 1000, buffer)));
+    view.clearTime->GetNode().SetActive(report.recorded);
+    view.clearNewBest->GetNode().SetActive(report.recorded && report.newBest &&
+                                           LoadStats(Hooks().gameLevel()).cleared > 1);
     view.panel->SetActive(true);
     engine::Tweens::Kill(clearBoard);
     engine::Tweens::Kill(clearCG);

@@ -24,6 +24,7 @@ void IngameOption::Awake() {
     bgmButton->onClick = [this] { BgmSoundButtonEvent(); };
     resetButton->onClick = [this] { ResetButtonEvent(); };
     view.timerButton->onClick = [this] { TimerButtonEvent(); };
+    view.statsButton->onClick = [] { Hooks().showStats(); };
     view.mistakesButton->onClick = [this] { MistakesButtonEvent(); };
     view.confirmYesButton->onClick = [this] { RestartConfirmed(); };
     view.confirmNoButton->onClick = [this] { HideRestartConfirm(); };

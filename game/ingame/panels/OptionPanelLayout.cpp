@@ -8,8 +8,8 @@ namespace ingame::panels {
 
 namespace {
 // The card and its rows, top to bottom.
-constexpr float kCardTop = 400;
-constexpr float kCardHeight = 1120;
+constexpr float kCardTop = 260;
+constexpr float kCardHeight = 1400;
 constexpr float kRowHeight = 130;
 constexpr float kRowStep = 140;
 constexpr float kFirstRow = 150;
@@ -73,7 +73,15 @@ OptionPanelView BuildOptionPanel(engine::Node& canvas) {
         &SwitchRow(card, "Mistakes", RowY(3), LocalText("IngameShowMistakes", "Show mistakes"),
                    "art/ui/icon-mistakes.svg", "art/ui/icon-mistakes.svg", view.mistakesOnImage, view.mistakesOffImage);
 
-    engine::Node& reset = Box(card, "Reset", 50, RowY(4) + 20, 720, kRowHeight);
+    // The statistics screen: a light row with its icon.
+    engine::Node& stats = Box(card, "Stats", 50, RowY(4), 720, kRowHeight);
+    stats.Add<engine::Image>("art/ui/button-wide-white.svg", look::row);
+    view.statsButton = &stats.Add<engine::Button>();
+    Picture(Box(stats, "Icon", 39, 25, 74, 74), "art/ui/icon-stats.svg", look::ink);
+    Label(Box(stats, "Text", 136, 15, 540, 100), LocalText("IngameStats", "Statistics"), 44, look::ink, true).hAlign =
+        engine::HAlign::Left;
+
+    engine::Node& reset = Box(card, "Reset", 50, RowY(6) + 20, 720, kRowHeight);
     reset.Add<engine::Image>("art/ui/button-wide.svg", engine::Color{});
     view.resetButton = &reset.Add<engine::Button>();
     engine::Node& resetIcon = Box(reset, "Icon", 39, 25, 74, 74);

@@ -22,6 +22,9 @@ struct ClearPanelView {
     engine::Image* levelBadge = nullptr;
     engine::Button* clearMainButton = nullptr;
     engine::Button* clearNextButton = nullptr;
+    /// The stage's time ("Time 3:45") and the new-best line.
+    engine::Text* clearTime = nullptr;
+    engine::Text* clearNewBest = nullptr;
 };
 
 /// The in-game options panel ("Canvas/OptionPanel").
@@ -45,6 +48,8 @@ struct OptionPanelView {
     engine::Button* mistakesButton = nullptr;
     engine::Node* mistakesOnImage = nullptr;
     engine::Node* mistakesOffImage = nullptr;
+    /// Opens the statistics screen.
+    engine::Button* statsButton = nullptr;
     /// The restart confirmation over the card ("Confirm", inactive until asked), its two answers.
     engine::Node* confirmNode = nullptr;
     engine::Button* confirmYesButton = nullptr;

@@ -20,6 +20,8 @@ inline constexpr engine::Color softInk = engine::Color::Hex(0x1C2B5E, 0.7f);
 inline constexpr engine::Color backdrop = engine::Color::Hex(0x000000, 0.55f);
 /// Texts on the blue buttons.
 inline constexpr engine::Color buttonText = engine::Color::Hex(0xFFFFFF);
+/// Good news on a white card (a new best time).
+inline constexpr engine::Color gold = engine::Color::Hex(0x8A5A00);
 /// The light rows and badges inside a card.
 inline constexpr engine::Color row = engine::Color::Hex(0xEEF2FA);
 } // namespace look

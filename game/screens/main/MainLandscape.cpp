@@ -27,6 +27,7 @@ void PlaceMainLandscape(engine::Node& canvasRoot, engine::LayoutSwitch& sw, engi
         rect.size = {0, 180};
         At(sw, header->Child("Back"), {0, 0.5f}, {110, 0});
         At(sw, header->Child("Options"), {1, 0.5f}, {-110, 0});
+        At(sw, header->Child("Stats"), {1, 0.5f}, {-230, 0});
         At(sw, header->Child("Level"), {0.75f, 0.5f}, {0, 0});
     }
     // The halves' middles; the right half's grid keeps its portrait width, so its pages stay where they are.

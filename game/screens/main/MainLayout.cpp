@@ -22,6 +22,7 @@ void BuildHeader(engine::Node& canvas, MainView& view) {
     auto& header = st::Anchor(canvas.AddChild("Header"), {0.5f, 0}, {0, 110}, {1080, 180});
     view.backButton = &st::IconButton(header, "Back", "art/ui/icon-back", {-450, 0}, 104);
     view.optionButton = &st::IconButton(header, "Options", "art/ui/icon-options", {450, 0}, 104);
+    view.statsButton = &st::IconButton(header, "Stats", "art/ui/icon-stats", {330, 0}, 96);
     auto& level = ui::Place(header.AddChild("Level"), {0, 0}, {460, 136});
     level.Add<engine::Image>("art/ui/button-blue");
     view.levelButton = &level.Add<engine::Button>();

@@ -51,6 +51,8 @@ struct MainView {
     engine::Canvas* canvas = nullptr;
     engine::Button* backButton = nullptr;
     engine::Button* optionButton = nullptr;
+    /// The statistics screen's button beside the options.
+    engine::Button* statsButton = nullptr;
     engine::Button* levelButton = nullptr;
     engine::Button* storyButton = nullptr;
     engine::Image* mainLevelImage = nullptr;

@@ -15,6 +15,7 @@
 #include "game/screens/main/StageButtonManager.h"
 #include "game/screens/main/StageFaces.h"
 #include "game/screens/options/MainOption.h"
+#include "game/screens/stats/StatsScreen.h"
 #include "game/text/TextIds.h"
 
 #include <cmath>
@@ -39,6 +40,9 @@ void MainManager::Awake() {
     backButton->onClick = [this] { BackButtonEvent(); };
     levelButton->onClick = [this] { ShowLevelButtonEvent(); };
     storyButton->onClick = [this] { StoryButtonEvent(); };
+    view.statsButton->onClick = [] {
+        if (StatsScreen::Instance) StatsScreen::Instance->Open();
+    };
     optionButton->onClick = [] {
         if (MainOption::Instance) MainOption::Instance->ShowOptionUI();
     };

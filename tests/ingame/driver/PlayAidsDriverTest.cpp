@@ -231,3 +231,70 @@ TEST(PlayAidsDriverTest, ShownMistakesRingAWrongDigitThatConflictsWithNothing) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace ingame_driver;
+
+/// Solves stage `stage` (zero-based) on Easy by taps; with `hint`, the first open cell is revealed by a hint.
+void SolveStage(DriverSession& game, int stage, bool hint) {
+    const board::Puzzle puzzle = ShippedPuzzle(0, stage);
+    bool first = true;
+    for (int i = 0; i < 81; ++i) {
+        if (puzzle.IsGiven(i)) continue;
+        game.Expect("tap " + Cell(i));
+        if (first && hint)
+            game.Expect("tap Canvas/Controls/Hint");
+        else
+            game.Expect("tap " + Pad(puzzle.SolutionOf(i)));
+        first = false;
+    }
+}
+
+TEST(PlayAidsDriverTest, StatisticsCountClearsTimesAndHintsAndTheClearPanelShowsTheTime) {
+    TempDir data;
+    SeedPrefs(data.Path(), {{"Tuto", 0}});
+    DriverSession game(data.Path(), {"--scene", "04.Ingame", "--stage", "1", "--level", "0"});
+    game.Expect("waitfor 04.Ingame");
+    game.Expect("wait 2");
+    SolveStage(game, 0, false);
+    game.Expect("wait 3");
+    auto cleared = game.Dump();
+    const std::string stats = Pref(cleared, "Stats0");
+    ASSERT_NE(stats, "<none>");
+    EXPECT_EQ(stats.substr(0, 2), "1_");
+    EXPECT_TRUE(Active(cleared, "Canvas/ClearPanel/Card/Time"));
+    const std::string time = Text(cleared, "Canvas/ClearPanel/Card/Time");
+    EXPECT_EQ(time.rfind("Time 0:0", 0), 0u) << time;
+    EXPECT_FALSE(Active(cleared, "Canvas/ClearPanel/Card/NewBest")); // the first clear is no news
+    EXPECT_EQ(Pref(cleared, "Time0_0"), "<none>");
+
+    // The next stage at once, with a hint: a faster clear is a new best, the hint is counted.
+    game.Expect("tap Canvas/ClearPanel/Card/Next");
+    game.Expect("waitfor 04.Ingame");
+    SolveStage(game, 1, true);
+    game.Expect("wait 3");
+    auto second = game.Dump();
+    EXPECT_TRUE(Active(second, "Canvas/ClearPanel/Card/NewBest"));
+    game.Expect("tap Canvas/ClearPanel/Card/Main");
+    game.Expect("waitfor 02.Main");
+    game.Expect("tap Canvas/Header/Stats");
+    game.Expect("wait 0.5");
+    auto shown = game.Dump();
+    EXPECT_EQ(Text(shown, "Stats/Panel/Card/Row0/Value0"), "2");              // cleared on Easy
+    EXPECT_EQ(Text(shown, "Stats/Panel/Card/Row0/Value1"), "0");              // none on Normal
+    EXPECT_EQ(Text(shown, "Stats/Panel/Card/Row1/Value1"), "–");              // no best time there
+    EXPECT_EQ(Text(shown, "Stats/Panel/Card/Row3/Value0"), "1");              // hints used
+    EXPECT_EQ(Text(shown, "Stats/Panel/Card/Row4/Value0"), "1");              // clears without a hint
+    EXPECT_EQ(Text(shown, "Stats/Panel/Card/Row5/Value0"), "1");              // today's streak
+    EXPECT_EQ(Text(shown, "Stats/Panel/Card/Row1/Value0").find(':'), 1u);    // "m:ss"
+    // The back key closes the screen, and only the screen.
+    game.Expect("back");
+    game.Expect("wait 0.5");
+    auto closed = game.Dump();
+    EXPECT_EQ(closed["scene"], "02.Main");
+    EXPECT_FALSE(Active(closed, "Stats/Panel"));
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+// Opening, filling and closing the statistics screen.
+#include "game/screens/stats/StatsScreen.h"
+
+#include "engine/anim/Tweens.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+
+#include "game/board/StageClock.h"
+#include "game/screens/main/ScreenHooks.h"
+#include "game/screens/main/ScreenStyle.h"
+#include <algorithm>
+
+namespace screens {
+
+namespace {
+constexpr float kFadeSeconds = 0.3f;
+constexpr const char* kRowIds[kStatsRowCount] = {"StatsCleared", "StatsBestTime", "StatsAverageTime", "StatsHintsUsed",
+                                                 "StatsNoHint",  "StatsStreak",   "StatsBestStreak"};
+constexpr const char* kLevelIds[3] = {"LevelEasy", "LevelNormal", "LevelHard"};
+
+std::string TimeText(std::int64_t ms) {
+    board::StageClock::TextBuffer buffer{};
+    return std::string(board::StageClock::Format(ms / 1000, buffer));
+}
+} // namespace
+
+std::string StatsValueText(const board::LevelStats& stats, int row, int today) {
+    switch (row) {
+    case 0:
+        return std::to_string(stats.cleared);
+    case 1:
+        return stats.cleared > 0 ? TimeText(stats.bestMs) : "–";
+    case 2:
+        return stats.cleared > 0 ? TimeText(board::AverageMs(stats)) : "–";
+    case 3:
+        return std::to_string(stats.hintsUsed);
+    case 4:
+        return std::to_string(stats.clearsWithoutHint);
+    case 5:
+        return std::to_string(board::CurrentStreak(stats, today));
+    default:
+        return std::to_string(stats.bestStreak);
+    }
+}
+
+StatsScreen::StatsScreen(Source source, std::function<int()> today)
+    : source(std::move(source)), today(std::move(today)) {
+    Instance = this;
+}
+
+StatsScreen::~StatsScreen() {
+    if (Instance == this) Instance = nullptr;
+}
+
+bool StatsScreen::IsOpen() {
+    if (!Instance) return false;
+    return Instance->open || Instance->backClosedFrame == engine::Time::FrameCount();
+}
+
+void StatsScreen::Awake() {
+    auto& root = engine::SceneManager::AddPersistentCanvas("Stats", sortOrder);
+    view = BuildStatsLayout(root);
+    view.closeButton->onClick = [this] { Close(); };
+}
+
+void StatsScreen::Update() {
+    if (!open) {
+        // S opens the screen from the main screen and from play, when nothing else is in front.
+        engine::Scene* scene = engine::SceneManager::ActiveScene();
+        if (engine::Input::GetKeyDown(engine::Key::S) && scene && !engine::SceneManager::LoadPending() &&
+            (scene->Name() == "02.Main" || scene->Name() == "04.Ingame"))
+            Open();
+        return;
+    }
+    if (!engine::Input::GetButtonDown("Cancel")) return;
+    backClosedFrame = engine::Time::FrameCount();
+    engine::Input::ConsumeButton("Cancel"); // the screen below must not also act on this press
+    Close();
+}
+
+void StatsScreen::Open() {
+    PlayButtonSound();
+    // A window that leaves less room than the 1080x1920 design shows the card smaller.
+    if (auto* canvas = view.panel->Parent()->Get<engine::Canvas>()) {
+        const engine::Vec2 size = canvas->Size();
+        const float fit = std::min(1.f, std::min(size.x / 1080.f, size.y / 1920.f));
+        view.card->scale = {fit, fit};
+    }
+    view.heading->SetText(style::Localized("StatsTitle"));
+    view.closeLabel->SetText(style::Localized("StatsClose"));
+    const int day = today ? today() : 0;
+    for (int level = 0; level < 3; ++level) {
+        view.levelNames[size_t(level)]->SetText(style::Localized(kLevelIds[level]));
+        const board::LevelStats stats = source ? source(level) : board::LevelStats{};
+        for (int row = 0; row < kStatsRowCount; ++row)
+            view.values[size_t(row)][size_t(level)]->SetText(StatsValueText(stats, row, day));
+    }
+    for (int row = 0; row < kStatsRowCount; ++row)
+        view.rowLabels[size_t(row)]->SetText(style::Localized(kRowIds[row]));
+    open = true;
+    view.panel->SetActive(true);
+    engine::Tweens::Kill(view.group);
+    view.group->blocksRaycasts = true;
+    view.group->interactable = true;
+    engine::Tweens::Fade(*view.group, 1, kFadeSeconds);
+}
+
+void StatsScreen::Close() {
+    if (!open) return;
+    open = false;
+    PlayButtonSound();
+    engine::Tweens::Kill(view.group);
+    view.group->blocksRaycasts = false;
+    view.group->interactable = false;
+    engine::Tweens::Fade(*view.group, 0, kFadeSeconds).OnComplete([this] {
+        if (!open) view.panel->SetActive(false);
+    });
+}
+
+} // namespace screens

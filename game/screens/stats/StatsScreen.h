@@ -1,0 +1,70 @@
+// The statistics screen: a persistent overlay with each difficulty's clears, times, hints and daily streaks.
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/Text.h"
+#include "game/board/Statistics.h"
+
+#include <array>
+#include <functional>
+
+namespace screens {
+
+/// Rows of the table: cleared, best time, average time, hints used, clears without a hint, current and best streak.
+inline constexpr int kStatsRowCount = 7;
+
+/// The nodes of the screen ("Stats/Panel").
+struct StatsView {
+    engine::Node* panel = nullptr;
+    engine::CanvasGroup* group = nullptr;
+    engine::Node* card = nullptr;
+    engine::Text* heading = nullptr;
+    std::array<engine::Text*, 3> levelNames{};
+    std::array<engine::Text*, kStatsRowCount> rowLabels{};
+    /// values[row][level]
+    std::array<std::array<engine::Text*, 3>, kStatsRowCount> values{};
+    engine::Button* closeButton = nullptr;
+    engine::Text* closeLabel = nullptr;
+};
+
+/// Builds the screen under `canvas` (closed).
+StatsView BuildStatsLayout(engine::Node& canvas);
+/// The text of one value: counts as numbers, times as "m:ss" ("–" before the first clear).
+std::string StatsValueText(const board::LevelStats& stats, int row, int today);
+
+/// Kept for the whole run on the persistent canvas "Stats" (sort order 790, under the achievements). While open it
+/// covers the scene and takes every press; the back key closes it.
+class StatsScreen : public engine::Behaviour {
+public:
+    /// Where a difficulty's statistics come from, and today's day number.
+    using Source = std::function<board::LevelStats(int gamelevel)>;
+    StatsScreen(Source source, std::function<int()> today);
+    ~StatsScreen() override;
+    StatsScreen(const StatsScreen&) = delete;
+    StatsScreen& operator=(const StatsScreen&) = delete;
+
+    /// The screen in use, or null.
+    static inline StatsScreen* Instance = nullptr;
+    /// Whether the screen is open, counting the frame in which the back key closed it.
+    static bool IsOpen();
+    /// Sort order of the canvas.
+    static constexpr int sortOrder = 790;
+
+    void Awake() override;
+    void Update() override;
+    /// Fills the table in the player's language and shows the screen.
+    void Open();
+    /// Hides the screen.
+    void Close();
+
+private:
+    Source source;
+    std::function<int()> today;
+    StatsView view;
+    bool open = false;
+    long backClosedFrame = -1;
+};
+
+} // namespace screens
