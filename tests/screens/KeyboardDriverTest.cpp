@@ -81,6 +81,8 @@ TEST(KeyboardDriverTest, TabWalksTheControlsInReadingOrderAndTheArrowsMoveInTheG
     game.Expect("key tab");
     EXPECT_EQ(FocusOf(game.Dump()), "Canvas/Header/Level");
     game.Expect("key tab");
+    EXPECT_EQ(FocusOf(game.Dump()), "Canvas/Header/Stats");
+    game.Expect("key tab");
     EXPECT_EQ(FocusOf(game.Dump()), "Canvas/Header/Options");
     game.Expect("key return"); // opens the options panel: Tab stays inside it
     game.Expect("wait 0.6");
