@@ -206,49 +206,40 @@ ProgressDocumentClient::ProgressDocumentClient(CloudSettings settings, IdTokenSo
 
 ProgressDocumentClient::~ProgressDocumentClient() { worker.reset(); }
 
-void ProgressDocumentClient::WriteSave(const std::string& uid, const std::string& saveText, WriteCallback done) {
+namespace {
+
+// Refuses a user id that must not name a document before any call; otherwise runs `call` on the worker and posts
+// its result to `done` on the main thread.
+template <class Callback, class Call>
+void RunForUser(CloudWorker& worker, const std::string& uid, Callback done, Call call) {
     if (!IsValidUserId(uid)) {
         engine::MainThread::Post([done = std::move(done)] {
             if (done) done(MakeError(CloudErrorKind::InvalidUserId, "INVALID_USER_ID", "refused before any call"));
         });
         return;
     }
-    worker->Run([channel = channel, uid, saveText, done = std::move(done)]() mutable {
-        Result<Done> result = channel->Write(uid, saveText);
+    worker.Run([call = std::move(call), done = std::move(done)]() mutable {
+        auto result = call();
         engine::MainThread::Post([result = std::move(result), done = std::move(done)] {
             if (done) done(result);
         });
     });
+}
+
+} // namespace
+
+void ProgressDocumentClient::WriteSave(const std::string& uid, const std::string& saveText, WriteCallback done) {
+    RunForUser(*worker, uid, std::move(done),
+               [channel = channel, uid, saveText] { return channel->Write(uid, saveText); });
 }
 
 void ProgressDocumentClient::WriteSaveMerged(const std::string& uid, SaveMerge merge, WriteCallback done) {
-    if (!IsValidUserId(uid)) {
-        engine::MainThread::Post([done = std::move(done)] {
-            if (done) done(MakeError(CloudErrorKind::InvalidUserId, "INVALID_USER_ID", "refused before any call"));
-        });
-        return;
-    }
-    worker->Run([channel = channel, uid, merge = std::move(merge), done = std::move(done)]() mutable {
-        Result<Done> result = channel->WriteMerged(uid, merge);
-        engine::MainThread::Post([result = std::move(result), done = std::move(done)] {
-            if (done) done(result);
-        });
-    });
+    RunForUser(*worker, uid, std::move(done),
+               [channel = channel, uid, merge = std::move(merge)] { return channel->WriteMerged(uid, merge); });
 }
 
 void ProgressDocumentClient::ReadSave(const std::string& uid, ReadCallback done) {
-    if (!IsValidUserId(uid)) {
-        engine::MainThread::Post([done = std::move(done)] {
-            if (done) done(MakeError(CloudErrorKind::InvalidUserId, "INVALID_USER_ID", "refused before any call"));
-        });
-        return;
-    }
-    worker->Run([channel = channel, uid, done = std::move(done)]() mutable {
-        Result<SaveDocument> result = channel->Read(uid);
-        engine::MainThread::Post([result = std::move(result), done = std::move(done)] {
-            if (done) done(result);
-        });
-    });
+    RunForUser(*worker, uid, std::move(done), [channel = channel, uid] { return channel->Read(uid); });
 }
 
 } // namespace cloud
