@@ -81,9 +81,16 @@ TEST_F(SqlitePrefStoreTest, AKilledWriterLosesNothingItHadWritten) {
     int counter = store->GetInt("Counter", -1);
     EXPECT_GE(counter, last);
     EXPECT_LE(counter, last + 1);
-    // Every board key holds its latest write.
-    for (int i = std::max(0, counter - 49); i <= counter; ++i)
+    // Every board key holds its latest write. The key of the write after the counter may already hold that
+    // next board: the two writes of a round are separate commits, and the kill can fall between them.
+    for (int i = std::max(0, counter - 48); i <= counter; ++i)
         EXPECT_EQ(store->GetString("N" + std::to_string(i % 50) + "_0"), "board " + std::to_string(i));
+    if (counter >= 49) {
+        std::string oldest = store->GetString("N" + std::to_string((counter + 1) % 50) + "_0");
+        EXPECT_TRUE(oldest == "board " + std::to_string(counter - 49) ||
+                    oldest == "board " + std::to_string(counter + 1))
+            << oldest;
+    }
 }
 
 TEST_F(SqlitePrefStoreTest, AnUnopenableFileIsReportedNotFatal) {
