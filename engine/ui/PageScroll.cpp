@@ -68,9 +68,24 @@ void PageScroll::EndDrag(Vec2 pixel) {
     float velocity = float(delta / seconds); // canvas units a second
     int page = int(std::lround(-content->rect.position.x / width));
     int startPage = int(std::lround(-dragStartContentX / width));
-    if (page == startPage && std::fabs(velocity) > width * 1.5f && std::fabs(delta) > width * 0.05f)
+    // A flick: an eighth of the page or more at over two thirds of a page a second.
+    if (page == startPage && std::fabs(velocity) > width * 0.66f && std::fabs(delta) > width * 0.12f)
         page += velocity < 0 ? 1 : -1;
     GoToPage(page, true);
+}
+
+bool PageScroll::OnWheel(float notches) {
+    if (pageCount <= 1) return false;
+    wheelNotches += notches;
+    while (wheelNotches >= 1) {
+        wheelNotches -= 1;
+        PreviousPage();
+    }
+    while (wheelNotches <= -1) {
+        wheelNotches += 1;
+        NextPage();
+    }
+    return true;
 }
 
 void ContentSizeFitter::Apply() {

@@ -33,6 +33,8 @@ public:
     void Drag(Vec2 pixel);
     void EndDrag(Vec2 pixel);
     bool IsDragging() const { return dragging; }
+    /// The wheel turns a page a notch: away from the player the previous page, towards the next.
+    bool OnWheel(float notches) override;
 
 private:
     float PageWidth() const;
@@ -44,6 +46,7 @@ private:
     float dragStartPixel = 0;
     float dragStartContentX = 0;
     double dragStartTime = 0;
+    float wheelNotches = 0; // fractions of a notch from smooth wheels, until they make one
 };
 
 /// Sizes its node to what it holds: the preferred size of its Text, or the extent of its active children.

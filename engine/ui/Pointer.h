@@ -41,6 +41,9 @@ public:
     void OnClick() override {
         if (onClick) onClick();
     }
+    /// The wheel over the node: returns whether it was used (unset: not used).
+    std::function<bool(float)> onWheel;
+    bool OnWheel(float notches) override { return onWheel && onWheel(notches); }
 };
 
 /// Tints of a button's picture in its states (multiplied with the picture's own colour).

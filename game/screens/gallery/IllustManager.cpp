@@ -37,6 +37,14 @@ void IllustManager::Awake() {
     if (view.heading) view.heading->SetText(style::Localized(game::TextIds::MainGallery));
     view.prevButton->onClick = [this] { PrevButtonEvent(); };
     view.nextButton->onClick = [this] { NextButtonEvent(); };
+    // The wheel over the card turns its pages as the arrows do.
+    engine::Node& card = *view.prevButton->GetNode().Parent();
+    if (auto* face = card.Get<engine::Image>()) face->raycastTarget = true;
+    card.Add<engine::PointerHandler>().onWheel = [this](float notches) {
+        if (notches > 0) PrevButtonEvent();
+        if (notches < 0) NextButtonEvent();
+        return true;
+    };
     view.detailButton->onClick = [this] { DetailButtonEvent(); };
     view.detailClose->onClick = [this] { DetailButtonEvent(); };
     view.detailBackdrop->onClick = [this] { DetailButtonEvent(); };
