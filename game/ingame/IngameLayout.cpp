@@ -101,7 +101,7 @@ void BuildHeader(Node& canvas, IngameView& view) {
     view.color = HeaderButton(header, "Color", "art/ui/icon-palette.svg", 780);
     view.options = HeaderButton(header, "Options", "art/ui/icon-options.svg", 900);
     Node& label = Box(header, "StageLabel", 300, 0, 300, 44);
-    view.stageLabel = &Label(label, "STAGE", 34, {}, true);
+    view.stageLabel = &Label(label, LocalText("IngameStage", "STAGE"), 34, {}, true);
     Node& stage = Box(header, "Stage", 300, 36, 300, 96);
     view.stageText = &Label(stage, "1", 84, {}, true);
     // The time spent on the board, between the back button and the stage number.

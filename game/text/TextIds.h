@@ -51,6 +51,7 @@ inline constexpr std::string_view OptionBack = "OptionBack";
 inline constexpr std::string_view OptionClose = "OptionClose";
 
 // In-game: play controls, colour panel, in-game options, clear panel.
+inline constexpr std::string_view IngameStage = "IngameStage";
 inline constexpr std::string_view IngameUndo = "IngameUndo";
 inline constexpr std::string_view IngameErase = "IngameErase";
 inline constexpr std::string_view IngamePlayMode = "IngamePlayMode";
@@ -135,24 +136,34 @@ inline constexpr std::string_view PlayAids[] = {
     StatsHintsUsed,   StatsNoHint,     StatsStreak,     StatsBestStreak,    StatsClose};
 
 /// Every fixed identifier above but the play aids, in the order of this file.
-inline constexpr std::string_view All[] = {
-    Service,           Privacy,          Accept,           Gamestart,         TermsTitle,
-    TermsView,         TitleStart,       SignInWaiting,    SignInFailed,      SignInOffline,
-    LoadingText,       MainStory,        MainGallery,      MainOptions,       MainDifficulty,
-    MainPage,          LevelTitle,       LevelEasy,        LevelNormal,       LevelHard,
-    GalleryDetail,     ButtonLock,       OptionTitle,      OptionMusic,       OptionEffects,
-    OptionOn,          OptionOff,        OptionLanguage,   OptionSignIn,      OptionAchievements,
-    OptionDataReset,   OptionReset,      OptionResetYes,   OptionResetNo,     OptionBack,
-    OptionClose,       IngameUndo,       IngameErase,      IngamePlayMode,    IngameNoteMode,
-    IngameDeleteNotes, IngameHint,       IngameHintVideo,  ColorTitle,        ColorWhite,
-    ColorGray,         ColorBlack,       ColorClose,       IngameOptionTitle, IngameMusic,
-    IngameEffects,     IngameRestart,    IngameClose,      ClearTitle,        ClearNext,
-    ClearMain,         TutoTitle,        TutoZero,         TutoPrev,          TutoNext,
-    TutoClose,         AchieveTitle,     AchieveLocked,    AchieveUnlocked,   AchieveUnlockedOn,
-    AchieveClose,      AdsConsentTitle,  AdsConsentBody,   AdsConsentAgree,   AdsConsentDecline,
-    VideoTitle,        VideoCountdown,   VideoClose,       VideoReward,       VideoNone,
-    StoreDamaged,      SaveFailDiskFull, SaveFailReadOnly, SaveFailLocked,    SaveFailCannotOpen,
-    SecondCopy};
+inline constexpr std::string_view All[] = {Service,          Privacy,           Accept,
+                                           Gamestart,        TermsTitle,        TermsView,
+                                           TitleStart,       SignInWaiting,     SignInFailed,
+                                           SignInOffline,    LoadingText,       MainStory,
+                                           MainGallery,      MainOptions,       MainDifficulty,
+                                           MainPage,         LevelTitle,        LevelEasy,
+                                           LevelNormal,      LevelHard,         GalleryDetail,
+                                           ButtonLock,       OptionTitle,       OptionMusic,
+                                           OptionEffects,    OptionOn,          OptionOff,
+                                           OptionLanguage,   OptionSignIn,      OptionAchievements,
+                                           OptionDataReset,  OptionReset,       OptionResetYes,
+                                           OptionResetNo,    OptionBack,        OptionClose,
+                                           IngameStage,      IngameUndo,        IngameErase,
+                                           IngamePlayMode,   IngameNoteMode,    IngameDeleteNotes,
+                                           IngameHint,       IngameHintVideo,   ColorTitle,
+                                           ColorWhite,       ColorGray,         ColorBlack,
+                                           ColorClose,       IngameOptionTitle, IngameMusic,
+                                           IngameEffects,    IngameRestart,     IngameClose,
+                                           ClearTitle,       ClearNext,         ClearMain,
+                                           TutoTitle,        TutoZero,          TutoPrev,
+                                           TutoNext,         TutoClose,         AchieveTitle,
+                                           AchieveLocked,    AchieveUnlocked,   AchieveUnlockedOn,
+                                           AchieveClose,     AdsConsentTitle,   AdsConsentBody,
+                                           AdsConsentAgree,  AdsConsentDecline, VideoTitle,
+                                           VideoCountdown,   VideoClose,        VideoReward,
+                                           VideoNone,        StoreDamaged,      SaveFailDiskFull,
+                                           SaveFailReadOnly, SaveFailLocked,    SaveFailCannotOpen,
+                                           SecondCopy};
 
 /// The identifiers whose texts carry the placeholder "{0}" in every language.
 inline constexpr std::string_view WithPlaceholder[] = {MainPage, AchieveUnlockedOn, VideoCountdown};

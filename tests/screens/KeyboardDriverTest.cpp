@@ -15,6 +15,16 @@ std::string FocusOf(const nlohmann::json& dump) {
     return dump["focus"].is_string() ? dump["focus"].get<std::string>() : "";
 }
 
+// Lets the game run until the focus is on `path` (the screens fade in, sign-in answers arrive); the focus then.
+std::string AwaitFocus(DriverSession& game, const std::string& path) {
+    std::string focus;
+    for (int i = 0; i < 20 && focus != path; ++i) {
+        game.Expect("wait 0.25");
+        focus = FocusOf(game.Dump());
+    }
+    return focus;
+}
+
 std::vector<Pref> Player(int clearStage) {
     return {{"TermsOfService", 0},
             {"LoadOld", 0},
@@ -34,12 +44,10 @@ TEST(KeyboardDriverTest, AFirstStartReachesStageOneAndComesBackWithKeysAlone) {
     EXPECT_EQ(FocusOf(game.Dump()), "Canvas/SafeArea/Popup/Accept");
     game.Expect("key return"); // accepts all and goes on
     game.Expect("waitfor 01.Title");
-    game.Expect("wait 3");
     // A first start offers the ways in (here playing as a guest), then the start button.
-    EXPECT_EQ(FocusOf(game.Dump()), "Canvas/LoginPanel/GuestLogin");
+    EXPECT_EQ(AwaitFocus(game, "Canvas/LoginPanel/GuestLogin"), "Canvas/LoginPanel/GuestLogin");
     game.Expect("key return");
-    game.Expect("wait 3");
-    EXPECT_EQ(FocusOf(game.Dump()), "Canvas/TopStartButton/StartButton");
+    EXPECT_EQ(AwaitFocus(game, "Canvas/TopStartButton/StartButton"), "Canvas/TopStartButton/StartButton");
     game.Expect("key space");
     game.Expect("waitfor 02.Main");
     game.Expect("wait 0.6");

@@ -9,12 +9,17 @@ namespace screens {
 namespace {
 // The part of the portrait design that the panels use, shown at the canvas's height.
 constexpr engine::Vec2 panelDesign{1080, 1400};
-// Anchors the node at the fraction `anchor` of its parent with its centre `offset` away.
-void At(engine::LayoutSwitch& sw, engine::Node* node, engine::Vec2 anchor, engine::Vec2 offset) {
+// The halves have room to spare: the card, the grid and their buttons are shown larger, so that their texts
+// stay readable at the canvas's height.
+constexpr float halfScale = 1.3f;
+
+// Anchors the node at the fraction `anchor` of its parent with its centre `offset` away, at `scale`.
+void At(engine::LayoutSwitch& sw, engine::Node* node, engine::Vec2 anchor, engine::Vec2 offset, float scale = 1) {
     if (!node) return;
-    auto& rect = sw.Edit(*node);
+    auto& rect = sw.EditWithScale(*node);
     rect.anchorMin = rect.anchorMax = anchor;
     rect.position = offset;
+    node->scale = {scale, scale};
 }
 } // namespace
 
@@ -31,10 +36,10 @@ void PlaceMainLandscape(engine::Node& canvasRoot, engine::LayoutSwitch& sw, engi
         At(sw, header->Child("Level"), {0.75f, 0.5f}, {0, 0});
     }
     // The halves' middles; the right half's grid keeps its portrait width, so its pages stay where they are.
-    At(sw, canvasRoot.Find("Gallery"), {0.25f, 0.5f}, {0, -90});
-    At(sw, canvasRoot.Find("Story"), {0.25f, 0.5f}, {0, 470});
-    At(sw, canvasRoot.Find("Grid"), {0.75f, 0.5f}, {0, -40});
-    At(sw, canvasRoot.Find("PageBar"), {0.75f, 0.5f}, {0, 320});
+    At(sw, canvasRoot.Find("Gallery"), {0.25f, 0.5f}, {0, -130}, halfScale);
+    At(sw, canvasRoot.Find("Story"), {0.25f, 0.5f}, {0, 550}, halfScale);
+    At(sw, canvasRoot.Find("Grid"), {0.75f, 0.5f}, {0, -60}, halfScale);
+    At(sw, canvasRoot.Find("PageBar"), {0.75f, 0.5f}, {0, 400}, halfScale);
     At(sw, canvasRoot.Find("Hand"), {0.75f, 0}, {70, 250});
     // The panels keep their portrait design, scaled up to most of the height.
     for (const char* panel : {"LevelBoard", "Option", "DevPanel"})

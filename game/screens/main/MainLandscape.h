@@ -6,7 +6,7 @@
 namespace screens {
 
 /// The smallest canvas the landscape main screen is laid out for (canvas units).
-inline constexpr engine::Vec2 mainLandscapeReference{2240, 1920};
+inline constexpr engine::Vec2 mainLandscapeReference{2900, 1920};
 
 /// Places the main screen's nodes under `canvasRoot` for a landscape canvas of `canvasSize` units.
 void PlaceMainLandscape(engine::Node& canvasRoot, engine::LayoutSwitch& layoutSwitch, engine::Vec2 canvasSize);
