@@ -20,6 +20,10 @@ builds=("$out")
 if [[ -n $baseline ]]; then
   rm -rf "$out/baseline-src" && mkdir -p "$out/baseline-src"
   git -C "$root" archive "$baseline" | tar -x -C "$out/baseline-src"
+  # The npm packages and their cache (the document-store protos) are not in the tree: the checkout's own serve.
+  for shared in node_modules .cache; do
+    [[ -e $root/$shared ]] && ln -s "$root/$shared" "$out/baseline-src/$shared"
+  done
   cmake -S "$out/baseline-src" -B "$out/baseline" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
   ninja -C "$out/baseline" -j6 >/dev/null
   builds=("$out/baseline" "$out")
@@ -47,7 +51,7 @@ for i in 1 2 3; do
   for b in "${builds[@]}"; do bash "$root/bench/engine/tour.sh" "$b" >>"$tmp/$(key "$b").tour"; done
 done
 if command -v xvfb-run >/dev/null; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$root/bench/engine/xwindow.sh" "$(((runs + 1) / 2))" 10 "${builds[@]}" \
+  SUDOKU_XWATCH=$out/bench/xwatch/bench_xwatch xvfb-run -a -s "-screen 0 1280x1024x24" bash "$root/bench/engine/xwindow.sh" "$(((runs + 1) / 2))" 10 "${builds[@]}" \
     >"$tmp/x" 2>/dev/null || true
 fi
 "$out/bench/engine/bench_frame" --benchmark_format=csv 2>/dev/null >"$tmp/frame" || true

@@ -8,7 +8,7 @@
 set -euo pipefail
 runs=$1 idle=$2
 shift 2
-watch=$1/bench/xwatch/bench_xwatch
+watch=${SUDOKU_XWATCH:-$1/bench/xwatch/bench_xwatch} # SUDOKU_XWATCH: when the first build has no benchmarks
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 peer=$(command -v gnome-sudoku || echo /usr/games/gnome-sudoku)
