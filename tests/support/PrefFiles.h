@@ -40,8 +40,12 @@ inline void WriteReturningPlayer(const std::filesystem::path& file, int language
     std::filesystem::create_directories(file.parent_path());
     auto store = platform::SqlitePrefStore::Open(file);
     ASSERT_TRUE(store);
-    for (int i = 0; i < 200; ++i)
+    // One commit a board, so the rows sit in the file in this order whatever the writer thread's pace: the
+    // damage tests corrupt the page of one board and expect the others elsewhere.
+    for (int i = 0; i < 200; ++i) {
         store->SetString("N" + std::to_string(i) + "_2", BoardMarker(i));
+        ASSERT_TRUE(store->Flush());
+    }
     store->SetInt("TermsOfService", 1);
     store->SetInt("Tuto", 0);
     store->SetInt("LoadOld", 1);
