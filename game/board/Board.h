@@ -59,6 +59,8 @@ public:
     MoveResult TapNumber(int digit);
     /// Pad digit `digit` held for 0.25 s: takes it up; the selection goes and every cell showing it lights.
     MoveResult HoldNumber(int digit);
+    /// Lets the held digit go (the keyboard's Escape or its Shift+digit again); nothing when none is held.
+    MoveResult ReleaseNumber();
     /// The undo button: takes the newest snapshot back and asks for a save; the board it replaced can be redone.
     MoveResult Undo();
     /// The redo button: brings back the board the newest undo replaced, and asks for a save.

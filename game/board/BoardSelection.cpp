@@ -68,6 +68,15 @@ MoveResult Board::HoldNumber(int digit) {
     return result;
 }
 
+MoveResult Board::ReleaseNumber() {
+    MoveResult result;
+    if (pad.HoldNumber() == -1) return result;
+    result.acted = true;
+    pad.AllNumberBarOff(-1, SelectedCellPointer());
+    highlight.AllOff();
+    return result;
+}
+
 void Board::ChangeMode() { pad.ChangeMode(SelectedCellPointer()); }
 
 } // namespace board

@@ -32,8 +32,13 @@ void IngameKeyboard::Update() {
     if (Input::GetKeyDown(Key::Right)) MoveSelection(0, 1);
     if (Input::GetKeyDown(Key::Up)) MoveSelection(-1, 0);
     if (Input::GetKeyDown(Key::Down)) MoveSelection(1, 0);
-    for (int digit = 1; digit <= 9; ++digit)
-        if (Input::GetKeyDown(static_cast<Key>(static_cast<int>(Key::Digit1) + digit - 1))) TapNumber(digit);
+    for (int digit = 1; digit <= 9; ++digit) {
+        const Key key = static_cast<Key>(static_cast<int>(Key::Digit1) + digit - 1);
+        if (Input::GetKeyDownWithShift(key))
+            HoldNumber(digit);
+        else if (Input::GetKeyDown(key))
+            TapNumber(digit);
+    }
     if (Input::GetKeyDown(Key::Backspace) || Input::GetKeyDown(Key::Delete)) Click(view.erase);
     if (Input::GetKeyDown(Key::N)) Click(view.mode);
     if (Input::GetKeyDownWithCtrlShift(Key::Z) || Input::GetKeyDownWithCtrl(Key::Y))
@@ -61,6 +66,17 @@ void IngameKeyboard::TapNumber(int digit) {
     if (!IsReachable(*button.view.node)) return;
     button.OnPress();
     button.OnRelease();
+}
+
+void IngameKeyboard::HoldNumber(int digit) {
+    if (!Ingame::Instance || !NumberButtonManager::Instance) return;
+    NumberButton& button = NumberButtonManager::Instance->numberButtons[digit - 1];
+    if (!IsReachable(*button.view.node)) return;
+    auto& board = Ingame::Instance->board;
+    if (board.Pad().HoldNumber() == digit - 1)
+        Ingame::Instance->ApplyMove(board.ReleaseNumber());
+    else
+        Ingame::Instance->ApplyMove(board.HoldNumber(digit));
 }
 
 void IngameKeyboard::Click(const ControlView& control) {

@@ -24,6 +24,8 @@ public:
 private:
     void MoveSelection(int dRow, int dColumn);
     void TapNumber(int digit);
+    /// Shift+digit: takes the digit up as holding its pad button does, or lets it go when it is the one held.
+    void HoldNumber(int digit);
     static void Click(const ControlView& control);
     IngameView& view;
 };

@@ -45,6 +45,9 @@ void IngameManager::Update() {
         Hooks().hideTuto();
     } else if (explain::ExplainPanel::Instance && explain::ExplainPanel::Instance->IsOpen()) {
         explain::ExplainPanel::Instance->Close();
+    } else if (Ingame::Instance && Ingame::Instance->board.Pad().HoldNumber() != -1) {
+        // A held number is let go before the back key leaves the stage.
+        Ingame::Instance->ApplyMove(Ingame::Instance->board.ReleaseNumber());
     } else {
         BackButtonEvent();
     }

@@ -100,5 +100,36 @@ TEST(KeyboardDriverTest, TabWalksTheControlsInReadingOrderAndTheArrowsMoveInTheG
     }
 }
 
+TEST(KeyboardDriverTest, ShiftAndADigitHoldTheNumberUntilEscapeOrTheSameKeysLetItGo) {
+    TempDir data;
+    SeedPrefs(data.Path(), Player(0));
+    DriverSession game(data.Path(), {"--size", "1280x720"});
+    game.Expect("goto 04.Ingame");
+    auto alpha = [&](int digit) {
+        auto dump = game.Dump();
+        const auto* node = DriverSession::FindNode(dump, "Canvas/NumberPad/Number" + std::to_string(digit) + "/Digit");
+        return node ? (*node)["alpha"].get<float>() : -1.f;
+    };
+    auto text = [&](const std::string& path) {
+        auto dump = game.Dump();
+        const auto* node = DriverSession::FindNode(dump, path);
+        return node && (*node)["text"].is_string() ? (*node)["text"].get<std::string>() : "";
+    };
+    game.Expect("key shift+5"); // 5 is held: the other digits dim
+    EXPECT_LT(alpha(4), 0.5f);
+    EXPECT_GT(alpha(5), 0.9f);
+    game.Expect("tap Canvas/Board/Cell2"); // an empty cell: the held 5 goes in
+    EXPECT_EQ(text("Canvas/Board/Cell2/Digit"), "5");
+    game.Expect("key escape"); // lets go, and stays in the stage
+    EXPECT_GT(alpha(4), 0.9f);
+    EXPECT_EQ(game.Dump()["scene"], "04.Ingame");
+    game.Expect("key shift+7");
+    EXPECT_LT(alpha(4), 0.5f);
+    game.Expect("key shift+7"); // the same keys again let it go
+    EXPECT_GT(alpha(4), 0.9f);
+    game.Expect("key escape"); // nothing held: back to the main screen
+    game.Expect("waitfor 02.Main");
+}
+
 } // namespace
 } // namespace screens::test
