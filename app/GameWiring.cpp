@@ -5,6 +5,7 @@
 #include "app/OverlayBackKey.h"
 
 #include "engine/core/PrefStore.h"
+#include "engine/core/UrlLauncher.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiRuntime.h"
 #include "game/DebugX.h"
@@ -128,7 +129,7 @@ void WireSound() {
     screenHooks.playButtonSound = PlayButtonSound;
     screenHooks.playBgm = PlayBgm;
     screenHooks.playSfx = PlaySfx;
-    screenHooks.openUrl = [](const std::string& url) { platform::OpenUrl(url); };
+    screenHooks.openUrl = [](const std::string& url) { engine::UrlLauncher::Open(url); };
     TitleServices::Get().playButtonSound = PlayButtonSound;
 }
 
@@ -217,6 +218,7 @@ void WireIngame(ingame::IngameHooks& hooks) {
 
 void WireGame(const CommandLine& options, const std::filesystem::path& dataFolder, platform::SdlHost& host) {
     UserData::systemLanguage = player::LanguageCodeFor(platform::PreferredLanguage());
+    engine::UrlLauncher::SetOpener(platform::OpenUrl); // every web address of every part goes this one way
     // A desktop game lets the screen saver run whatever the screens ask.
     GameManager::keepScreenAwake = [&host](bool) { host.KeepAwake(false); };
 #ifdef SUDOKU_HAVE_TEXT

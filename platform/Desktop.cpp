@@ -2,6 +2,7 @@
 #include "platform/Desktop.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/UrlLauncher.h"
 
 #include <SDL.h>
 
@@ -9,12 +10,7 @@
 #include <cstdlib>
 #include <ifaddrs.h>
 #include <net/if.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <system_error>
-#include <thread>
-
-extern char** environ;
 
 namespace platform {
 
@@ -80,18 +76,15 @@ std::string PreferredLanguage() {
 }
 
 bool OpenUrl(const std::string& url) {
-    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
-        engine::Log::Warning("not opening an address that is not http(s)");
+    if (!engine::UrlLauncher::IsOpenable(url)) {
+        engine::Log::Warning("not opening an address that is not a plain http(s) address");
         return false;
     }
-    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
-        engine::Log::Warning("cannot start xdg-open");
+    // SDL runs the desktop's opener (xdg-open, from xdg-utils) with the address as one argument, no shell.
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        engine::Log::Warning(std::string("cannot open the address: ") + SDL_GetError());
         return false;
     }
-    // Reap it in the background so no zombie stays.
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
     return true;
 }
 

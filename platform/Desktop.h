@@ -17,7 +17,8 @@ std::filesystem::path LogFolder(const std::string& dataDirOverride, const std::f
 /// The desktop's preferred language as a lower-case ISO 639 code ("en", "ko", ...), "en" when unknown.
 std::string PreferredLanguage();
 
-/// Opens `url` with the desktop's handler (xdg-open, started without a shell). Only http(s) addresses.
+/// Opens `url` with the desktop's handler through SDL_OpenURL (xdg-open, started without a shell). Only plain
+/// http(s) addresses. The app makes this the opener of engine::UrlLauncher, which every part uses.
 bool OpenUrl(const std::string& url);
 
 /// Whether some network interface other than loopback is up (a cheap reachability hint).

@@ -1,23 +1,13 @@
-// xdg-open through posix_spawnp with an explicit argument vector.
+// The browser sign-in's address goes to the game's one URL launcher.
 #include "services/cloud/BrowserLauncher.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
+#include "engine/core/UrlLauncher.h"
 
 namespace cloud {
 
 bool OpenInBrowser(const std::string& url) {
     if (!url.starts_with("https://") && !url.starts_with("http://127.0.0.1:")) return false;
-    std::string program = "xdg-open";
-    std::string argument = url;
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
-    int status = 0;
-    if (waitpid(child, &status, 0) != child) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return engine::UrlLauncher::Open(url);
 }
 
 } // namespace cloud

@@ -5,8 +5,8 @@
 
 namespace cloud {
 
-/// Runs `xdg-open URL` (argument vector, no shell) and waits for it to hand over; true when it reported success.
-/// Only https:// and http://127.0.0.1 addresses are opened.
+/// Hands `url` to the game's URL launcher (engine::UrlLauncher: the desktop's browser) and waits for it to hand
+/// over; true when it reported success. Only https:// and http://127.0.0.1 addresses are opened.
 bool OpenInBrowser(const std::string& url);
 
 } // namespace cloud

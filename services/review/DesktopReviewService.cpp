@@ -1,8 +1,10 @@
-// Review flow on the desktop: validation of the configured address, then the opener started detached.
+// Review flow on the desktop: validation of the configured address, then the game's URL launcher (or a chosen
+// opener program started detached).
 #include "services/review/DesktopReviewService.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/UrlLauncher.h"
 #include "services/review/ProcessLauncher.h"
 
 #include <cstdlib>
@@ -23,15 +25,7 @@ DesktopReviewSettings DesktopReviewSettings::FromEnvironment() {
     return settings;
 }
 
-bool IsOpenableAddress(const std::string& address) {
-    bool scheme = address.rfind("https://", 0) == 0 || address.rfind("http://", 0) == 0;
-    if (!scheme || address.size() > 2048) return false;
-    std::size_t host = address.find("://") + 3;
-    if (host >= address.size() || address[host] == '/') return false;
-    for (char c : address)
-        if ((unsigned char)c <= ' ' || (unsigned char)c == 0x7F) return false;
-    return true;
-}
+bool IsOpenableAddress(const std::string& address) { return engine::UrlLauncher::IsOpenable(address); }
 
 DesktopReviewService::DesktopReviewService(DesktopReviewSettings settings) : settings(std::move(settings)) {}
 
@@ -48,10 +42,12 @@ void DesktopReviewService::RequestReviewFlow(std::function<void(ReviewErrorCode,
 
 void DesktopReviewService::LaunchReviewFlow(const ReviewInfo& info, std::function<void(ReviewErrorCode)> done) {
     ReviewErrorCode code = ReviewErrorCode::NoError;
-    std::string opener = FindProgram(settings.opener);
     if (!IsOpenableAddress(info.address)) {
         code = ReviewErrorCode::ErrorLaunchingFlow;
-    } else if (opener.empty() || !LaunchDetached({opener, info.address})) {
+    } else if (settings.opener.empty()) {
+        if (!engine::UrlLauncher::Open(info.address)) code = ReviewErrorCode::ErrorLaunchingFlow;
+    } else if (std::string opener = FindProgram(settings.opener);
+               opener.empty() || !LaunchDetached({opener, info.address})) {
         code = ReviewErrorCode::ErrorLaunchingFlow;
         engine::Log::Warning("[Review] could not start the address opener \"" + settings.opener + "\"");
     }

@@ -9,8 +9,10 @@ namespace review {
 
 /// Settings of the desktop review service.
 struct DesktopReviewSettings {
-    std::string storePageAddress;    // SUDOKU_STORE_PAGE; empty means there is no store page to open
-    std::string opener = "xdg-open"; // SUDOKU_URL_OPENER; the program that opens an address
+    std::string storePageAddress; // SUDOKU_STORE_PAGE; empty means there is no store page to open
+    /// SUDOKU_URL_OPENER: a program to open the address with instead; empty: the game's URL launcher
+    /// (engine::UrlLauncher, the desktop's browser), the one every other link uses.
+    std::string opener;
 
     /// The settings from the environment (the defaults where a variable is unset or empty).
     static DesktopReviewSettings FromEnvironment();

@@ -3,6 +3,7 @@
 
 #include "Pump.h"
 #include "TempFolder.h"
+#include "engine/core/UrlLauncher.h"
 #include "services/review/ProcessLauncher.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 using namespace review;
 
@@ -166,5 +168,22 @@ TEST(ReviewService, SettingsFromTheEnvironment) {
     ::unsetenv("SUDOKU_URL_OPENER");
     settings = DesktopReviewSettings::FromEnvironment();
     EXPECT_EQ(settings.storePageAddress, "");
-    EXPECT_EQ(settings.opener, "xdg-open");
+    EXPECT_EQ(settings.opener, ""); // the game's one URL launcher
+}
+
+TEST(ReviewService, WithoutAnOpenerProgramTheGamesUrlLauncherOpensThePage) {
+    std::vector<std::string> opened;
+    engine::UrlLauncher::SetOpener([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    DesktopReviewService service(DesktopReviewSettings{"https://store.example/review", ""});
+    EXPECT_EQ(Launch(service, "https://store.example/review"), ReviewErrorCode::NoError);
+    EXPECT_EQ(Launch(service, "file:///etc/passwd"), ReviewErrorCode::ErrorLaunchingFlow); // never handed on
+    EXPECT_EQ(opened, std::vector<std::string>{"https://store.example/review"});
+    // A launcher that fails (no browser) is a failed launch, and so is a build that set none.
+    engine::UrlLauncher::SetOpener([](const std::string&) { return false; });
+    EXPECT_EQ(Launch(service, "https://store.example/review"), ReviewErrorCode::ErrorLaunchingFlow);
+    engine::UrlLauncher::SetOpener(nullptr);
+    EXPECT_EQ(Launch(service, "https://store.example/review"), ReviewErrorCode::ErrorLaunchingFlow);
 }
