@@ -9,6 +9,8 @@ namespace game::TextIds {
 // Terms popup.
 inline constexpr std::string_view Service = "Service"; // also the options panel's terms link
 inline constexpr std::string_view Privacy = "Privacy";
+/// The document reader's button to the project's issue tracker.
+inline constexpr std::string_view LegalContact = "LegalContact";
 inline constexpr std::string_view Accept = "Accept";
 inline constexpr std::string_view Gamestart = "Gamestart";
 inline constexpr std::string_view TermsTitle = "TermsTitle";
@@ -163,7 +165,7 @@ inline constexpr std::string_view All[] = {Service,          Privacy,           
                                            VideoCountdown,   VideoClose,        VideoReward,
                                            VideoNone,        StoreDamaged,      SaveFailDiskFull,
                                            SaveFailReadOnly, SaveFailLocked,    SaveFailCannotOpen,
-                                           SecondCopy};
+                                           SecondCopy,       LegalContact};
 
 /// The identifiers whose texts carry the placeholder "{0}" in every language.
 inline constexpr std::string_view WithPlaceholder[] = {MainPage, AchieveUnlockedOn, VideoCountdown};

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/UrlLauncher.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
@@ -14,6 +15,7 @@
 #include "game/screens/terms/DocumentScroll.h"
 #include "game/text/Language.h"
 #include "game/text/TextDataResource.h"
+#include "game/text/TextIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,13 +71,20 @@ void DocumentViewer::Awake() {
     scroll->content = &content;
     scroll->lineStep = style::bodySize * 3;
 
-    auto& other = style::PillButton(*card, "Other", "", {-230, 790}, {420, 110}, "art/ui/button-white");
+    auto& other = style::PillButton(*card, "Other", "", {-255, 790}, {410, 110}, "art/ui/button-white");
     other.onClick = [this] {
         PlayButtonSound();
         Open(Other(current));
     };
     otherLabel = other.GetNode().Child("Label")->Get<engine::Text>();
-    auto& close = style::PillButton(*card, "Close", "", {230, 790}, {420, 110});
+    // The one web address of the texts: where to ask questions or ask for the cloud copy to be deleted.
+    auto& contact = style::PillButton(*card, "Contact", "", {85, 790}, {250, 110}, "art/ui/button-white");
+    contact.onClick = [] {
+        PlayButtonSound();
+        engine::UrlLauncher::Open(contactAddress);
+    };
+    contactLabel = contact.GetNode().Child("Label")->Get<engine::Text>();
+    auto& close = style::PillButton(*card, "Close", "", {335, 790}, {230, 110});
     close.onClick = [this] { Close(); };
     closeLabel = close.GetNode().Child("Label")->Get<engine::Text>();
     root->SetActive(false);
@@ -119,7 +128,8 @@ void DocumentViewer::Open(LegalDocument document) {
     body->SetText(whole.substr(bodyStart));
     title->SetText(heading.empty() ? style::Localized(TitleId(document)) : heading);
     otherLabel->SetText(style::Localized(TitleId(Other(document))));
-    closeLabel->SetText(style::Localized("TutoClose"));
+    closeLabel->SetText(style::Localized(game::TextIds::TutoClose));
+    contactLabel->SetText(style::Localized(game::TextIds::LegalContact));
     card->scale = {FitScale(), FitScale()};
     fittedScale = 0;
     FitContent();

@@ -25,12 +25,15 @@ enum class LegalDocument { Terms, Privacy };
 std::string LegalDocumentAsset(LegalDocument document, int languageCode);
 
 /// A persistent overlay above every scene (sort order `sortOrder`): a card with the document's title, the text in a
-/// scroll view (drag, wheel, arrow keys, Page Up/Down, Home/End), a button to the other document and Close. The
+/// scroll view (drag, wheel, arrow keys, Page Up/Down, Home/End), a button to the other document, Contact (the
+/// project's issue tracker, through engine::UrlLauncher) and Close. The
 /// back key closes it before the screen below sees the press.
 class DocumentViewer : public engine::Behaviour {
 public:
     static inline DocumentViewer* Instance = nullptr;
     static constexpr int sortOrder = 905;
+    /// Where the texts send questions and deletion requests; the Contact button opens it in the browser.
+    static constexpr const char* contactAddress = "https://github.com/sudokustory/sudoku-story/issues";
 
     DocumentViewer();
     ~DocumentViewer() override;
@@ -59,6 +62,7 @@ private:
     engine::Text* body = nullptr;
     engine::Text* otherLabel = nullptr;
     engine::Text* closeLabel = nullptr;
+    engine::Text* contactLabel = nullptr;
     DocumentScroll* scroll = nullptr;
     LegalDocument current = LegalDocument::Terms;
     bool open = false;
