@@ -8,6 +8,8 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <system_error>
@@ -79,6 +81,15 @@ bool OpenUrl(const std::string& url) {
     if (!engine::UrlLauncher::IsOpenable(url)) {
         engine::Log::Warning("not opening an address that is not a plain http(s) address");
         return false;
+    }
+    // The opener must inherit none of the game's files (the log, the store, a streamed song): every descriptor
+    // but the standard three is closed on exec, whoever opened it (SDL's file reads do not ask for that).
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        int fd = std::atoi(entry.path().filename().c_str());
+        if (fd <= 2) continue;
+        int flags = fcntl(fd, F_GETFD);
+        if (flags >= 0 && !(flags & FD_CLOEXEC)) fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
     }
     // SDL runs the desktop's opener (xdg-open, from xdg-utils) with the address as one argument, no shell.
     if (SDL_OpenURL(url.c_str()) != 0) {
