@@ -38,6 +38,7 @@ std::vector<Pref> Player(int clearStage) {
 TEST(KeyboardDriverTest, AFirstStartReachesStageOneAndComesBackWithKeysAlone) {
     TempDir data;
     SeedPrefs(data.Path(), {{"Tuto", 1}});
+    testing_support::UseNoCloudProject(data.Path() / "config"); // guest play is the only way in, peers or not
     DriverSession game(data.Path(), {"--size", "1280x720"});
     game.Expect("waitfor +GDPR");
     game.Expect("wait 0.1");
