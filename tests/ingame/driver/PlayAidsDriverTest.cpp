@@ -281,13 +281,13 @@ TEST(PlayAidsDriverTest, StatisticsCountClearsTimesAndHintsAndTheClearPanelShows
     game.Expect("tap Canvas/Header/Stats");
     game.Expect("wait 0.5");
     auto shown = game.Dump();
-    EXPECT_EQ(Text(shown, "Stats/Panel/Card/Row0/Value0"), "2");              // cleared on Easy
-    EXPECT_EQ(Text(shown, "Stats/Panel/Card/Row0/Value1"), "0");              // none on Normal
-    EXPECT_EQ(Text(shown, "Stats/Panel/Card/Row1/Value1"), "–");              // no best time there
-    EXPECT_EQ(Text(shown, "Stats/Panel/Card/Row3/Value0"), "1");              // hints used
-    EXPECT_EQ(Text(shown, "Stats/Panel/Card/Row4/Value0"), "1");              // clears without a hint
-    EXPECT_EQ(Text(shown, "Stats/Panel/Card/Row5/Value0"), "1");              // today's streak
-    EXPECT_EQ(Text(shown, "Stats/Panel/Card/Row1/Value0").find(':'), 1u);    // "m:ss"
+    EXPECT_EQ(Text(shown, "Stats/Panel/Card/Row0/Value0"), "2");          // cleared on Easy
+    EXPECT_EQ(Text(shown, "Stats/Panel/Card/Row0/Value1"), "0");          // none on Normal
+    EXPECT_EQ(Text(shown, "Stats/Panel/Card/Row1/Value1"), "–");          // no best time there
+    EXPECT_EQ(Text(shown, "Stats/Panel/Card/Row3/Value0"), "1");          // hints used
+    EXPECT_EQ(Text(shown, "Stats/Panel/Card/Row4/Value0"), "1");          // clears without a hint
+    EXPECT_EQ(Text(shown, "Stats/Panel/Card/Row5/Value0"), "1");          // today's streak
+    EXPECT_EQ(Text(shown, "Stats/Panel/Card/Row1/Value0").find(':'), 1u); // "m:ss"
     // The back key closes the screen, and only the screen.
     game.Expect("back");
     game.Expect("wait 0.5");
