@@ -105,7 +105,9 @@ std::shared_ptr<engine::AudioClip> SdlAudio::LoadStream(std::string_view name) {
     if (!open) return nullptr;
     auto file = FindSound(name);
     if (!file) return nullptr;
-    Mix_Music* music = Mix_LoadMUS(file->c_str());
+    // The stream keeps its file open while it plays: close-on-exec ("e"), so programs the game starts do not get it.
+    SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rbe");
+    Mix_Music* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
     if (!music) {
         engine::Log::Warning("cannot open music " + file->string() + ": " + Mix_GetError());
         return nullptr;
