@@ -28,8 +28,18 @@ public:
         modulation = packed;
         hasModulation = true;
     }
+    /// Blends only where it shows: an opaque picture drawn at full alpha is copied (the software renderer blends
+    /// pixel by pixel, a copy is a fraction of that).
+    void ChooseBlend(Uint8 alpha) {
+        SDL_BlendMode mode = opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (mode == blend) return;
+        SDL_SetTextureBlendMode(texture, mode);
+        blend = mode;
+    }
     Uint32 modulation = 0;
     bool hasModulation = false;
+    bool opaque = false;                       // every pixel of the picture has full alpha
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND; // as set on the texture
     ~SdlTexture() override { SDL_DestroyTexture(texture); }
     int Width() const override { return w; }
     int Height() const override { return h; }
@@ -46,6 +56,20 @@ int LineWidth(TTF_Font* font, const std::string& line) {
 }
 
 Uint8 Channel(float v) { return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+
+// Whether every pixel of a 32-bit surface has full alpha (a picture without any transparency).
+bool FullyOpaque(SDL_Surface* surface) {
+    if (SDL_HasColorKey(surface)) return false;
+    if (surface->format->BytesPerPixel != 4 || surface->format->Amask == 0) return surface->format->Amask == 0;
+    Uint32 mask = surface->format->Amask;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & mask) != mask) return false;
+    }
+    return true;
+}
 
 std::optional<std::filesystem::path> FindPicture(std::string_view name) {
     if (auto found = engine::Resources::Find(name)) return found;
@@ -91,6 +115,7 @@ void SdlRenderer::DrawTexture(engine::Texture& texture, const engine::Rect& rect
                               engine::Color tint) {
     auto& sdl = static_cast<SdlTexture&>(texture);
     sdl.Modulate(Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a));
+    sdl.ChooseBlend(Channel(tint.a));
     SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
     if (std::fabs(rotation) < 0.01f) {
         SDL_RenderCopyF(renderer, sdl.texture, nullptr, &dst);
@@ -104,6 +129,7 @@ void SdlRenderer::DrawTexturePart(engine::Texture& texture, const engine::Rect& 
                                   engine::Color tint) {
     auto& sdl = static_cast<SdlTexture&>(texture);
     sdl.Modulate(Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a));
+    sdl.ChooseBlend(Channel(tint.a));
     SDL_Rect src{int(std::lround(source.x)), int(std::lround(source.y)), int(std::lround(source.w)),
                  int(std::lround(source.h))};
     SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
@@ -143,10 +169,12 @@ std::shared_ptr<engine::Texture> SdlRenderer::LoadImage(std::string_view name, i
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     int w = surface->w, h = surface->h;
+    bool opaque = FullyOpaque(surface);
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     auto result = std::make_shared<SdlTexture>(texture, w, h);
+    result->opaque = opaque;
     pictures.Insert(key, result, size_t(w) * size_t(h) * 4);
     return result;
 }
@@ -211,6 +239,8 @@ void SdlRenderer::ReleaseFontsExcept(int face) {
     fonts.ReleaseExcept(face);
     malloc_trim(0); // a closed face frees several megabytes: give them back to the system
 }
+
+bool SdlRenderer::IsOpaque(const engine::Texture& texture) { return static_cast<const SdlTexture&>(texture).opaque; }
 
 bool SdlRenderer::SavePng(const std::string& path) {
     // The output may be a part of a larger off-screen surface.

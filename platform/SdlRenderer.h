@@ -41,6 +41,8 @@ public:
     /// The font faces (for tests and measurements).
     const Fonts& FontFaces() const { return fonts; }
 
+    /// Whether `texture` (one of this renderer's) is drawn without blending when at full alpha.
+    static bool IsOpaque(const engine::Texture& texture);
     /// Writes what has been drawn so far to a PNG file.
     bool SavePng(const std::string& path);
     SDL_Renderer* Raw() const { return renderer; }
