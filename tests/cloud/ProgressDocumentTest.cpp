@@ -66,11 +66,11 @@ TEST_F(ProgressDocumentTest, RoundTripLeavesExactlyTheSaveField) {
 }
 
 TEST_F(ProgressDocumentTest, LaterWriteReplacesTheSaveText) {
-    // (The service replaces the whole document on such a write; this emulator merges the fields of an update
-    // into a document it already has, so fields planted by someone else are not checked here.)
+    // The write replaces the whole document, as the service does: a field planted by someone else is gone.
     ProgressDocumentClient client(settings);
     std::string uid = cloudtest::UniqueName("u");
-    ASSERT_TRUE(raw->Put("users/" + uid, {{"Save", RawDocuments::Text("0_1_1")}}));
+    ASSERT_TRUE(
+        raw->Put("users/" + uid, {{"Save", RawDocuments::Text("0_1_1")}, {"Planted", RawDocuments::Text("x")}}));
     ASSERT_TRUE(Write(client, uid, "0_3_40").Ok());
     ASSERT_TRUE(Write(client, uid, "0_4_41").Ok());
     auto fields = raw->Get("users/" + uid);
