@@ -289,9 +289,9 @@ std::vector<engine::InputEvent> SdlHost::PollEvents(bool& quit, bool& paused, bo
             break;
         case SDL_MOUSEMOTION:
             pointerAt = {float(event.motion.x), float(event.motion.y)};
-            if (pointerDown)
-                events.push_back(
-                    {engine::InputEvent::Type::PointerMove, {float(event.motion.x), float(event.motion.y)}});
+            // Without a press the mouse only hovers: the button under it shows it.
+            events.push_back({pointerDown ? engine::InputEvent::Type::PointerMove : engine::InputEvent::Type::Hover,
+                              {float(event.motion.x), float(event.motion.y)}});
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && pointerDown) {

@@ -24,6 +24,9 @@ std::array<bool, size_t(Key::Count)> keysDownAlt{};
 
 // The press in progress. Raw pointers are safe: Reset() runs whenever a scene is replaced.
 PointerTarget* pressed = nullptr;
+// The handler under the mouse and its node (forgotten when the node goes).
+PointerTarget* hovered = nullptr;
+const Node* hoveredNode = nullptr;
 PageScroll* pressScroll = nullptr;
 PointerTarget* pressDrag = nullptr; // a handler that takes vertical drags (a scrolling text)
 Vec2 pressPosition{};
@@ -96,6 +99,9 @@ void Input::BeginFrame(const std::vector<InputEvent>& events) {
             break;
         case InputEvent::Type::PointerMove:
             EventSystem::PointerMove(event.position);
+            break;
+        case InputEvent::Type::Hover:
+            EventSystem::Hover(event.position);
             break;
         case InputEvent::Type::PointerUp:
             EventSystem::PointerUp(event.position);
@@ -199,7 +205,28 @@ void EventSystem::Wheel(Vec2 pixel, float notches) {
             return;
 }
 
+void EventSystem::Hover(Vec2 pixel) {
+    Node* hit = HitTest(pixel);
+    PointerTarget* target = hit ? HandlerFor(hit) : nullptr;
+    if (target && !target->IsInteractable()) target = nullptr;
+    if (target == hovered) return;
+    if (hovered) hovered->isHovered = false;
+    hovered = target;
+    hoveredNode = target ? &target->GetNode() : nullptr;
+    if (hovered) hovered->isHovered = true;
+}
+
+void EventSystem::Forget(const Node* node) {
+    if (node && node == hoveredNode) {
+        hovered = nullptr;
+        hoveredNode = nullptr;
+    }
+}
+
 void EventSystem::Reset() {
+    if (hovered) hovered->isHovered = false;
+    hovered = nullptr;
+    hoveredNode = nullptr;
     if (pressed) pressed->isPressed = false;
     pressed = nullptr;
     pressScroll = nullptr;

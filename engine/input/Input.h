@@ -51,7 +51,7 @@ enum class Key {
 
 /// One input event from the platform (or the automation driver), in output pixels.
 struct InputEvent {
-    enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, Wheel };
+    enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, Wheel, Hover };
     Type type = Type::PointerDown;
     Vec2 position{};
     Key key = Key::Escape;
@@ -99,6 +99,10 @@ public:
     static void Wheel(Vec2 pixel, float notches);
     /// Forgets the press in progress (when the scene it belongs to goes away).
     static void Reset();
+    /// The mouse moved without a press: the handler under it shows its hover state.
+    static void Hover(Vec2 pixel);
+    /// A node is going away: a hover on its handler is forgotten.
+    static void Forget(const Node* node);
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 #include "engine/ui/Node.h"
 
 #include "engine/anim/Tweens.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Focus.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@ Node::~Node() {
     // Tweens animating this node or its components must not outlive it.
     Tweens::KillNode(this);
     Focus::Forget(this);
+    EventSystem::Forget(this);
 }
 
 Node& Node::AddChild(std::string childName) {

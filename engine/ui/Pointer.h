@@ -24,6 +24,8 @@ public:
     virtual bool OnWheel(float) { return false; }
     /// Whether the press is still held on this handler (for pressed-state colours).
     bool isPressed = false;
+    /// Whether the mouse rests over this handler without a press (for hover colours).
+    bool isHovered = false;
 };
 
 /// A plain press handler with callbacks, for things that are not buttons (board cells, backgrounds).
@@ -50,6 +52,8 @@ public:
 struct ColorBlock {
     Color normal{1, 1, 1, 1};
     Color pressed{0.78f, 0.78f, 0.78f, 1};
+    /// Under the mouse, not pressed.
+    Color hovered{0.88f, 0.88f, 0.9f, 1};
     Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
 };
 

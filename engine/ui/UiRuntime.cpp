@@ -79,19 +79,22 @@ Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 Color StateTint(const Node& node) {
     const ColorBlock* colors = nullptr;
     bool interactable = true;
-    bool isPressed = false;
+    bool isPressed = false, isHovered = false;
     if (auto* button = node.Get<Button>()) {
         colors = &button->colors;
         interactable = button->IsInteractable();
         isPressed = button->isPressed;
+        isHovered = button->isHovered;
     } else if (auto* toggle = node.Get<Toggle>()) {
         colors = &toggle->colors;
         interactable = toggle->IsInteractable();
         isPressed = toggle->isPressed;
+        isHovered = toggle->isHovered;
     }
     if (!colors) return {};
     if (!interactable) return colors->disabled;
-    return isPressed ? colors->pressed : colors->normal;
+    if (isPressed) return colors->pressed;
+    return isHovered ? colors->hovered : colors->normal;
 }
 
 struct Placement {

@@ -120,3 +120,16 @@ TEST(PageScrollTest, DragSnapsToTheNearestPageAndGoToPageClamps) {
     engine::SceneManager::Shutdown();
 }
 } // namespace
+
+TEST_F(InputTest, TheMouseOverAButtonShowsItsHoverStateUntilItLeaves) {
+    coverGroup->blocksRaycasts = false;
+    auto* button = engine::SceneManager::ActiveScene()->Find("Canvas/Button")->Get<engine::Button>();
+    Frame({{engine::InputEvent::Type::Hover, centre}});
+    EXPECT_TRUE(button->isHovered);
+    EXPECT_EQ(clicks, 0); // hovering presses nothing
+    Frame({{engine::InputEvent::Type::Hover, {10, 10}}});
+    EXPECT_FALSE(button->isHovered);
+    button->interactable = false; // a disabled button shows no hover
+    Frame({{engine::InputEvent::Type::Hover, centre}});
+    EXPECT_FALSE(button->isHovered);
+}
