@@ -33,7 +33,11 @@ tap Canvas/Board/Cell40
 wait 0.5
 shot $work/board.png
 SCRIPT
-SUDOKU_ADS_CONSENT=agree "$game" --headless --size "$size" --data-dir "$work/data" --script "$work/script" >/dev/null 2>"$work/log" ||
+# A release with a cloud project offers both ways in on the title; the player's own settings play no part.
+mkdir -p "$work/config/sudoku-story"
+printf 'project-id = demo-project\napi-key = demo-key\noauth-client-id = demo-client\n' >"$work/config/sudoku-story/cloud.conf"
+env -u FIREBASE_AUTH_EMULATOR_HOST -u FIRESTORE_EMULATOR_HOST XDG_CONFIG_HOME="$work/config" LANGUAGE=en \
+  SUDOKU_ADS_CONSENT=agree "$game" --headless --size "$size" --data-dir "$work/data" --script "$work/script" >/dev/null 2>"$work/log" ||
   { cat "$work/log" >&2; exit 1; }
 for name in title main board; do
   cp "$work/$name.png" "$out/$name.png"
