@@ -205,6 +205,14 @@ void WireIngame(ingame::IngameHooks& hooks) {
     hooks.playIngameButtonSound = PlayIngameButtonSound;
 #ifdef SUDOKU_HAVE_ADS
     hooks.showReward = [](std::function<void(bool)> done) { ads::ShowRewardForHints(std::move(done)); };
+    hooks.adsAvailable = [] { return AdmobManager::Instance != nullptr; };
+    hooks.adsDeclined = [] { return AdmobManager::Instance && AdmobManager::Instance->IsDeclined(); };
+    hooks.changeAdsAnswer = [](std::function<void()> done) {
+        if (AdmobManager::Instance)
+            AdmobManager::Instance->ChangeConsent(std::move(done));
+        else if (done)
+            done();
+    };
 #endif
 #ifdef SUDOKU_HAVE_INGAME_PANELS
     ingame::WirePanelHooks(hooks);

@@ -25,6 +25,15 @@ void IngameButton::Awake() {
     playChangeButton->onClick = [this] { PlayChangeEvent(); };
     noteDeleteButton->onClick = [this] { NoteDeleteEvent(); };
     hintButton->onClick = [this] { HintButton(); };
+    view.noHintsCloseButton->onClick = [this] {
+        Hooks().playButtonSound();
+        ShowNoHints(false);
+    };
+    view.noHintsAllowButton->onClick = [this] {
+        Hooks().playButtonSound();
+        ShowNoHints(false);
+        Hooks().changeAdsAnswer({});
+    };
 }
 
 void IngameButton::Start() {
@@ -108,6 +117,12 @@ void IngameButton::HintButton() {
     case board::HintPress::Ignore:
         return;
     case board::HintPress::OfferVideo:
+        // With ads declined no video can come: say so, and offer to change the answer.
+        if (Hooks().adsDeclined()) {
+            Hooks().playButtonSound();
+            ShowNoHints(true);
+            return;
+        }
         Hooks().showReward([](bool rewarded) {
             if (rewarded) Hooks().setHintCount(3);
         });
@@ -125,6 +140,8 @@ void IngameButton::HintButton() {
     Ingame::Instance->ApplyMove(result);
     Hooks().saveRecords(false);
 }
+
+void IngameButton::ShowNoHints(bool shown) { view.noHintsPanel->SetActive(shown); }
 
 void IngameButton::HintEffect() {
     if (!Ingame::Instance) return;

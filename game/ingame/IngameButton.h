@@ -62,6 +62,8 @@ public:
     void PlayChangeEvent();
     void NoteDeleteEvent();
     void HintButton();
+    /// Shows the prompt of an empty stock with ads declined, or hides it.
+    void ShowNoHints(bool shown);
     /// Plays the hint effect over the selected cell.
     void HintEffect();
     /// Shows the hint stock on the badge (or the video badge when it is empty).

@@ -36,6 +36,11 @@ IngameHooks MakeStandIns() {
     hooks.showReward = [](std::function<void(bool)>) {
         engine::Log::Info("rewarded video asked for: no ads service yet, no reward");
     };
+    hooks.adsAvailable = [] { return false; };
+    hooks.adsDeclined = [] { return false; };
+    hooks.changeAdsAnswer = [](std::function<void()> done) {
+        if (done) done();
+    };
     hooks.showOption = [] { engine::Log::Info("in-game options panel not present yet"); };
     hooks.hideOption = [] {};
     hooks.isOptionOpen = [] { return false; };

@@ -36,6 +36,12 @@ struct IngameHooks {
 
     /// `AdmobManager.ShowReward(callback)`: shows a rewarded video; the callback gets true when it was watched.
     std::function<void(std::function<void(bool)>)> showReward;
+    /// Whether this build has an ads service whose consent answer can be changed.
+    std::function<bool()> adsAvailable;
+    /// Whether the player's consent answer forbids ads (no video can refill the hints).
+    std::function<bool()> adsDeclined;
+    /// Asks the consent question again; the callback runs once it is answered.
+    std::function<void(std::function<void()>)> changeAdsAnswer;
 
     /// The in-game options panel (`IngameOption`): open, close, whether it is open.
     std::function<void()> showOption;

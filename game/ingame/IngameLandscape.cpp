@@ -22,7 +22,7 @@ constexpr float kColumnW = kControlW * landscape::kControlsPerRow;
 constexpr float kGap = 70;
 constexpr float kPadGap = 16;
 // Panels built on the portrait design, shown scaled to the height.
-constexpr std::string_view kPortraitPanels[] = {"ColorPanel", "ClearPanel", "OptionPanel", "Tutorial"};
+constexpr std::string_view kPortraitPanels[] = {"ColorPanel", "ClearPanel", "OptionPanel", "Tutorial", "NoHints"};
 
 // Places `node` by its top-left corner (x, y) and size inside its parent's top-left corner.
 void TopLeft(RectTransform& rect, float x, float y, float w, float h) {

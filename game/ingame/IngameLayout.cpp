@@ -294,6 +294,38 @@ void BuildColorPanel(Node& canvas, IngameView& view) {
     Node& closeText = Fill(close, "Text");
     view.colorCloseText = &Label(closeText, LocalText("ColorClose", "Close"), 44, Color::Hex(0xFFFFFF), true);
 }
+void BuildNoHintsPanel(Node& canvas, IngameView& view) {
+    Node& panel = Fill(canvas, "NoHints");
+    view.noHintsPanel = &panel;
+    Node& backdrop = Fill(panel, "Backdrop");
+    backdrop.Add<engine::Image>("", Color::Hex(0x000000, 0.55f));
+    Node& card = Top(panel, "Card", 110, 640, 860, 640);
+    auto& face = card.Add<engine::Image>("art/ui/panel-white.svg", Color{});
+    face.preserveAspect = false;
+    Node& icon = Box(card, "Icon", 380, 40, 100, 100);
+    Picture(icon, "art/ui/icon-video.svg", kPanelInk).raycastTarget = false;
+    Node& text = Box(card, "Text", 60, 150, 740, 280);
+    auto& message = Label(text,
+                          LocalText("IngameNoHints", "No hints left. Hints come back when you watch a short video, "
+                                                     "but you chose not to see ads."),
+                          40, kPanelInk, false);
+    message.wrap = true;
+    message.minFontSize = 26;
+    Node& close = Box(card, "Close", 60, 470, 350, 110);
+    close.Add<engine::Image>("art/ui/button-white.svg", Color::Hex(0xEEF2FA)).preserveAspect = false;
+    view.noHintsCloseButton = &close.Add<engine::Button>();
+    Label(Fill(close, "Text"), LocalText("IngameNoHintsClose", "Not now"), 40, kPanelInk, true);
+    Node& allow = Box(card, "Allow", 450, 470, 350, 110);
+    allow.Add<engine::Image>("art/ui/button-blue.svg", Color{}).preserveAspect = false;
+    view.noHintsAllowButton = &allow.Add<engine::Button>();
+    Node& allowText = Fill(allow, "Text");
+    allowText.rect.size = {-40, -10};
+    auto& allowLabel =
+        Label(allowText, LocalText("IngameAdsChange", "Change ads answer"), 34, Color::Hex(0xFFFFFF), true);
+    allowLabel.minFontSize = 22;
+    allowLabel.wrap = true;
+    panel.SetActive(false);
+}
 } // namespace
 
 engine::Vec2 layout::CellCentre(int cellNum) {
@@ -319,6 +351,7 @@ IngameView BuildIngameLayout(engine::Scene& scene) {
     BuildNumberPad(canvas, view);
     view.explain = explain::BuildExplainPanel(canvas, *view.boardNode, layout::CellCentre, layout::kCellSize);
     BuildColorPanel(canvas, view);
+    BuildNoHintsPanel(canvas, view);
     InstallIngameLayouts(view);
     return view;
 }

@@ -7,6 +7,7 @@
 #include "game/ingame/BoardSaveData.h"
 #include "game/ingame/ColorManager.h"
 #include "game/ingame/Ingame.h"
+#include "game/ingame/IngameButton.h"
 #include "game/ingame/IngameHooks.h"
 #include "game/ingame/explain/ExplainPanel.h"
 
@@ -37,7 +38,9 @@ void IngameManager::Start() {
 
 void IngameManager::Update() {
     if (!engine::Input::GetButtonDown("Cancel")) return;
-    if (Hooks().isOptionOpen()) {
+    if (view.noHintsPanel->IsActiveSelf()) {
+        if (IngameButton::Instance) IngameButton::Instance->ShowNoHints(false);
+    } else if (Hooks().isOptionOpen()) {
         Hooks().backOption();
     } else if (ColorManager::Instance && ColorManager::Instance->isColorOpen) {
         ColorManager::Instance->HideColorUI();

@@ -91,6 +91,11 @@ struct IngameView {
     // Number pad.
     std::array<NumberButtonView, 9> numberButtons{};
 
+    // The prompt when the hints are gone and ads are declined ("Canvas/NoHints", inactive until shown).
+    engine::Node* noHintsPanel = nullptr;
+    engine::Button* noHintsAllowButton = nullptr;
+    engine::Button* noHintsCloseButton = nullptr;
+
     // Colour panel.
     engine::Node* colorPanel = nullptr;
     engine::CanvasGroup* colorCG = nullptr;

@@ -117,6 +117,10 @@ inline constexpr std::string_view IngameRestartAsk = "IngameRestartAsk";
 inline constexpr std::string_view IngameRestartYes = "IngameRestartYes";
 inline constexpr std::string_view IngameRestartNo = "IngameRestartNo";
 inline constexpr std::string_view ColorContrast = "ColorContrast";
+inline constexpr std::string_view IngameNoHints = "IngameNoHints";
+inline constexpr std::string_view IngameNoHintsClose = "IngameNoHintsClose";
+inline constexpr std::string_view IngameAdsChange = "IngameAdsChange";
+inline constexpr std::string_view IngameAdsOption = "IngameAdsOption";
 inline constexpr std::string_view IngameStats = "IngameStats";
 inline constexpr std::string_view ClearTime = "ClearTime";
 inline constexpr std::string_view ClearNewBest = "ClearNewBest";
@@ -132,10 +136,10 @@ inline constexpr std::string_view StatsClose = "StatsClose";
 
 /// The play aids' identifiers, in the order of this file.
 inline constexpr std::string_view PlayAids[] = {
-    IngameRedo,       IngameFillNotes, IngameShowTimer, IngameShowMistakes, IngameRestartAsk,
-    IngameRestartYes, IngameRestartNo, ColorContrast,   IngameStats,        ClearTime,
-    ClearNewBest,     StatsTitle,      StatsCleared,    StatsBestTime,      StatsAverageTime,
-    StatsHintsUsed,   StatsNoHint,     StatsStreak,     StatsBestStreak,    StatsClose};
+    IngameRedo,      IngameFillNotes, IngameShowTimer,  IngameShowMistakes, IngameRestartAsk, IngameRestartYes,
+    IngameRestartNo, ColorContrast,   IngameStats,      ClearTime,          ClearNewBest,     StatsTitle,
+    StatsCleared,    StatsBestTime,   StatsAverageTime, StatsHintsUsed,     StatsNoHint,      StatsStreak,
+    StatsBestStreak, StatsClose,      IngameNoHints,    IngameNoHintsClose, IngameAdsChange,  IngameAdsOption};
 
 /// Every fixed identifier above but the play aids, in the order of this file.
 inline constexpr std::string_view All[] = {Service,          Privacy,           Accept,

@@ -45,13 +45,25 @@ void AdmobManager::OnConsentFormDismissed(std::optional<ads::AdError> formError)
         loadWaiting = false;
         return;
     }
+    consentAnswered = true;
     if (!service.CanRequestAds()) {
         state = ads::AdsState::Off;
         loadWaiting = false;
+        DropVideo();
         return;
     }
+    // A changed answer that allows ads again: the service started before keeps running.
+    if (state == ads::AdsState::Ready || state == ads::AdsState::Initialising) return;
     state = ads::AdsState::Initialising;
     service.Initialize(Guarded(&AdmobManager::AdmobAd_Initialize));
+}
+
+void AdmobManager::ChangeConsent(std::function<void()> done) {
+    loadWaiting = true; // a video is loaded as soon as a new answer lets the service start
+    service.ShowPrivacyOptionsForm([this, done = std::move(done)](std::optional<ads::AdError> error) {
+        OnConsentFormDismissed(error);
+        if (done) done();
+    });
 }
 
 void AdmobManager::AdmobAd_Initialize() {

@@ -50,6 +50,11 @@ public:
     /// the video closed; it is not called when no video was ready (a load starts instead).
     bool ShowReward(std::function<void(bool)> callback);
 
+    /// Lets the player answer the consent question again (the consent form); ads start when the new answer
+    /// allows them and stop being requested when it does not. `done` runs once the form is closed.
+    void ChangeConsent(std::function<void()> done = {});
+    /// Whether the player's answer forbids ads (the consent flow ran, and ads are off).
+    bool IsDeclined() const { return state == ads::AdsState::Off && consentAnswered; }
     /// Where the consent flow and the service stand.
     ads::AdsState State() const { return state; }
     /// Whether a video is held now.
@@ -82,6 +87,8 @@ private:
     std::function<void()> _rewardLoadCallBack;
     std::atomic<bool> bReward = false;
     ads::AdsState state = ads::AdsState::NotAsked;
+    /// True once a consent form was answered without error (Off then means the player declined).
+    bool consentAnswered = false;
     bool loadWaiting = false;
     bool showing = false;
     std::shared_ptr<AdmobManager*> self = std::make_shared<AdmobManager*>(this);

@@ -52,6 +52,11 @@ public:
     /// Shows the consent form if the consent service requires one; `dismissed` runs when it is closed (at once
     /// when none was required).
     virtual void LoadAndShowConsentFormIfRequired(ConsentHandler dismissed) = 0;
+    /// Shows the consent form again whatever was answered before, so that the player can change the answer;
+    /// `dismissed` runs when it is closed. A service without such a form answers at once.
+    virtual void ShowPrivacyOptionsForm(ConsentHandler dismissed) {
+        if (dismissed) dismissed(std::nullopt);
+    }
     /// Whether the player's consent allows ads to be requested.
     virtual bool CanRequestAds() const = 0;
     /// Starts the ads service; `done` runs when it is ready.

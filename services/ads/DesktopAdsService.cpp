@@ -45,6 +45,12 @@ void DesktopAdsService::LoadAndShowConsentFormIfRequired(ConsentHandler dismisse
         });
         return;
     }
+    AskConsent(std::move(dismissed));
+}
+
+void DesktopAdsService::ShowPrivacyOptionsForm(ConsentHandler dismissed) { AskConsent(std::move(dismissed)); }
+
+void DesktopAdsService::AskConsent(ConsentHandler dismissed) {
     dialog.Show([this, dismissed = std::move(dismissed)](bool agreed) {
         answer = agreed ? ConsentAnswer::Agreed : ConsentAnswer::Declined;
         if (!settings.consentFile.empty() && !WriteConsent(settings.consentFile, answer))

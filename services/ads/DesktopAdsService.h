@@ -17,6 +17,7 @@ public:
 
     void RequestConsentInfoUpdate(ConsentHandler done) override;
     void LoadAndShowConsentFormIfRequired(ConsentHandler dismissed) override;
+    void ShowPrivacyOptionsForm(ConsentHandler dismissed) override;
     bool CanRequestAds() const override;
     void Initialize(std::function<void()> done) override;
     void SetApplicationVolume(float volume) override;
@@ -35,6 +36,8 @@ private:
     AdsSettings settings;
     ConsentDialog dialog;
     RewardOverlay overlay;
+    /// Shows the dialog and stores its answer.
+    void AskConsent(ConsentHandler dismissed);
     ConsentAnswer answer = ConsentAnswer::None;
     bool infoUpdated = false;
     int loadRequests = 0;

@@ -46,9 +46,49 @@ wait 0.8
 tap Canvas/OptionPanel/Card/Reset
 wait 0.2
 shot $out/restart-$name.png
+tap Canvas/OptionPanel/Confirm/Card/No
+tap Canvas/OptionPanel/Card/Close
+wait 0.8
 SCRIPT
   rm -rf "$work/data"
   SUDOKU_ADS_CONSENT=agree "$game" --headless --data-dir "$work/data" --scene 04.Ingame --stage 1 --level 0 \
-    --size 1080x1920 --script "$work/script.txt" >/dev/null 2>&1
+    --size 1080x1920 --script "$work/script.txt" >/dev/null 2>"$work/log" || { cat "$work/log" >&2; exit 1; }
 done
+# The statistics screen after a clear (from the main screen), and the prompt of an empty stock with ads declined.
+board=$(sed -n '/<easy>/,/<\/easy>/p' "$top/assets/sudoku.xml" | grep -o 'problem="[^"]*"' | sed -n 1p | cut -d'"' -f2)
+{
+  echo "waitfor 04.Ingame"
+  echo "wait 0.6"
+  echo "tap Canvas/Tutorial/Close"
+  echo "wait 1"
+  i=0
+  for v in $(echo "$board" | tr ',' ' '); do
+    if [ "$v" -lt 0 ]; then echo "tap Canvas/Board/Cell$i"; echo "key $((-v))"; fi
+    i=$((i + 1))
+  done
+  echo "wait 3"
+  echo "shot $out/clear.png"
+  echo "tap Canvas/ClearPanel/Card/Main"
+  echo "waitfor 02.Main"
+  echo "tap Canvas/Header/Stats"
+  echo "wait 0.5"
+  echo "shot $out/stats.png"
+} > "$work/stats.txt"
+rm -rf "$work/data"
+SUDOKU_ADS_CONSENT=agree "$game" --headless --data-dir "$work/data" --scene 04.Ingame --stage 1 --level 0 \
+  --size 1080x1920 --script "$work/stats.txt" >/dev/null 2>"$work/log" || { cat "$work/log" >&2; exit 1; }
+cat > "$work/nohints.txt" <<SCRIPT
+waitfor 04.Ingame
+wait 0.6
+tap Canvas/Board/Cell2
+tap Canvas/Controls/Hint
+shot $out/no-hints.png
+SCRIPT
+rm -rf "$work/data"
+# No hints in stock (the records' "reserved_hints_clearStage"), the tutorial seen, ads declined for the run.
+mkdir -p "$work/data"
+sqlite3 "$work/data/prefs.db" "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, ivalue INTEGER, tvalue TEXT);
+  INSERT INTO prefs VALUES ('User', NULL, '0_0_1'), ('Tuto', 0, NULL), ('TermsOfService', 1, NULL), ('LoadOld', 1, NULL);"
+SUDOKU_ADS_CONSENT=decline "$game" --headless --data-dir "$work/data" --scene 04.Ingame --stage 1 --level 0 \
+  --size 1080x1920 --script "$work/nohints.txt" >/dev/null 2>"$work/log" || { cat "$work/log" >&2; exit 1; }
 echo "play shots written to $out"

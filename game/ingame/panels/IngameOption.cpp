@@ -25,6 +25,7 @@ void IngameOption::Awake() {
     resetButton->onClick = [this] { ResetButtonEvent(); };
     view.timerButton->onClick = [this] { TimerButtonEvent(); };
     view.statsButton->onClick = [] { Hooks().showStats(); };
+    view.adsButton->onClick = [this] { AdsButtonEvent(); };
     view.mistakesButton->onClick = [this] { MistakesButtonEvent(); };
     view.confirmYesButton->onClick = [this] { RestartConfirmed(); };
     view.confirmNoButton->onClick = [this] { HideRestartConfirm(); };
@@ -70,9 +71,18 @@ void IngameOption::UpdateOptionButton() {
     const bool timer = IsTimerShown();
     view.timerOnImage->SetActive(timer);
     view.timerOffImage->SetActive(!timer);
+    view.adsButton->GetNode().SetActive(Hooks().adsAvailable());
+    const bool ads = !Hooks().adsDeclined();
+    view.adsOnImage->SetActive(ads);
+    view.adsOffImage->SetActive(!ads);
     const bool mistakes = IsMistakesShown();
     view.mistakesOnImage->SetActive(mistakes);
     view.mistakesOffImage->SetActive(!mistakes);
+}
+
+void IngameOption::AdsButtonEvent() {
+    Hooks().playButtonSound();
+    Hooks().changeAdsAnswer([this] { UpdateOptionButton(); });
 }
 
 void IngameOption::TimerButtonEvent() {

@@ -61,6 +61,8 @@ public:
     void HideRestartConfirm();
     /// True while the restart confirmation is shown.
     bool IsRestartConfirmOpen() const { return view.confirmNode->IsActiveSelf(); }
+    /// The ads switch: asks the consent question again, so that ads for hints can be allowed or declined.
+    void AdsButtonEvent();
     /// The timer switch: shows or hides the header timer.
     void TimerButtonEvent();
     /// The mistakes switch: marks digits that differ from the solution, or stops marking them.

@@ -81,6 +81,9 @@ OptionPanelView BuildOptionPanel(engine::Node& canvas) {
     Label(Box(stats, "Text", 136, 15, 540, 100), LocalText("IngameStats", "Statistics"), 44, look::ink, true).hAlign =
         engine::HAlign::Left;
 
+    view.adsButton = &SwitchRow(card, "Ads", RowY(5), LocalText("IngameAdsOption", "Videos for hints"),
+                                "art/ui/icon-video.svg", "art/ui/icon-video.svg", view.adsOnImage, view.adsOffImage);
+
     engine::Node& reset = Box(card, "Reset", 50, RowY(6) + 20, 720, kRowHeight);
     reset.Add<engine::Image>("art/ui/button-wide.svg", engine::Color{});
     view.resetButton = &reset.Add<engine::Button>();

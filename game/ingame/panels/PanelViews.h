@@ -48,6 +48,10 @@ struct OptionPanelView {
     engine::Button* mistakesButton = nullptr;
     engine::Node* mistakesOnImage = nullptr;
     engine::Node* mistakesOffImage = nullptr;
+    /// The ads answer as a switch (on: ads for hints allowed); hidden in a build without ads.
+    engine::Button* adsButton = nullptr;
+    engine::Node* adsOnImage = nullptr;
+    engine::Node* adsOffImage = nullptr;
     /// Opens the statistics screen.
     engine::Button* statsButton = nullptr;
     /// The restart confirmation over the card ("Confirm", inactive until asked), its two answers.

@@ -18,8 +18,8 @@ constexpr float levelsY = -500;
 constexpr float firstRowY = -380;
 constexpr float rowPitch = 140;
 constexpr float labelX = -250;
-constexpr float firstValueX = 130;
-constexpr float valuePitch = 170;
+constexpr float firstValueX = 90;
+constexpr float valuePitch = 150;
 constexpr float closeY = 640;
 } // namespace
 
@@ -36,13 +36,13 @@ StatsView BuildStatsLayout(engine::Node& canvas) {
 
     auto& card = ui::Place(panel.AddChild("Card"), {0, 0}, cardSize);
     view.card = &card;
-    card.Add<engine::Image>("art/ui/bg-night");
+    card.Add<engine::Image>("", st::night); // plain: the night picture's moon would sit behind the numbers
     view.heading = &st::Label(card, "Heading", "", {0, headingY}, {800, 100}, st::headingSize, st::goldLight);
     view.heading->bold = true;
     for (int level = 0; level < 3; ++level) {
         view.levelNames[size_t(level)] =
             &st::Label(card, "Level" + std::to_string(level), "", {firstValueX + valuePitch * float(level), levelsY},
-                       {164, 70}, 34, st::gold);
+                       {146, 70}, 34, st::gold);
         view.levelNames[size_t(level)]->bold = true;
     }
     for (int row = 0; row < kStatsRowCount; ++row) {
@@ -55,7 +55,7 @@ StatsView BuildStatsLayout(engine::Node& canvas) {
         view.rowLabels[size_t(row)] = &label;
         for (int level = 0; level < 3; ++level) {
             auto& value = st::Label(node, "Value" + std::to_string(level), "",
-                                    {firstValueX + valuePitch * float(level), 0}, {164, 90}, 40, st::cream);
+                                    {firstValueX + valuePitch * float(level), 0}, {146, 90}, 40, st::cream);
             value.bold = true;
             value.wrap = false;
             view.values[size_t(row)][size_t(level)] = &value;

@@ -298,3 +298,77 @@ TEST(PlayAidsDriverTest, StatisticsCountClearsTimesAndHintsAndTheClearPanelShows
 }
 
 } // namespace
+
+namespace {
+
+using namespace ingame_driver;
+
+/// Sets an environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name(name) {
+        if (const char* old = std::getenv(name)) previous = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (previous.empty())
+            unsetenv(name);
+        else
+            setenv(name, previous.c_str(), 1);
+    }
+
+private:
+    const char* name;
+    std::string previous;
+};
+
+TEST(PlayAidsDriverTest, WithNoHintsAndAdsDeclinedTheHintPressSaysWhyAndOffersToChangeTheAnswer) {
+    TempDir data;
+    const board::Puzzle puzzle = ShippedPuzzle(0, 0);
+    const std::vector<int> open = OpenCells(puzzle, 1);
+    SeedPrefs(data.Path(), {{"Tuto", 0}, {"User", "0_0_1"}, {"TermsOfService", 1}, {"LoadOld", 1}});
+    ScopedEnv declined("SUDOKU_ADS_CONSENT", "decline");
+    DriverSession game(data.Path(), {"--scene", "04.Ingame", "--stage", "1", "--level", "0"});
+    game.Expect("waitfor 04.Ingame");
+    game.Expect("wait 0.5");
+    game.Expect("tap " + Cell(open[0]));
+    game.Expect("tap Canvas/Controls/Hint");
+    auto asked = game.Dump();
+    ASSERT_TRUE(Active(asked, "Canvas/NoHints"));
+    EXPECT_NE(Text(asked, "Canvas/NoHints/Card/Text").find("video"), std::string::npos);
+    EXPECT_EQ(Text(asked, Cell(open[0]) + "/Digit"), ""); // nothing revealed
+    // Not now closes it; so does the back key, without leaving the stage.
+    game.Expect("tap Canvas/NoHints/Card/Close");
+    EXPECT_FALSE(Active(game.Dump(), "Canvas/NoHints"));
+    game.Expect("key h");
+    EXPECT_TRUE(Active(game.Dump(), "Canvas/NoHints"));
+    game.Expect("back");
+    auto back = game.Dump();
+    EXPECT_FALSE(Active(back, "Canvas/NoHints"));
+    EXPECT_EQ(back["scene"], "04.Ingame");
+    // The options panel shows the answer and can change it at any time.
+    game.Expect("tap Canvas/Header/Options");
+    game.Expect("wait 0.8");
+    EXPECT_TRUE(Active(game.Dump(), "Canvas/OptionPanel/Card/Ads/Off"));
+    game.Expect("tap Canvas/OptionPanel/Card/Close");
+    game.Expect("wait 0.8");
+    // Changing the answer from the prompt: the consent question comes back; agreeing lets the video play.
+    game.Expect("tap Canvas/Controls/Hint");
+    game.Expect("tap Canvas/NoHints/Card/Allow");
+    game.Expect("wait 0.3");
+    game.Expect("tap AdConsent/Panel/Agree");
+    game.Expect("wait 1");
+    game.Expect("tap Canvas/Header/Options");
+    game.Expect("wait 0.8");
+    EXPECT_TRUE(Active(game.Dump(), "Canvas/OptionPanel/Card/Ads/On"));
+    game.Expect("tap Canvas/OptionPanel/Card/Close");
+    game.Expect("wait 0.8");
+    game.Expect("tap Canvas/Controls/Hint");
+    game.Expect("wait 0.5");
+    auto video = game.Dump();
+    EXPECT_FALSE(Active(video, "Canvas/NoHints"));
+    EXPECT_TRUE(Active(video, "AdOverlay/Panel"));
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+} // namespace
