@@ -110,6 +110,9 @@ TEST_F(HintVideoDriverTest, DecliningMeansTheHintButtonNeverShowsAVideo) {
         for (int press = 0; press < 3; ++press) {
             game.Expect("tap " + hintButton);
             game.Expect("wait 0.3");
+            // Instead of a video, the press says why none comes; "Not now" keeps the answer.
+            EXPECT_TRUE(Active(game.Dump(), "Canvas/NoHints"));
+            game.Expect("tap Canvas/NoHints/Card/Close");
         }
         auto after = game.Dump();
         EXPECT_FALSE(Active(after, "AdOverlay/Panel"));
@@ -122,6 +125,7 @@ TEST_F(HintVideoDriverTest, DecliningMeansTheHintButtonNeverShowsAVideo) {
     EXPECT_FALSE(Active(again.Dump(), "AdConsent/Panel"));
     again.Expect("tap " + hintButton);
     again.Expect("wait 0.3");
+    again.Expect("back"); // closes the prompt
     again.Expect("tap " + hintButton);
     again.Expect("wait 0.3");
     EXPECT_FALSE(Active(again.Dump(), "AdOverlay/Panel"));
