@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "platform/SvgCrop.h"
 #include "platform/TextLayout.h"
 
 #include <SDL_image.h>
@@ -167,6 +168,10 @@ std::shared_ptr<engine::Texture> SdlRenderer::LoadImage(std::string_view name, i
         engine::Log::Warning("cannot load picture " + file->string() + ": " + IMG_GetError());
         return nullptr;
     }
+    return Keep(key, surface);
+}
+
+std::shared_ptr<engine::Texture> SdlRenderer::Keep(const PictureCache::Key& key, SDL_Surface* surface) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     int w = surface->w, h = surface->h;
     bool opaque = FullyOpaque(surface);
@@ -177,6 +182,27 @@ std::shared_ptr<engine::Texture> SdlRenderer::LoadImage(std::string_view name, i
     result->opaque = opaque;
     pictures.Insert(key, result, size_t(w) * size_t(h) * 4);
     return result;
+}
+
+std::shared_ptr<engine::Texture> SdlRenderer::LoadImagePart(std::string_view name, int fullWidth, int fullHeight,
+                                                            const engine::Rect& part) {
+    int pw = int(std::lround(part.w)), ph = int(std::lround(part.h));
+    if (fullWidth <= 0 || fullHeight <= 0 || pw <= 0 || ph <= 0) return nullptr;
+    std::ostringstream id;
+    id << name << '#' << fullWidth << 'x' << fullHeight << '@' << part.x << ',' << part.y;
+    auto key = std::make_tuple(id.str(), pw, ph);
+    if (auto cached = pictures.Find(key)) return cached;
+    auto file = FindPicture(name);
+    if (!file || file->extension() != ".svg") return nullptr;
+    std::ifstream in(*file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string cropped = CropSvg(text, double(fullWidth), double(fullHeight), part);
+    if (cropped.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(cropped.data(), int(cropped.size()));
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, pw, ph) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!surface) return nullptr;
+    return Keep(key, surface);
 }
 
 SDL_Surface* SdlRenderer::RenderTextSurface(std::string_view utf8, const engine::TextStyle& style) {

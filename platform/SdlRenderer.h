@@ -35,6 +35,8 @@ public:
                          engine::Color tint) override;
     void SetClip(const engine::Rect* clip) override;
     std::shared_ptr<engine::Texture> LoadImage(std::string_view name, int pixelWidth, int pixelHeight) override;
+    std::shared_ptr<engine::Texture> LoadImagePart(std::string_view name, int fullWidth, int fullHeight,
+                                                   const engine::Rect& part) override;
     std::shared_ptr<engine::Texture> RenderText(std::string_view utf8, const engine::TextStyle& style) override;
     engine::Vec2 MeasureText(std::string_view utf8, const engine::TextStyle& style) override;
     void ReleaseFontsExcept(int face) override;
@@ -48,6 +50,8 @@ public:
     SDL_Renderer* Raw() const { return renderer; }
 
 private:
+    /// A texture of `surface` (freed), cached under `key`; nullptr when it cannot be made.
+    std::shared_ptr<engine::Texture> Keep(const PictureCache::Key& key, SDL_Surface* surface);
     SDL_Surface* RenderTextSurface(std::string_view utf8, const engine::TextStyle& style);
 
     SDL_Renderer* renderer;

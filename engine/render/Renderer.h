@@ -54,6 +54,14 @@ public:
     virtual void SetClip(const Rect* clip) = 0;
     /// A picture asset rasterised at (about) the given pixel size; nullptr when it cannot be loaded.
     virtual std::shared_ptr<Texture> LoadImage(std::string_view name, int pixelWidth, int pixelHeight) = 0;
+    /// Only the part `part` (pixels, whole numbers) of the picture rasterised at `fullWidth`×`fullHeight`, at 1:1:
+    /// a background that covers a window by cropping costs only what shows. nullptr when the backend cannot
+    /// (the caller then crops the whole picture).
+    virtual std::shared_ptr<Texture> LoadImagePart(std::string_view name, int fullWidth, int fullHeight,
+                                                   const Rect& part) {
+        (void)name, (void)fullWidth, (void)fullHeight, (void)part;
+        return nullptr;
+    }
     /// White text on transparency (tinted when drawn); nullptr for empty text.
     virtual std::shared_ptr<Texture> RenderText(std::string_view utf8, const TextStyle& style) = 0;
     /// Pixel size of the text as `RenderText` would make it.

@@ -42,6 +42,12 @@ public:
     std::string textureSprite;
     int textureWidth = 0;
     int textureHeight = 0;
+    /// With `cover`: the part of the covering picture that shows, rasterised alone (null when the renderer cannot),
+    /// and what it was made for.
+    std::shared_ptr<Texture> partTexture;
+    std::string partSprite;
+    int partWidth = 0;
+    Rect texturePart;
     /// The picture's own width/height, learnt when a cover picture is first drawn (0 unknown).
     float coverAspect = 0;
 };

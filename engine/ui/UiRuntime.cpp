@@ -151,6 +151,27 @@ void DrawCoverImage(Image& image, const Rect& dst, Color color) {
     }
     float aspect = image.coverAspect;
     int w = std::max(1, int(std::ceil(std::max(dst.w, dst.h * aspect))));
+    {
+        // Only the part that shows, rasterised at 1:1 where the renderer can: a 4:3 background in a portrait
+        // window costs the window's pixels, not the whole picture's.
+        float tw = float(w), th = std::max(1.f, std::round(float(w) / aspect));
+        float scale = std::max(dst.w / tw, dst.h / th);
+        float sw = std::min(tw, std::round(dst.w / scale)), sh = std::min(th, std::round(dst.h / scale));
+        Rect part{std::round(std::clamp(image.focus.x * tw - sw / 2, 0.f, tw - sw)),
+                  std::round(std::clamp(image.focus.y * th - sh / 2, 0.f, th - sh)), sw, sh};
+        if (image.partSprite != image.sprite || image.partWidth != w || !(image.texturePart == part)) {
+            image.partTexture = renderer->LoadImagePart(image.sprite, w, int(th), part);
+            image.partSprite = image.sprite;
+            image.partWidth = w;
+            image.texturePart = part;
+        }
+        if (image.partTexture) {
+            RecordTexturePart(image.partTexture,
+                              {0, 0, float(image.partTexture->Width()), float(image.partTexture->Height())}, dst,
+                              color);
+            return;
+        }
+    }
     if (image.textureSprite != image.sprite || image.textureWidth != w || image.textureHeight != 0) {
         image.texture = renderer->LoadImage(image.sprite, w, 0);
         image.textureSprite = image.sprite;
