@@ -30,6 +30,7 @@
 #include "game/player/Cipher.h"
 #include "game/player/LegacyImport.h"
 #include "game/screens/achievements/InstallAchievementsScreen.h"
+#include "game/screens/keys/KeysPage.h"
 #include "services/social/DesktopSocialService.h"
 #include "services/social/SocialManager.h"
 #endif
@@ -85,6 +86,7 @@ void WireGamesService(const std::filesystem::path& dataFolder) {
 void StartAchievements() {
     engine::SceneManager::AddPersistent<AchieveChecker>(*gamesService);
     screens::InstallAchievementsScreen(*gamesService);
+    screens::InstallKeysPage();
 }
 #endif
 
@@ -217,6 +219,7 @@ void WireIngame(ingame::IngameHooks& hooks) {
 #ifdef SUDOKU_HAVE_INGAME_PANELS
     ingame::WirePanelHooks(hooks);
 #endif
+    hooks.showKeys = [] { screens::KeysPage::Show(); };
     hooks.showStats = [] {
         if (screens::StatsScreen::Instance) screens::StatsScreen::Instance->Open();
     };

@@ -45,6 +45,7 @@ IngameHooks MakeStandIns() {
     hooks.hideOption = [] {};
     hooks.isOptionOpen = [] { return false; };
     hooks.backOption = [] { IngameHooks::Get().hideOption(); };
+    hooks.showKeys = [] { engine::Log::Info("the keys page is not present"); };
     hooks.showTuto = [] { engine::Log::Info("in-game tutorial not present yet"); };
     hooks.hideTuto = [] {};
     hooks.isTutorialOpen = [] { return false; };

@@ -50,6 +50,8 @@ struct IngameHooks {
     /// The back key while the options panel is open: closes what is on top (a confirmation, else the panel).
     std::function<void()> backOption;
     /// The tutorial overlay (`IngameTutorial`).
+    /// The "Keys" page listing every key (opened from the tutorial).
+    std::function<void()> showKeys;
     std::function<void()> showTuto;
     std::function<void()> hideTuto;
     std::function<bool()> isTutorialOpen;

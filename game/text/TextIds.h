@@ -54,6 +54,23 @@ inline constexpr std::string_view OptionClose = "OptionClose";
 
 // In-game: play controls, colour panel, in-game options, clear panel.
 inline constexpr std::string_view IngameStage = "IngameStage";
+inline constexpr std::string_view KeysTitle = "KeysTitle";
+inline constexpr std::string_view KeysClose = "KeysClose";
+inline constexpr std::string_view KeysDigit = "KeysDigit";
+inline constexpr std::string_view KeysHold = "KeysHold";
+inline constexpr std::string_view KeysArrows = "KeysArrows";
+inline constexpr std::string_view KeysErase = "KeysErase";
+inline constexpr std::string_view KeysNotes = "KeysNotes";
+inline constexpr std::string_view KeysFill = "KeysFill";
+inline constexpr std::string_view KeysUndo = "KeysUndo";
+inline constexpr std::string_view KeysRedo = "KeysRedo";
+inline constexpr std::string_view KeysHint = "KeysHint";
+inline constexpr std::string_view KeysExplain = "KeysExplain";
+inline constexpr std::string_view KeysTab = "KeysTab";
+inline constexpr std::string_view KeysPress = "KeysPress";
+inline constexpr std::string_view KeysBack = "KeysBack";
+inline constexpr std::string_view KeysFullscreen = "KeysFullscreen";
+inline constexpr std::string_view KeysQuit = "KeysQuit";
 inline constexpr std::string_view IngameUndo = "IngameUndo";
 inline constexpr std::string_view IngameErase = "IngameErase";
 inline constexpr std::string_view IngamePlayMode = "IngamePlayMode";
@@ -142,34 +159,106 @@ inline constexpr std::string_view PlayAids[] = {
     StatsBestStreak, StatsClose,      IngameNoHints,    IngameNoHintsClose, IngameAdsChange,  IngameAdsOption};
 
 /// Every fixed identifier above but the play aids, in the order of this file.
-inline constexpr std::string_view All[] = {Service,          Privacy,           Accept,
-                                           Gamestart,        TermsTitle,        TermsView,
-                                           TitleStart,       SignInWaiting,     SignInFailed,
-                                           SignInOffline,    LoadingText,       MainStory,
-                                           MainGallery,      MainOptions,       MainDifficulty,
-                                           MainPage,         LevelTitle,        LevelEasy,
-                                           LevelNormal,      LevelHard,         GalleryDetail,
-                                           ButtonLock,       OptionTitle,       OptionMusic,
-                                           OptionEffects,    OptionOn,          OptionOff,
-                                           OptionLanguage,   OptionSignIn,      OptionAchievements,
-                                           OptionDataReset,  OptionReset,       OptionResetYes,
-                                           OptionResetNo,    OptionBack,        OptionClose,
-                                           IngameStage,      IngameUndo,        IngameErase,
-                                           IngamePlayMode,   IngameNoteMode,    IngameDeleteNotes,
-                                           IngameHint,       IngameHintVideo,   ColorTitle,
-                                           ColorWhite,       ColorGray,         ColorBlack,
-                                           ColorClose,       IngameOptionTitle, IngameMusic,
-                                           IngameEffects,    IngameRestart,     IngameClose,
-                                           ClearTitle,       ClearNext,         ClearMain,
-                                           TutoTitle,        TutoZero,          TutoPrev,
-                                           TutoNext,         TutoClose,         AchieveTitle,
-                                           AchieveLocked,    AchieveUnlocked,   AchieveUnlockedOn,
-                                           AchieveClose,     AdsConsentTitle,   AdsConsentBody,
-                                           AdsConsentAgree,  AdsConsentDecline, VideoTitle,
-                                           VideoCountdown,   VideoClose,        VideoReward,
-                                           VideoNone,        StoreDamaged,      SaveFailDiskFull,
-                                           SaveFailReadOnly, SaveFailLocked,    SaveFailCannotOpen,
-                                           SecondCopy,       LegalContact};
+inline constexpr std::string_view All[] = {Service,
+                                           Privacy,
+                                           Accept,
+                                           Gamestart,
+                                           TermsTitle,
+                                           TermsView,
+                                           TitleStart,
+                                           SignInWaiting,
+                                           SignInFailed,
+                                           SignInOffline,
+                                           LoadingText,
+                                           MainStory,
+                                           MainGallery,
+                                           MainOptions,
+                                           MainDifficulty,
+                                           MainPage,
+                                           LevelTitle,
+                                           LevelEasy,
+                                           LevelNormal,
+                                           LevelHard,
+                                           GalleryDetail,
+                                           ButtonLock,
+                                           OptionTitle,
+                                           OptionMusic,
+                                           OptionEffects,
+                                           OptionOn,
+                                           OptionOff,
+                                           OptionLanguage,
+                                           OptionSignIn,
+                                           OptionAchievements,
+                                           OptionDataReset,
+                                           OptionReset,
+                                           OptionResetYes,
+                                           OptionResetNo,
+                                           OptionBack,
+                                           OptionClose,
+                                           IngameStage,
+                                           KeysTitle,
+                                           KeysClose,
+                                           KeysDigit,
+                                           KeysHold,
+                                           KeysArrows,
+                                           KeysErase,
+                                           KeysNotes,
+                                           KeysFill,
+                                           KeysUndo,
+                                           KeysRedo,
+                                           KeysHint,
+                                           KeysExplain,
+                                           KeysTab,
+                                           KeysPress,
+                                           KeysBack,
+                                           KeysFullscreen,
+                                           KeysQuit,
+                                           IngameUndo,
+                                           IngameErase,
+                                           IngamePlayMode,
+                                           IngameNoteMode,
+                                           IngameDeleteNotes,
+                                           IngameHint,
+                                           IngameHintVideo,
+                                           ColorTitle,
+                                           ColorWhite,
+                                           ColorGray,
+                                           ColorBlack,
+                                           ColorClose,
+                                           IngameOptionTitle,
+                                           IngameMusic,
+                                           IngameEffects,
+                                           IngameRestart,
+                                           IngameClose,
+                                           ClearTitle,
+                                           ClearNext,
+                                           ClearMain,
+                                           TutoTitle,
+                                           TutoZero,
+                                           TutoPrev,
+                                           TutoNext,
+                                           TutoClose,
+                                           AchieveTitle,
+                                           AchieveLocked,
+                                           AchieveUnlocked,
+                                           AchieveUnlockedOn,
+                                           AchieveClose,
+                                           AdsConsentTitle,
+                                           AdsConsentBody,
+                                           AdsConsentAgree,
+                                           AdsConsentDecline,
+                                           VideoTitle,
+                                           VideoCountdown,
+                                           VideoClose,
+                                           VideoReward,
+                                           VideoNone,
+                                           StoreDamaged,
+                                           SaveFailDiskFull,
+                                           SaveFailReadOnly,
+                                           SaveFailLocked,
+                                           SaveFailCannotOpen,
+                                           SecondCopy,
+                                           LegalContact};
 
 /// The identifiers whose texts carry the placeholder "{0}" in every language.
 inline constexpr std::string_view WithPlaceholder[] = {MainPage, AchieveUnlockedOn, VideoCountdown};

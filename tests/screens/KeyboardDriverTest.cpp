@@ -132,5 +132,33 @@ TEST(KeyboardDriverTest, ShiftAndADigitHoldTheNumberUntilEscapeOrTheSameKeysLetI
     game.Expect("waitfor 02.Main");
 }
 
+TEST(KeyboardDriverTest, TheKeysPageOpensFromTheOptionsAndTheTutorialAndEscapeClosesOnlyIt) {
+    TempDir data;
+    SeedPrefs(data.Path(), Player(3));
+    DriverSession game(data.Path(), {"--size", "1280x720"});
+    auto active = [&](const std::string& path) {
+        auto dump = game.Dump();
+        const auto* node = DriverSession::FindNode(dump, path);
+        return node && (*node)["active"].get<bool>();
+    };
+    game.Expect("goto 02.Main");
+    game.Expect("tap Canvas/Header/Options");
+    game.Expect("wait 0.6");
+    game.Expect("tap Canvas/Option/Panel/Keys");
+    EXPECT_TRUE(active("KeysPage/Card/Row14/Action"));
+    EXPECT_EQ(FocusOf(game.Dump()), "KeysPage/Card/Close");
+    game.Expect("key escape"); // closes the page, not the options panel below
+    EXPECT_FALSE(active("KeysPage"));
+    EXPECT_TRUE(active("Canvas/Option/Panel"));
+    game.Expect("goto 04.Ingame");
+    game.Expect("tap Canvas/Header/Tutorial");
+    game.Expect("wait 0.6");
+    game.Expect("tap Canvas/Tutorial/Keys");
+    EXPECT_TRUE(active("KeysPage"));
+    game.Expect("key return"); // the focused close button
+    EXPECT_FALSE(active("KeysPage"));
+    EXPECT_EQ(game.Dump()["scene"], "04.Ingame");
+}
+
 } // namespace
 } // namespace screens::test

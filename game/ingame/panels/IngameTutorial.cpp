@@ -21,7 +21,7 @@ IngameTutorial::IngameTutorial(const TutorialView& view)
     : tutorialCG(view.tutorialCG), tutoTextList(view.tutoTextList), tutoZeroTextObject(view.tutoZeroTextObject),
       dotList(view.dotList.begin(), view.dotList.end()), tutoPrevButtonImage(view.tutoPrevButtonImage),
       tutoNextButtonImage(view.tutoNextButtonImage), prevButton(view.prevButton), nextButton(view.nextButton),
-      closeButton(view.closeButton) {
+      closeButton(view.closeButton), keysButton(view.keysButton) {
     for (const TutoPageView& page : view.pages)
         tutorialSceneList.push_back({page.page, page.picture});
 }
@@ -31,6 +31,7 @@ void IngameTutorial::Awake() {
     prevButton->onClick = [this] { PrevTutoEvent(); };
     nextButton->onClick = [this] { NextTutoEvent(); };
     closeButton->onClick = [this] { HideTuto(); };
+    if (keysButton) keysButton->onClick = [] { Hooks().showKeys(); };
 }
 
 void IngameTutorial::Start() {

@@ -80,6 +80,7 @@ private:
     engine::Button* prevButton = nullptr;
     engine::Button* nextButton = nullptr;
     engine::Button* closeButton = nullptr;
+    engine::Button* keysButton = nullptr;
 };
 
 } // namespace ingame::panels

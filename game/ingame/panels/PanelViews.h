@@ -83,6 +83,7 @@ struct TutorialView {
     engine::Image* tutoPrevButtonImage = nullptr;
     engine::Image* tutoNextButtonImage = nullptr;
     engine::Button* closeButton = nullptr;
+    engine::Button* keysButton = nullptr;
 };
 
 /// Every panel of the scene.

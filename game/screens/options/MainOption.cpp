@@ -8,6 +8,7 @@
 #include "game/screens/boot/GameManager.h"
 #include "game/screens/boot/SceneLoadingManager.h"
 #include "game/screens/gallery/IllustManager.h"
+#include "game/screens/keys/KeysPage.h"
 #include "game/screens/main/ScreenHooks.h"
 #include "game/screens/terms/DocumentViewer.h"
 #include "game/text/Language.h"
@@ -58,6 +59,7 @@ void MainOption::Awake() {
         labels.Add(*text, id);
     view.dim->onClick = [this] { HideOptionUI(); };
     view.closeButton->onClick = [this] { HideOptionUI(); };
+    if (view.keysButton) view.keysButton->onClick = [] { KeysPage::Show(); };
     view.sfxButton->onClick = [this] { sfxSoundButtonEvent(); };
     view.bgmButton->onClick = [this] { bgmSoundButtonEvent(); };
     view.langButton->onClick = [this] { ShowLangUI(); };

@@ -126,6 +126,13 @@ OptionsView BuildOptionsLayout(engine::Node& canvas) {
     title.bold = true;
     Remember(view, title, ids::OptionTitle);
     view.closeButton = &st::IconButton(card, "Close", "art/ui/icon-close", {270, -535}, 84);
+    // The list of keys, opposite the close button.
+    auto& keys = ui::Place(card.AddChild("Keys"), {-250, -535}, {150, 80});
+    keys.Add<engine::Image>("art/ui/button-blue");
+    view.keysButton = &keys.Add<engine::Button>();
+    auto& keysLabel = st::Label(keys, "Label", "", {0, -3}, {136, 70}, st::smallSize, st::cream);
+    keysLabel.bold = true;
+    Remember(view, keysLabel, ids::KeysTitle);
 
     auto& body = ui::Place(card.AddChild("Body"), {0, 40}, {columnWidth, columnHeight - 20});
     body.Add<engine::Mask>();

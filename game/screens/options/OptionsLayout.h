@@ -29,6 +29,7 @@ struct OptionsView {
     engine::Node* optionButtonRT = nullptr;
     engine::Button* dim = nullptr;
     engine::Button* closeButton = nullptr;
+    engine::Button* keysButton = nullptr; ///< opens the "Keys" page
     engine::Node* sfxOnButtonImage = nullptr;
     engine::Node* sfxOffButtonImage = nullptr;
     engine::Node* bgmOnButtonImage = nullptr;

@@ -1,0 +1,106 @@
+// The "Keys" page: a card of key and action rows over a dimmed screen; texts from the text table.
+#include "game/screens/keys/KeysPage.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Focus.h"
+#include "game/screens/boot/UiBuild.h"
+#include "game/screens/main/ScreenStyle.h"
+
+#include <string_view>
+
+namespace screens {
+
+namespace {
+namespace st = style;
+constexpr int sortOrder = 950; // above the screens and their overlays, below the loading overlay
+
+/// One row: the keys (the same in every language) and the text id of what they do.
+struct KeyRow {
+    std::string_view keys;
+    std::string_view action;
+};
+constexpr KeyRow rows[] = {
+    {"1 – 9", "KeysDigit"},
+    {"Shift + 1 – 9", "KeysHold"},
+    {"← ↑ → ↓", "KeysArrows"},
+    {"Backspace, Delete", "KeysErase"},
+    {"N", "KeysNotes"},
+    {"F", "KeysFill"},
+    {"Ctrl + Z", "KeysUndo"},
+    {"Ctrl + Y, Ctrl + Shift + Z", "KeysRedo"},
+    {"H", "KeysHint"},
+    {"E", "KeysExplain"},
+    {"Tab, Shift + Tab", "KeysTab"},
+    {"Return, Space", "KeysPress"},
+    {"Esc", "KeysBack"},
+    {"F11, Alt + Return", "KeysFullscreen"},
+    {"Ctrl + Q", "KeysQuit"},
+};
+constexpr float rowHeight = 86;
+} // namespace
+
+KeysPage::KeysPage() { Instance = this; }
+
+KeysPage::~KeysPage() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void KeysPage::Awake() {
+    root = &engine::SceneManager::AddPersistentCanvas("KeysPage", sortOrder);
+    st::Dim(*root, "Dim", 0.85f).onClick = [this] { Close(); };
+    auto& card = ui::Place(root->AddChild("Card"), {0, 0}, {1040, 1780});
+    card.Add<engine::Image>("art/ui/panel").raycastTarget = true;
+    title = &st::Label(card, "Title", "", {0, -745}, {800, 100}, st::headingSize, st::goldLight);
+    title->bold = true;
+    float top = -640;
+    int n = 0;
+    for (const auto& row : rows) {
+        auto& line = ui::Place(card.AddChild("Row" + std::to_string(n++)), {0, top}, {860, rowHeight});
+        auto& keys =
+            st::Label(line, "Keys", std::string(row.keys), {-225, 0}, {410, rowHeight}, st::smallSize, st::gold);
+        keys.hAlign = engine::HAlign::Left;
+        keys.bold = true;
+        auto& action = st::Label(line, "Action", "", {215, 0}, {430, rowHeight}, st::smallSize, st::cream);
+        action.hAlign = engine::HAlign::Left;
+        actions.push_back(&action);
+        top += rowHeight;
+    }
+    auto& close = ui::Place(card.AddChild("Close"), {0, 720}, {420, 120});
+    close.Add<engine::Image>("art/ui/button");
+    closeButton = &close.Add<engine::Button>();
+    closeButton->onClick = [this] { Close(); };
+    closeText = &st::Label(close, "Label", "", {0, -4}, {380, 100}, st::labelSize, st::ink);
+    closeText->bold = true;
+    ui::TwoShapes(*root);
+    root->SetActive(false);
+}
+
+void KeysPage::Update() {
+    if (!IsOpen() || !engine::Input::GetButtonDown("Cancel")) return;
+    engine::Input::ConsumeButton("Cancel");
+    Close();
+}
+
+void KeysPage::Open() {
+    title->SetText(st::Localized("KeysTitle"));
+    closeText->SetText(st::Localized("KeysClose"));
+    for (size_t i = 0; i < actions.size(); ++i)
+        actions[i]->SetText(st::Localized(rows[i].action));
+    root->SetActive(true);
+    engine::Focus::SetStart(&closeButton->GetNode());
+}
+
+void KeysPage::Close() {
+    if (root) root->SetActive(false);
+}
+
+bool KeysPage::IsOpen() const { return root && root->IsActiveSelf(); }
+
+void KeysPage::Show() {
+    if (Instance) Instance->Open();
+}
+
+void InstallKeysPage() { engine::SceneManager::AddPersistent<KeysPage>(); }
+
+} // namespace screens
