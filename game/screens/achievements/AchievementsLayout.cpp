@@ -48,15 +48,8 @@ AchievementRowView BuildRow(engine::Node& rows, int index) {
 
 AchievementsView BuildAchievementsLayout(engine::Node& canvas) {
     AchievementsView view;
-    auto& panel = ui::Stretch(canvas.AddChild("Panel"));
+    auto& panel = st::OverlayPanel(canvas, view.group);
     view.panel = &panel;
-    view.group = &panel.Add<engine::CanvasGroup>();
-    view.group->alpha = 0;
-    view.group->interactable = false;
-    view.group->blocksRaycasts = false;
-    panel.SetActive(false);
-    // Presses that miss the card stop here: nothing below the screen reacts while it is open.
-    st::Dim(panel, "Dim", 0.75f);
 
     auto& card = ui::Place(panel.AddChild("Card"), {0, 0}, cardSize);
     view.card = &card;

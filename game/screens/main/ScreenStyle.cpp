@@ -50,6 +50,18 @@ engine::Button& PillButton(engine::Node& parent, std::string name, std::string t
     return button;
 }
 
+engine::Node& OverlayPanel(engine::Node& canvas, engine::CanvasGroup*& group, float dim) {
+    auto& panel = ui::Stretch(canvas.AddChild("Panel"));
+    group = &panel.Add<engine::CanvasGroup>();
+    group->alpha = 0;
+    group->interactable = false;
+    group->blocksRaycasts = false;
+    panel.SetActive(false);
+    // Presses that miss the card stop here: nothing below the screen reacts while it is open.
+    Dim(panel, "Dim", dim);
+    return panel;
+}
+
 engine::Button& Dim(engine::Node& parent, std::string name, float alpha) {
     auto& node = ui::Stretch(parent.AddChild(std::move(name)));
     node.Add<engine::Image>("", night.WithAlpha(alpha));

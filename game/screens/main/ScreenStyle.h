@@ -1,6 +1,7 @@
 // The look shared by the night screens (terms, main, options, story, gallery): palette, type scale, builders.
 #pragma once
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Pointer.h"
@@ -53,6 +54,10 @@ engine::Button& PillButton(engine::Node& parent, std::string name, std::string t
                            engine::Vec2 size, std::string sprite = "art/ui/button", engine::Color textColor = ink);
 /// A full-screen dim layer that takes presses (closes a pop-up when tapped).
 engine::Button& Dim(engine::Node& parent, std::string name, float alpha = 0.6f);
+
+/// A closed overlay panel "Panel" stretched over `canvas`: hidden, its group at alpha 0 taking no input, and a
+/// dim layer that stops presses missing the card once it is open. Returns the panel; `group` gets its group.
+engine::Node& OverlayPanel(engine::Node& canvas, engine::CanvasGroup*& group, float dim = 0.75f);
 
 /// The text of `id` in the player's language, or an empty text when the table or row is missing.
 std::string Localized(std::string_view id);

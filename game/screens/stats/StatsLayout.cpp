@@ -25,14 +25,8 @@ constexpr float closeY = 640;
 
 StatsView BuildStatsLayout(engine::Node& canvas) {
     StatsView view;
-    auto& panel = ui::Stretch(canvas.AddChild("Panel"));
+    auto& panel = st::OverlayPanel(canvas, view.group);
     view.panel = &panel;
-    view.group = &panel.Add<engine::CanvasGroup>();
-    view.group->alpha = 0;
-    view.group->interactable = false;
-    view.group->blocksRaycasts = false;
-    panel.SetActive(false);
-    st::Dim(panel, "Dim", 0.75f);
 
     auto& card = ui::Place(panel.AddChild("Card"), {0, 0}, cardSize);
     view.card = &card;
