@@ -25,16 +25,6 @@ std::string AwaitFocus(DriverSession& game, const std::string& path) {
     return focus;
 }
 
-std::vector<Pref> Player(int clearStage) {
-    return {{"TermsOfService", 0},
-            {"LoadOld", 0},
-            {"Hand", 0},
-            {"Login", -1},
-            {"Tuto", 1},
-            {"User", "0_5_" + std::to_string(clearStage)},
-            {"Option", "1_1_10_0_0_0"}};
-}
-
 TEST(KeyboardDriverTest, AFirstStartReachesStageOneAndComesBackWithKeysAlone) {
     TempDir data;
     SeedPrefs(data.Path(), {{"Tuto", 1}});
@@ -64,7 +54,7 @@ TEST(KeyboardDriverTest, AFirstStartReachesStageOneAndComesBackWithKeysAlone) {
 
 TEST(KeyboardDriverTest, TabWalksTheControlsInReadingOrderAndTheArrowsMoveInTheGrid) {
     TempDir data;
-    SeedPrefs(data.Path(), Player(3));
+    SeedPrefs(data.Path(), ReturningPlayer(3));
     DriverSession game(data.Path(), {"--size", "540x960"});
     game.Expect("goto 02.Main");
     game.Expect("wait 0.1");
@@ -103,7 +93,7 @@ TEST(KeyboardDriverTest, TabWalksTheControlsInReadingOrderAndTheArrowsMoveInTheG
 
 TEST(KeyboardDriverTest, ShiftAndADigitHoldTheNumberUntilEscapeOrTheSameKeysLetItGo) {
     TempDir data;
-    SeedPrefs(data.Path(), Player(0));
+    SeedPrefs(data.Path(), ReturningPlayer(0));
     DriverSession game(data.Path(), {"--size", "1280x720"});
     game.Expect("goto 04.Ingame");
     auto alpha = [&](int digit) {
@@ -134,7 +124,7 @@ TEST(KeyboardDriverTest, ShiftAndADigitHoldTheNumberUntilEscapeOrTheSameKeysLetI
 
 TEST(KeyboardDriverTest, TheKeysPageOpensFromTheOptionsAndTheTutorialAndEscapeClosesOnlyIt) {
     TempDir data;
-    SeedPrefs(data.Path(), Player(3));
+    SeedPrefs(data.Path(), ReturningPlayer(3));
     DriverSession game(data.Path(), {"--size", "1280x720"});
     auto active = [&](const std::string& path) {
         auto dump = game.Dump();

@@ -11,16 +11,6 @@ namespace {
 using testing_support::DriverSession;
 using testing_support::TempDir;
 
-std::vector<Pref> Player(int clearStage) {
-    return {{"TermsOfService", 0},
-            {"LoadOld", 0},
-            {"Hand", 0},
-            {"Login", -1},
-            {"Tuto", 1},
-            {"User", "0_5_" + std::to_string(clearStage)},
-            {"Option", "1_1_10_0_0_0"}};
-}
-
 struct Box {
     float x = 0, y = 0, w = 0, h = 0;
     float Right() const { return x + w; }
@@ -52,7 +42,7 @@ class LandscapeBoardTest : public testing::TestWithParam<std::pair<int, int>> {}
 TEST_P(LandscapeBoardTest, TheBoardTakesMostOfTheHeightBesideAColumnWithAThreeByThreePad) {
     auto [width, height] = GetParam();
     TempDir data;
-    SeedPrefs(data.Path(), Player(3));
+    SeedPrefs(data.Path(), ReturningPlayer(3));
     DriverSession game(data.Path(), {"--size", std::to_string(width) + "x" + std::to_string(height)});
     game.Expect("goto 04.Ingame");
     auto dump = game.Dump();
@@ -88,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, LandscapeBoardTest,
 
 TEST(LandscapeSwitchTest, TurningTheWindowKeepsTheGridPageAndTheOpenPanel) {
     TempDir data;
-    SeedPrefs(data.Path(), Player(40)); // the grid opens on page 2
+    SeedPrefs(data.Path(), ReturningPlayer(40)); // the grid opens on page 2
     DriverSession game(data.Path(), {"--size", "540x960"});
     game.Expect("goto 02.Main");
     game.Expect("key left");
@@ -123,7 +113,7 @@ TEST(LandscapeSwitchTest, TurningTheWindowKeepsTheGridPageAndTheOpenPanel) {
 
 TEST(LandscapeSwitchTest, TurningTheWindowKeepsTheStoryPage) {
     TempDir data;
-    SeedPrefs(data.Path(), Player(60));
+    SeedPrefs(data.Path(), ReturningPlayer(60));
     DriverSession game(data.Path(), {"--size", "960x540"});
     game.Expect("goto 03.Story");
     game.Expect("key right");

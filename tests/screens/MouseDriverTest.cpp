@@ -11,16 +11,6 @@ namespace {
 using testing_support::DriverSession;
 using testing_support::TempDir;
 
-std::vector<Pref> Player(int clearStage) {
-    return {{"TermsOfService", 0},
-            {"LoadOld", 0},
-            {"Hand", 0},
-            {"Login", -1},
-            {"Tuto", 1},
-            {"User", "0_5_" + std::to_string(clearStage)},
-            {"Option", "1_1_10_0_0_0"}};
-}
-
 // Whether the node's centre lies inside the other node's rectangle.
 bool CentreIn(const nlohmann::json& dump, const std::string& path, const std::string& window) {
     const auto* node = DriverSession::FindNode(dump, path);
@@ -35,7 +25,7 @@ class FlickTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(FlickTest, AQuickShortFlickAndTheWheelTurnTheGridsPages) {
     TempDir data;
-    SeedPrefs(data.Path(), Player(3));
+    SeedPrefs(data.Path(), ReturningPlayer(3));
     DriverSession game(data.Path(), {"--size", GetParam()});
     game.Expect("goto 02.Main");
     auto onPage = [&](int stage) {
@@ -57,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, FlickTest, testing::Values("540x960", "1080x19
 
 TEST(WheelTest, TheWheelTurnsTheStoryPagesAndTheGallery) {
     TempDir data;
-    SeedPrefs(data.Path(), Player(60));
+    SeedPrefs(data.Path(), ReturningPlayer(60));
     DriverSession game(data.Path(), {"--size", "1280x720"});
     game.Expect("goto 02.Main");
     auto counter = [&] {

@@ -21,4 +21,14 @@ void SeedPrefs(const std::filesystem::path& dataDir, const std::vector<Pref>& pr
     testing_support::SeedPrefs(dataDir, values);
 }
 
+std::vector<Pref> ReturningPlayer(int clearStage) {
+    return {{"TermsOfService", 0},
+            {"LoadOld", 0},
+            {"Hand", 0},
+            {"Login", -1},
+            {"Tuto", 1},
+            {"User", "0_5_" + std::to_string(clearStage)},
+            {"Option", "1_1_10_0_0_0"}};
+}
+
 } // namespace screens::test

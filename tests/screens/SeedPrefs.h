@@ -18,4 +18,8 @@ struct Pref {
 /// consent answer so that its dialog stays away.
 void SeedPrefs(const std::filesystem::path& dataDir, const std::vector<Pref>& prefs);
 
+/// Records of a returning English player on Easy who accepted the terms, saw the hints and the tutorial, and
+/// cleared `clearStage` stages.
+std::vector<Pref> ReturningPlayer(int clearStage);
+
 } // namespace screens::test
