@@ -184,6 +184,10 @@ TEST(ScreensDriverTest, DataResetKeepsOnlyFreshRecordsAndTheNextStartAsksForTheT
     auto prefs = Player(40);
     prefs.push_back({"N2_0", "0_0_0"});
     prefs.push_back({"Flash", 5});
+    // The play aids' records go with the rest: statistics, a board's time, the play options.
+    prefs.push_back({"Stats0", "3_60000_200000_1_2_1_2_20000"});
+    prefs.push_back({"Time2_0", 4000});
+    prefs.push_back({"ShowMistakes", 1});
     SeedPrefs(data.Path(), prefs);
     {
         DriverSession game(data.Path(), {"--scene", "02.Main"});
