@@ -217,12 +217,12 @@ SDL_Surface* SdlRenderer::RenderTextSurface(std::string_view utf8, const engine:
     int height = std::max(1, lineSkip * int(lines.size()));
     SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!block) return nullptr;
-    SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
-    SDL_Color white{255, 255, 255, 255};
+    SDL_Color ink{Channel(style.color.r), Channel(style.color.g), Channel(style.color.b), 255};
+    SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, ink.r, ink.g, ink.b, 0));
     int y = 0;
     for (auto& line : lines) {
         if (!line.empty()) {
-            if (SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, line.c_str(), white)) {
+            if (SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, line.c_str(), ink)) {
                 int x = 0;
                 if (style.align == engine::HAlign::Center) x = (width - rendered->w) / 2;
                 if (style.align == engine::HAlign::Right) x = width - rendered->w;

@@ -35,6 +35,8 @@ struct TextStyle {
     bool bold = false;
     /// Font face for the player's language: 0 Latin and Cyrillic, 1 Korean, 2 Japanese.
     int face = 0;
+    /// The text's colour (its alpha is applied when drawn): rendered in it, the text is drawn without tinting.
+    Color color;
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
@@ -62,7 +64,7 @@ public:
         (void)name, (void)fullWidth, (void)fullHeight, (void)part;
         return nullptr;
     }
-    /// White text on transparency (tinted when drawn); nullptr for empty text.
+    /// Text in `style.color` on transparency (drawn at the text's alpha, without tint); nullptr for empty text.
     virtual std::shared_ptr<Texture> RenderText(std::string_view utf8, const TextStyle& style) = 0;
     /// Pixel size of the text as `RenderText` would make it.
     virtual Vec2 MeasureText(std::string_view utf8, const TextStyle& style) = 0;

@@ -261,6 +261,7 @@ void UpdateTextTexture(Text& text, const Node& node, float canvasScale) {
     style.align = text.hAlign;
     style.bold = text.bold;
     style.face = textFace;
+    style.color = {text.color.r, text.color.g, text.color.b, 1};
     if (text.texture && text.cachedText == text.text && text.cachedStyle == style && text.cachedBoxHeight == boxH &&
         text.cachedFace == textFace)
         return;
@@ -281,8 +282,8 @@ void UpdateTextTexture(Text& text, const Node& node, float canvasScale) {
 }
 
 void DrawText(Text& text, Node& node, float alpha, float canvasScale) {
-    Color color = text.color;
-    color.a *= alpha;
+    // Rendered in its colour: only its alpha is applied (a tint costs the software renderer a pass per pixel).
+    Color color{1, 1, 1, text.color.a * alpha};
     if (color.a <= 0.001f || text.text.empty()) return;
     UpdateTextTexture(text, node, canvasScale);
     if (!text.texture) return;

@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiRuntime.h"
 
 #include <cmath>
@@ -46,13 +47,15 @@ public:
         // picture's own aspect.
         return std::make_shared<FakeTexture>(w, h == 0 ? int(std::lround(float(w) / ownAspect)) : h);
     }
-    std::shared_ptr<engine::Texture> RenderText(std::string_view, const engine::TextStyle&) override {
+    std::shared_ptr<engine::Texture> RenderText(std::string_view, const engine::TextStyle& style) override {
+        textStyles.push_back(style);
         return std::make_shared<FakeTexture>(10, 10);
     }
     engine::Vec2 MeasureText(std::string_view, const engine::TextStyle&) override { return {10, 10}; }
     int clears = 0;
     float ownAspect = 1;
     std::vector<Call> calls;
+    std::vector<engine::TextStyle> textStyles; ///< every text rendered, in order
 };
 
 class DrawingTest : public EngineFixture {
@@ -100,6 +103,24 @@ TEST_F(DrawingTest, AnUnchangedFrameIsNotDrawnAgainButAnyChangeIs) {
     EXPECT_FLOAT_EQ(renderer.calls[0].color.a, 0.5f);
     engine::UiRuntime::RequestRedraw();
     EXPECT_TRUE(DrawFrame());
+}
+
+TEST_F(DrawingTest, TextIsRenderedInItsColourAndDrawnWithOnlyItsAlpha) {
+    auto& label = panel->AddChild("Label").Add<engine::Text>();
+    label.text = "Sudoku";
+    label.color = engine::Color{1, 0.5f, 0.25f, 0.8f};
+    ASSERT_TRUE(DrawFrame());
+    ASSERT_EQ(renderer.textStyles.size(), 1u);
+    EXPECT_EQ(renderer.textStyles[0].color, (engine::Color{1, 0.5f, 0.25f, 1}));
+    const Call& drawn = renderer.calls.back();
+    EXPECT_EQ(drawn.color, (engine::Color{1, 1, 1, 0.8f})); // no tint: the colour is in the texture
+    label.color.a = 0.4f;
+    ASSERT_TRUE(DrawFrame());
+    EXPECT_EQ(renderer.textStyles.size(), 1u); // a fade is not a new texture
+    label.color = engine::Color{0, 0, 1, 0.4f};
+    ASSERT_TRUE(DrawFrame());
+    ASSERT_EQ(renderer.textStyles.size(), 2u); // a new colour is
+    EXPECT_EQ(renderer.textStyles[1].color, (engine::Color{0, 0, 1, 1}));
 }
 
 TEST_F(DrawingTest, ANineSlicePictureKeepsItsCornersAndStretchesTheRest) {
