@@ -4,7 +4,6 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/ingame/IngameLayout.h"
-#include "game/ingame/IngameManager.h"
 #include "game/ingame/explain/ExplainLayout.h"
 
 #include <algorithm>
@@ -124,8 +123,10 @@ void InstallIngameLayouts(const IngameView& view) {
             PlaceIngameLandscape(view, sw);
             return;
         }
-        // Portrait: screens at least 3:4 wide match the height, so that the board keeps inside.
-        if (IngameManager::MatchesHeight(engine::Screen::width, engine::Screen::height)) view.mainCanvas->match = 1;
+        // Portrait: a screen squarer than the 1080x1920 design matches its height, so that the board and the
+        // pad keep inside; a taller one keeps the canvas as built.
+        engine::Vec2 ref = view.mainCanvas->referenceResolution;
+        if (float(engine::Screen::width) * ref.y > float(engine::Screen::height) * ref.x) view.mainCanvas->match = 1;
     };
 }
 

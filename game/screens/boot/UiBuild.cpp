@@ -28,9 +28,11 @@ engine::LayoutSwitch& TwoShapes(engine::Node& canvasRoot, ShapeLayout landscape,
     auto* canvas = canvasRoot.Get<engine::Canvas>();
     layoutSwitch.apply = [canvas, &layoutSwitch, landscape = std::move(landscape)](bool wide) {
         if (!canvas) return;
-        float w = float(engine::Screen::width), h = float(engine::Screen::height);
         if (!wide) {
-            if (w > 0 && h / w <= 1.3333334f) canvas->match = 1;
+            // A window squarer than the design matches its height, so that the whole design fits; a taller
+            // one keeps the canvas as built.
+            engine::Vec2 ref = canvas->referenceResolution;
+            if (float(engine::Screen::width) * ref.y > float(engine::Screen::height) * ref.x) canvas->match = 1;
             return;
         }
         engine::FitReference(*canvas, canvas->referenceResolution);

@@ -30,10 +30,9 @@ engine::Node& Place(engine::Node& node, engine::Vec2 position, engine::Vec2 size
 engine::Image& Backdrop(engine::Node& parent, std::string sprite, engine::Vec2 focus = {0.5f, 0.5f});
 /// Places the nodes of one screen shape; `canvasSize` is the canvas in canvas units for the current screen.
 using ShapeLayout = std::function<void(engine::LayoutSwitch&, engine::Vec2 canvasSize)>;
-/// Gives a canvas built on the 1080x1920 portrait design its two shapes, switched live: on a screen wider
-/// than tall the design is scaled to the height and centred, then `landscape` places what moves; on a
-/// squarish portrait screen (3:4 or wider) the canvas matches the height. `settle` runs after the first
-/// layout in a new shape.
+/// Gives a canvas built on the 1080x1920 portrait design its two shapes, switched live: the whole design fits
+/// the screen (a screen squarer than 9:16 matches the height, a taller one the width); on a screen wider than
+/// tall `landscape` then places what moves. `settle` runs after the first layout in a new shape.
 engine::LayoutSwitch& TwoShapes(engine::Node& canvasRoot, ShapeLayout landscape = {},
                                 std::function<void()> settle = {});
 /// A child with a text.
