@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of the screens on desktop window shapes (docs/shots/desktop/): every screen in landscape (1280x720) and
-# portrait (540x960) in English; the main screen, options, story viewer and play in German, Russian and Japanese.
+# portrait (540x960) in English; the main screen, options, keys page, story viewer and play in German, Russian and
+# Japanese.
 # The game runs headless under the driver with a seeded data folder (stage 20 cleared).
 # Usage: tools/shots/desktop-shots.sh [BUILD_DIR] (default build-test).
 set -euo pipefail
@@ -59,6 +60,11 @@ wait 1
 tap Canvas/Header/Options
 wait 1
 shot $p-options-en.png
+tap Canvas/Option/Panel/Keys
+wait 0.3
+shot $p-keys-en.png
+back
+wait 0.3
 tap Canvas/Option/Panel/Body/Main/Achieve
 wait 1
 shot $p-achievements-en.png
@@ -98,6 +104,11 @@ shot $p-main-$code.png
 tap Canvas/Header/Options
 wait 1
 shot $p-options-$code.png
+tap Canvas/Option/Panel/Keys
+wait 0.3
+shot $p-keys-$code.png
+back
+wait 0.3
 back
 wait 1
 goto 03.Story

@@ -127,7 +127,7 @@ OptionsView BuildOptionsLayout(engine::Node& canvas) {
     Remember(view, title, ids::OptionTitle);
     view.closeButton = &st::IconButton(card, "Close", "art/ui/icon-close", {270, -535}, 84);
     // The list of keys, opposite the close button.
-    auto& keys = ui::Place(card.AddChild("Keys"), {-250, -535}, {150, 80});
+    auto& keys = ui::Place(card.AddChild("Keys"), {-225, -530}, {150, 76});
     keys.Add<engine::Image>("art/ui/button-blue");
     view.keysButton = &keys.Add<engine::Button>();
     auto& keysLabel = st::Label(keys, "Label", "", {0, -3}, {136, 70}, st::smallSize, st::cream);
