@@ -188,7 +188,12 @@ std::string RevealText(const logic::Explanation& e, const Writer& w) {
 std::string TechniqueNameId(Technique technique) { return std::string(kNameIds[static_cast<int>(technique)]); }
 
 std::string CellName(int cell) {
-    return "R" + std::to_string(logic::RowOf(cell) + 1) + "C" + std::to_string(logic::ColumnOf(cell) + 1);
+    // Appended piece by piece: GCC 12 warns -Wrestrict (falsely) on a literal plus a temporary string.
+    std::string name = "R";
+    name += std::to_string(logic::RowOf(cell) + 1);
+    name += 'C';
+    name += std::to_string(logic::ColumnOf(cell) + 1);
+    return name;
 }
 
 ExplanationTexts DescribeExplanation(const logic::Explanation& explanation, const TextLookup& lookup) {
@@ -220,7 +225,8 @@ ExplanationTexts DescribeExplanation(const logic::Explanation& explanation, cons
         std::vector<std::string> names;
         for (Technique technique : explanation.silentTechniques)
             names.push_back(w.Text(TechniqueNameId(technique)));
-        texts.reveal += " " + w.Format("ExplainSilent", {Join(names, ", ")});
+        texts.reveal += ' ';
+        texts.reveal += w.Format("ExplainSilent", {Join(names, ", ")});
     }
     texts.look = Capitalised(texts.look);
     texts.reveal = Capitalised(texts.reveal);
