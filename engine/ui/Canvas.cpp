@@ -4,6 +4,7 @@
 #include "engine/ui/LayoutSwitch.h"
 #include "engine/ui/Node.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -11,7 +12,12 @@ namespace engine {
 float Canvas::ScaleFactor() const {
     float logWidth = std::log2(float(Screen::width) / referenceResolution.x);
     float logHeight = std::log2(float(Screen::height) / referenceResolution.y);
-    return std::exp2(logWidth + (logHeight - logWidth) * match);
+    float scale = std::exp2(logWidth + (logHeight - logWidth) * match);
+    // A screen narrower than the reference fits its width: the design's width stays visible and the spare
+    // height goes to the areas anchored above and below.
+    if (float(Screen::width) * referenceResolution.y < float(Screen::height) * referenceResolution.x)
+        scale = std::min(scale, float(Screen::width) / referenceResolution.x);
+    return scale;
 }
 
 Vec2 Canvas::Size() const {

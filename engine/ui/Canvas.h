@@ -14,7 +14,8 @@ struct Screen {
 };
 
 /// A canvas on a root node. Canvas units are the reference resolution scaled so that the width
-/// (`match` 0), the height (`match` 1) or a blend between them fits the screen.
+/// (`match` 0), the height (`match` 1) or a blend between them fits the screen. On a screen narrower than the
+/// reference the width always fits, so the design is never cropped sideways.
 class Canvas final : public Component {
 public:
     Vec2 referenceResolution{1080, 1920};

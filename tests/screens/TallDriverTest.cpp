@@ -1,0 +1,68 @@
+// The screens on a portrait window narrower than the 9:16 design, under the driver: nothing runs off the sides.
+#include "DriverSession.h"
+#include "SeedPrefs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace screens::test {
+namespace {
+
+using testing_support::DriverSession;
+using testing_support::TempDir;
+
+/// The visible nodes of a scene's canvas (pages inside a page scroll aside) that reach outside the window.
+std::vector<std::string> OffScreen(const nlohmann::json& dump, float width, float height) {
+    std::vector<std::string> outside;
+    for (const auto& node : dump["nodes"]) {
+        std::string path = node["path"].get<std::string>();
+        bool inScroll = (path + "/").find("/Content/") != std::string::npos;
+        if (path.rfind("Canvas/", 0) != 0 || inScroll) continue;
+        if (!node["visible"].get<bool>()) continue;
+        const auto& r = node["rect"];
+        float x = r[0].get<float>(), y = r[1].get<float>(), w = r[2].get<float>(), h = r[3].get<float>();
+        if (w <= 0 || h <= 0) continue;
+        if (x < -0.5f || y < -0.5f || x + w > width + 0.5f || y + h > height + 0.5f) outside.push_back(path);
+    }
+    return outside;
+}
+
+/// The rectangle of the node at `path` as {x, y, w, h}.
+std::vector<float> RectOf(const nlohmann::json& dump, const std::string& path) {
+    const auto* node = DriverSession::FindNode(dump, path);
+    EXPECT_NE(node, nullptr) << "no node " << path;
+    if (!node) return {0, 0, 0, 0};
+    return (*node)["rect"].get<std::vector<float>>();
+}
+
+TEST(TallWindowTest, PlayAndTheMainScreenKeepEveryPartInsideA1080x2400Window) {
+    TempDir data;
+    SeedPrefs(data.Path(), ReturningPlayer(3));
+    DriverSession game(data.Path(), {"--size", "1080x2400"});
+    game.Expect("goto 04.Ingame");
+    auto play = game.Dump();
+    EXPECT_EQ(OffScreen(play, 1080, 2400), std::vector<std::string>{});
+    // The board, the controls and the pad keep the design's full width.
+    EXPECT_GE(RectOf(play, "Canvas/Board")[2], 1000.f);
+    for (const char* path : {"Canvas/Board/Cell0", "Canvas/Board/Cell80", "Canvas/NumberPad/Number1",
+                             "Canvas/NumberPad/Number9", "Canvas/Controls/Undo", "Canvas/Controls/Hint"})
+        ASSERT_NE(DriverSession::FindNode(play, path), nullptr) << path;
+    game.Expect("tap Canvas/NumberPad/Number9");
+    game.Expect("tap Canvas/Controls/Hint");
+
+    game.Expect("goto 02.Main");
+    auto main = game.Dump();
+    EXPECT_EQ(OffScreen(main, 1080, 2400), std::vector<std::string>{});
+    // The grid's open page lies inside the grid, and so inside the window.
+    auto grid = RectOf(main, "Canvas/Grid");
+    for (const char* path : {"Canvas/Grid/Content/Stage1", "Canvas/Grid/Content/Stage15"}) {
+        auto stage = RectOf(main, path);
+        EXPECT_GE(stage[0], grid[0] - 0.5f) << path;
+        EXPECT_LE(stage[0] + stage[2], grid[0] + grid[2] + 0.5f) << path;
+    }
+}
+
+} // namespace
+} // namespace screens::test
