@@ -150,5 +150,29 @@ TEST(KeyboardDriverTest, TheKeysPageOpensFromTheOptionsAndTheTutorialAndEscapeCl
     EXPECT_EQ(game.Dump()["scene"], "04.Ingame");
 }
 
+TEST(KeyboardDriverTest, TheKeysPageOpensFromTheInGameOptionsAndEscapeLeavesTheOptionsOpen) {
+    TempDir data;
+    SeedPrefs(data.Path(), ReturningPlayer(3));
+    DriverSession game(data.Path(), {"--size", "1080x1920"});
+    auto active = [&](const std::string& path) {
+        auto dump = game.Dump();
+        const auto* node = DriverSession::FindNode(dump, path);
+        return node && (*node)["active"].get<bool>();
+    };
+    game.Expect("goto 04.Ingame");
+    game.Expect("tap Canvas/Header/Options");
+    game.Expect("wait 0.6");
+    game.Expect("tap Canvas/OptionPanel/Card/Keys");
+    EXPECT_TRUE(active("KeysPage/Card/Row14/Action"));
+    EXPECT_EQ(FocusOf(game.Dump()), "KeysPage/Card/Close");
+    game.Expect("key escape"); // closes the page, not the options panel below
+    EXPECT_FALSE(active("KeysPage"));
+    auto card = game.Dump();
+    EXPECT_TRUE((*DriverSession::FindNode(card, "Canvas/OptionPanel/Card/Close"))["visible"].get<bool>());
+    game.Expect("tap Canvas/OptionPanel/Card/Close"); // the panel is still open and takes presses
+    game.Expect("wait 0.6");
+    EXPECT_EQ(game.Dump()["scene"], "04.Ingame");
+}
+
 } // namespace
 } // namespace screens::test

@@ -25,6 +25,7 @@ void IngameOption::Awake() {
     resetButton->onClick = [this] { ResetButtonEvent(); };
     view.timerButton->onClick = [this] { TimerButtonEvent(); };
     view.statsButton->onClick = [] { Hooks().showStats(); };
+    if (view.keysButton) view.keysButton->onClick = [] { Hooks().showKeys(); };
     view.adsButton->onClick = [this] { AdsButtonEvent(); };
     view.mistakesButton->onClick = [this] { MistakesButtonEvent(); };
     view.confirmYesButton->onClick = [this] { RestartConfirmed(); };

@@ -60,6 +60,9 @@ OptionPanelView BuildOptionPanel(engine::Node& canvas) {
     RoundedCard(card, card.rect.size.x, card.rect.size.y);
     engine::Node& title = Box(card, "Title", 40, 30, 760, 100);
     Label(title, LocalText("IngameOptionTitle", "Options"), 60, look::ink, true);
+    // The list of keys, at the title's right as in the tutorial.
+    engine::Node& keys = Box(card, "Keys", 630, 35, 170, 90);
+    view.keysButton = &TextButton(keys, "art/ui/button-blue.svg", LocalText("KeysTitle", "Keys"), look::buttonText);
 
     view.bgmButton = &SwitchRow(card, "BGM", RowY(0), LocalText("IngameMusic", "Music"), "art/ui/icon-music-on.svg",
                                 "art/ui/icon-music-off.svg", view.bgmOnImage, view.bgmOffImage);

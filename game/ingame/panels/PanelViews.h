@@ -54,6 +54,8 @@ struct OptionPanelView {
     engine::Node* adsOffImage = nullptr;
     /// Opens the statistics screen.
     engine::Button* statsButton = nullptr;
+    /// Opens the "Keys" page.
+    engine::Button* keysButton = nullptr;
     /// The restart confirmation over the card ("Confirm", inactive until asked), its two answers.
     engine::Node* confirmNode = nullptr;
     engine::Button* confirmYesButton = nullptr;
