@@ -174,5 +174,29 @@ TEST(KeyboardDriverTest, TheKeysPageOpensFromTheInGameOptionsAndEscapeLeavesTheO
     EXPECT_EQ(game.Dump()["scene"], "04.Ingame");
 }
 
+TEST(KeyboardDriverTest, AnArrowThatTurnsTheGridPageTakesTheFocusToTheSameRowOnTheNewPage) {
+    TempDir data;
+    SeedPrefs(data.Path(), ReturningPlayer(3));
+    DriverSession game(data.Path(), {"--size", "540x960"});
+    game.Expect("goto 02.Main");
+    game.Expect("wait 0.1");
+    EXPECT_EQ(FocusOf(game.Dump()), "Canvas/Grid/Content/Stage4");
+    game.Expect("key down");
+    game.Expect("key right"); // Stage10, the middle row's right end
+    EXPECT_EQ(FocusOf(game.Dump()), "Canvas/Grid/Content/Stage10");
+    game.Expect("key right"); // the page turns
+    EXPECT_EQ(AwaitFocus(game, "Canvas/Grid/Content/Stage21"), "Canvas/Grid/Content/Stage21");
+    auto turned = game.Dump();
+    EXPECT_TRUE(turned["focusRing"].get<bool>());
+    // The arrows go on from there inside the new page, and back across the edge.
+    game.Expect("key right");
+    EXPECT_EQ(FocusOf(game.Dump()), "Canvas/Grid/Content/Stage22");
+    game.Expect("key left");
+    game.Expect("key left"); // back to page 0
+    EXPECT_EQ(AwaitFocus(game, "Canvas/Grid/Content/Stage10"), "Canvas/Grid/Content/Stage10");
+    game.Expect("key return"); // a locked stage only clicks: still on the main screen
+    EXPECT_EQ(game.Dump()["scene"], "02.Main");
+}
+
 } // namespace
 } // namespace screens::test

@@ -66,6 +66,25 @@ TEST(StageFaceTest, BoardKeysPagesAndLevels) {
         EXPECT_EQ(LevelIndex(stored), index) << stored;
 }
 
+TEST(StageFaceTest, AnArrowAcrossThePageEdgeKeepsTheRow) {
+    struct Case {
+        int index, step, target;
+    };
+    const Case cases[] = {{4, 1, 15},     // the first row's right end to the first row's start on page 1
+                          {14, 1, 25},    // the last row
+                          {9, 1, 20},     // the middle row
+                          {15, -1, 4},    // page 1's first stage back to page 0's first row's end
+                          {25, -1, 14},   // the last row back
+                          {3, 1, 15},     // from inside a row the same row's edge
+                          {0, -1, -1},    // no page before the first
+                          {299, 1, -1},   // none after the last
+                          {285, -1, 274}, // the last page back
+                          {-1, 1, -1},    // no such stage
+                          {300, -1, -1},  {7, 0, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(StageAcrossPage(c.index, c.step), c.target) << c.index << " " << c.step;
+}
+
 struct ArrowCase {
     int page, count;
     ArrowStates arrows;

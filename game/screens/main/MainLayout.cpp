@@ -48,8 +48,8 @@ void BuildGrid(engine::Node& canvas, MainView& view) {
     view.grid.scroll = &scroll;
     for (int i = 0; i < stageCount; ++i) {
         int page = i / stagesPerPage, k = i % stagesPerPage;
-        float x = float(page) * gridWidth + gridWidth / 2 + float(k % 5 - 2) * buttonSpacing.x;
-        float y = float(k / 5 - 1) * buttonSpacing.y;
+        float x = float(page) * gridWidth + gridWidth / 2 + float(k % stageColumns - 2) * buttonSpacing.x;
+        float y = float(k / stageColumns - 1) * buttonSpacing.y;
         auto& node =
             st::Anchor(content.AddChild("Stage" + std::to_string(i + 1)), {0, 0.5f}, {x, y}, {buttonSize, buttonSize});
         StageButtonView b;

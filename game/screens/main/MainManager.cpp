@@ -5,6 +5,7 @@
 #include "engine/core/PrefStore.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Focus.h"
 #include "game/DebugX.h"
 #include "game/player/UserData.h"
 #include "game/screens/boot/GameManager.h"
@@ -96,8 +97,29 @@ void MainManager::Update() {
                      (DataEditor::Instance && DataEditor::Instance->IsOpen());
     auto* grid = StageButtonManager::Instance ? StageButtonManager::Instance->scrollSnap : nullptr;
     if (!panelOpen && grid) {
-        if (engine::Input::GetKeyDown(engine::Key::Left)) grid->PreviousPage();
-        if (engine::Input::GetKeyDown(engine::Key::Right)) grid->NextPage();
+        int step =
+            int(engine::Input::GetKeyDown(engine::Key::Right)) - int(engine::Input::GetKeyDown(engine::Key::Left));
+        int page = grid->CurrentPage();
+        if (step < 0) grid->PreviousPage();
+        if (step > 0) grid->NextPage();
+        if (grid->CurrentPage() != page) FocusAcrossPage(page, step);
+    }
+}
+
+void MainManager::FocusAcrossPage(int fromPage, int step) {
+    auto* stages = StageButtonManager::Instance;
+    engine::Node* focused = engine::Focus::Current();
+    if (!stages || !focused) return;
+    for (const auto& stage : stages->stageButtonList) {
+        if (!stage.buttonImage || &stage.buttonImage->GetNode() != focused) continue;
+        // Only a stage on the page that was shown: a focus left on another page stays where it is.
+        if (PageOfStage(stage.buttonIndex) != fromPage) return;
+        int target = StageAcrossPage(stage.buttonIndex, step);
+        if (target < 0 || target >= int(stages->stageButtonList.size())) return;
+        // The new page slides in: the stage takes the focus as soon as it can be reached.
+        if (auto* image = stages->stageButtonList[size_t(target)].buttonImage)
+            engine::Focus::SetStart(&image->GetNode());
+        return;
     }
 }
 

@@ -64,6 +64,10 @@ public:
     void RefreshTexts();
 
 private:
+    /// After an arrow turned the grid's page from `fromPage` by `step`, moves the focus from the stage it was on
+    /// (on that page) to the same row's stage at the near edge of the new page.
+    void FocusAcrossPage(int fromPage, int step);
+
     MainView view;
     LabelSet labels;
     engine::Vec2 handRest{};

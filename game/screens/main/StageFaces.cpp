@@ -40,6 +40,15 @@ std::string BoardKey(int stage, int level) { return "N" + std::to_string(stage) 
 
 int PageOfStage(int index) { return std::clamp(index / stagesPerPage, 0, stagePageCount - 1); }
 
+int StageAcrossPage(int index, int step) {
+    if (index < 0 || index >= stageCount || step == 0) return -1;
+    int page = index / stagesPerPage + (step > 0 ? 1 : -1);
+    if (page < 0 || page >= stagePageCount) return -1;
+    int row = index % stagesPerPage / stageColumns;
+    int column = step > 0 ? 0 : stageColumns - 1;
+    return page * stagesPerPage + row * stageColumns + column;
+}
+
 int LevelIndex(int gamelevel) { return std::clamp(gamelevel, 0, 2); }
 
 } // namespace screens

@@ -11,6 +11,8 @@ inline constexpr int stagesPerPage = 15;
 inline constexpr int stageCount = 300;
 /// Pages of the grid.
 inline constexpr int stagePageCount = stageCount / stagesPerPage;
+/// Columns of a grid page (three rows of five).
+inline constexpr int stageColumns = 5;
 
 /// What a stage button shows.
 enum class StageFace {
@@ -32,6 +34,9 @@ inline bool ShowsNumber(StageFace face) { return face == StageFace::Cleared; }
 std::string BoardKey(int stage, int level);
 /// The page that holds stage `index` (or the page the grid opens on for `clearStage`), within the grid's pages.
 int PageOfStage(int index);
+/// The stage an arrow reaches when it turns the page from stage `index` (`step` -1 to the previous page, +1 to
+/// the next): the same row at the near edge of that page; -1 when there is no page that way.
+int StageAcrossPage(int index, int step);
 /// A difficulty in 0..2 for picking its pictures and labels; a stored value outside reads as the nearest end.
 int LevelIndex(int gamelevel);
 
