@@ -1,7 +1,9 @@
 // Greedy line breaking over break opportunities.
 #include "platform/TextLayout.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace platform {
 
@@ -25,54 +27,43 @@ bool BreaksAnywhere(std::uint32_t cp) {
            (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x3000 && cp <= 0x303F);
 }
 
-// Punctuation that must not begin a line.
-bool NoBreakBefore(std::uint32_t cp) {
-    switch (cp) {
-    case 0x3001:
-    case 0x3002:
-    case 0xFF0C:
-    case 0xFF0E:
-    case 0xFF01:
-    case 0xFF1F:
-    case 0x300D:
-    case 0x300F:
-    case 0xFF09:
-    case 0x30FC:
-    case 0x2026:
-    case '.':
-    case ',':
-    case '!':
-    case '?':
-    case ':':
-    case ';':
-    case ')':
-    case 0x00BB:
-    case 0x201D:
-    case 0x2019:
-    case 0x3063:
-    case 0x30C3:
-    case 0x3083:
-    case 0x3085:
-    case 0x3087:
-        return true;
-    default:
-        return false;
-    }
+// Characters that must not begin a line: closing brackets and punctuation, the long-vowel mark, small kana.
+constexpr std::uint32_t noLineStart[] = {'!',    ')',    ',',    '.',    ':',    ';',    '?',    0x00BB, 0x2019,
+                                         0x201D, 0x2026, 0x3001, 0x3002, 0x3009, 0x300B, 0x300D, 0x300F, 0x3011,
+                                         0x3041, 0x3043, 0x3045, 0x3047, 0x3049, 0x3063, 0x3083, 0x3085, 0x3087,
+                                         0x308E, 0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9, 0x30C3, 0x30E3, 0x30E5,
+                                         0x30E7, 0x30EE, 0x30FC, 0xFF01, 0xFF09, 0xFF0C, 0xFF0E, 0xFF1F, 0xFF3D};
+
+// Opening brackets, which must not end a line.
+constexpr std::uint32_t noLineEnd[] = {'(',    0x00AB, 0x2018, 0x201C, 0x3008, 0x300A,
+                                       0x300C, 0x300E, 0x3010, 0xFF08, 0xFF3B};
+
+static_assert(std::is_sorted(std::begin(noLineStart), std::end(noLineStart)));
+static_assert(std::is_sorted(std::begin(noLineEnd), std::end(noLineEnd)));
+
+// True when `cp` is in the sorted `table`.
+template <size_t N> bool InTable(const std::uint32_t (&table)[N], std::uint32_t cp) {
+    return std::binary_search(std::begin(table), std::end(table), cp);
 }
+
+// Punctuation that must not begin a line.
+bool NoBreakBefore(std::uint32_t cp) { return InTable(noLineStart, cp); }
 
 // Splits a paragraph into pieces that may start a line; spaces stay at the end of the piece before them.
 std::vector<std::string> Pieces(std::string_view paragraph) {
     std::vector<std::string> pieces;
     std::string current;
     bool lastWasSpace = false;
+    bool lastOpens = false; // the last character is an opening bracket: the next one stays with it
     for (size_t i = 0; i < paragraph.size();) {
         size_t length = CharLength(std::uint8_t(paragraph[i]));
         if (i + length > paragraph.size()) length = paragraph.size() - i;
         std::uint32_t cp = Decode(paragraph, i, length);
         std::string_view ch = paragraph.substr(i, length);
         bool space = cp == ' ';
-        bool startsPiece = !current.empty() && !NoBreakBefore(cp) && !space && (lastWasSpace || BreaksAnywhere(cp));
-        if (!startsPiece && !current.empty() && !space && !NoBreakBefore(cp) && !lastWasSpace) {
+        bool mayStart = !current.empty() && !NoBreakBefore(cp) && !space && !lastOpens;
+        bool startsPiece = mayStart && (lastWasSpace || BreaksAnywhere(cp));
+        if (!startsPiece && mayStart && !lastWasSpace) {
             // After an ideograph, a following ordinary letter may also start a new piece.
             size_t prev = current.size();
             while (prev > 0 && (std::uint8_t(current[prev - 1]) & 0xC0) == 0x80)
@@ -87,6 +78,7 @@ std::vector<std::string> Pieces(std::string_view paragraph) {
         }
         current.append(ch);
         lastWasSpace = space;
+        lastOpens = InTable(noLineEnd, cp);
         i += length;
     }
     if (!current.empty()) pieces.push_back(std::move(current));

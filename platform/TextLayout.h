@@ -1,5 +1,6 @@
 // Line breaking for rendered text: words for spaced scripts, single characters for Chinese, Japanese and Korean
-// ideographs and kana, keeping closing punctuation off the start of a line.
+// ideographs and kana, keeping closing punctuation and small kana off the start of a line and opening brackets off its
+// end.
 #pragma once
 
 #include <functional>

@@ -28,6 +28,16 @@ TEST(TextLayoutTest, BreaksWhereTheScriptAllows) {
         {"달빛 아래 늑대", 5, {"달빛 아래", "늑대"}},      // Korean breaks at spaces
         {"Лунный свет", 6, {"Лунный", "свет"}},
         {"short", 40, {"short"}},
+        // Japanese: an opening bracket stays with what follows it, closing marks and small kana with what precedes.
+        {"月が「満ちる」", 3, {"月が", "「満ち", "る」"}},
+        {"湖の『月』へ", 3, {"湖の", "『月』", "へ"}},
+        {"狼（子）が", 3, {"狼", "（子）", "が"}},
+        {"月【光】だ", 3, {"月", "【光】", "だ"}},
+        {"あいうえ、お", 4, {"あいう", "え、お"}},
+        {"まちがっぱ", 3, {"まち", "がっぱ"}},
+        {"キャット", 3, {"キャッ", "ト"}},
+        {"ぼくはボールだ", 3, {"ぼくは", "ボール", "だ"}},
+        {"ドファ", 2, {"ド", "ファ"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::BreakLines(c.text, c.width, Width), c.lines) << c.text;
