@@ -19,10 +19,12 @@ void AddNodes(const engine::Node& node, const std::string& path, nlohmann::json&
     entry["path"] = path;
     entry["active"] = node.IsActiveInHierarchy();
     entry["visible"] = engine::UiRuntime::IsVisible(node);
-    if (auto* text = node.Get<engine::Text>())
+    if (auto* text = node.Get<engine::Text>()) {
         entry["text"] = text->text;
-    else
+        entry["fontPx"] = text->drawnPixelSize; // as last drawn, in window pixels (0 before it is drawn)
+    } else {
         entry["text"] = nullptr;
+    }
     if (auto* image = node.Get<engine::Image>())
         entry["sprite"] = image->sprite;
     else

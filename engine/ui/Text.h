@@ -25,6 +25,9 @@ public:
     /// Shrink the font (down to `minFontSize`) until the text fits the rectangle.
     bool bestFit = true;
     float minFontSize = 16;
+    /// For a one-line label (`wrap` off): when the line is too wide, try two lines at the same size before
+    /// shrinking.
+    bool wrapBeforeShrink = false;
     bool raycastTarget = false;
 
     void SetText(std::string value) { text = std::move(value); }
@@ -36,6 +39,9 @@ public:
     std::string cachedText;
     TextStyle cachedStyle;
     int cachedBoxHeight = -1;
+    int cachedBoxWidth = -1;
+    /// The pixel size the text was last drawn at (after shrink-to-fit); 0 before it is drawn.
+    int drawnPixelSize = 0;
     int cachedFace = -1;
 };
 

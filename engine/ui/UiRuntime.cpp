@@ -263,21 +263,41 @@ void UpdateTextTexture(Text& text, const Node& node, float canvasScale) {
     style.face = textFace;
     style.color = {text.color.r, text.color.g, text.color.b, 1};
     if (text.texture && text.cachedText == text.text && text.cachedStyle == style && text.cachedBoxHeight == boxH &&
-        text.cachedFace == textFace)
+        text.cachedBoxWidth == boxW && text.cachedFace == textFace)
         return;
     text.cachedText = text.text;
     text.cachedStyle = style;
     text.cachedBoxHeight = boxH;
+    text.cachedBoxWidth = boxW;
     text.cachedFace = textFace;
     TextStyle render = style;
     if (text.bestFit && !text.text.empty()) {
         int minSize = std::max(4, int(std::lround(text.minFontSize * canvasScale)));
-        for (int guard = 0; guard < 40 && render.pixelSize > minSize; ++guard) {
-            Vec2 size = renderer->MeasureText(text.text, render);
-            if (size.y <= float(boxH) + 0.5f && size.x <= float(boxW) + 0.5f) break;
+        auto fits = [&](const TextStyle& s) {
+            Vec2 size = renderer->MeasureText(text.text, s);
+            return size.y <= float(boxH) + 0.5f && size.x <= float(boxW) + 0.5f;
+        };
+        // Two lines at this size, when the label allows it: wrapped to the box and no taller than two lines.
+        auto twoLines = [&](const TextStyle& s, TextStyle& out) {
+            if (!text.wrapBeforeShrink || s.wrapWidth != 0) return false;
+            out = s;
+            out.wrapWidth = boxW;
+            Vec2 one = renderer->MeasureText(text.text, s);
+            Vec2 two = renderer->MeasureText(text.text, out);
+            return two.y <= 2 * one.y + 0.5f && fits(out);
+        };
+        for (int guard = 0; guard < 40; ++guard) {
+            TextStyle wrapped;
+            if (fits(render)) break;
+            if (twoLines(render, wrapped)) {
+                render = wrapped;
+                break;
+            }
+            if (render.pixelSize <= minSize) break;
             render.pixelSize = std::max(minSize, int(float(render.pixelSize) * 0.92f));
         }
     }
+    text.drawnPixelSize = text.text.empty() ? 0 : render.pixelSize;
     text.texture = text.text.empty() ? nullptr : renderer->RenderText(text.text, render);
 }
 
