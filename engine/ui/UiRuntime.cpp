@@ -251,6 +251,24 @@ void DrawImage(Image& image, Node& node, float alpha, float canvasScale, const R
     RecordTexture(image.texture, dst, place.rotation, place.center, color);
 }
 
+// Whether every space-separated word of `text` fits `width` on one line, so that wrapping breaks only between
+// words. Words of scripts that break between any characters (CJK ideographs and kana) are not checked.
+bool WordsFit(const std::string& text, const TextStyle& style, float width) {
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        std::string_view word(text.data() + start, end - start);
+        bool breaksAnywhere = std::any_of(word.begin(), word.end(), [](char c) {
+            auto b = static_cast<unsigned char>(c);
+            return (b >= 0xE3 && b <= 0xE9) || b == 0xEF; // U+3000..U+9FFF and the full-width forms
+        });
+        if (!word.empty() && !breaksAnywhere && renderer->MeasureText(word, style).x > width + 0.5f) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 // Renders (or reuses) the text's texture; returns the style used.
 void UpdateTextTexture(Text& text, const Node& node, float canvasScale) {
     int boxW = std::max(1, int(std::lround(node.LocalRect().w * canvasScale)));
@@ -284,7 +302,7 @@ void UpdateTextTexture(Text& text, const Node& node, float canvasScale) {
             out.wrapWidth = boxW;
             Vec2 one = renderer->MeasureText(text.text, s);
             Vec2 two = renderer->MeasureText(text.text, out);
-            return two.y <= 2 * one.y + 0.5f && fits(out);
+            return two.y <= 2 * one.y + 0.5f && fits(out) && WordsFit(text.text, s, float(boxW));
         };
         for (int guard = 0; guard < 40; ++guard) {
             TextStyle wrapped;

@@ -51,6 +51,7 @@ engine::Text& Label(Node& node, std::string text, float size, Color color, bool 
     auto& label = node.Add<engine::Text>(std::move(text), size, color);
     label.bold = bold;
     label.wrap = false;
+    label.wrapBeforeShrink = true;
     return label;
 }
 
@@ -85,12 +86,14 @@ ControlView Control(Node& controls, std::string name, std::string sprite, std::s
     view.node = &Box(controls, std::move(name), float(slot) * kControlWidth, 0, kControlWidth, kControlHeight);
     HitArea(*view.node);
     view.button = &view.node->Add<engine::Button>();
-    Node& icon = Box(*view.node, "Icon", (kControlWidth - kControlIcon) / 2, 10, kControlIcon, kControlIcon);
+    Node& icon = Box(*view.node, "Icon", (kControlWidth - kControlIcon) / 2, 4, kControlIcon, kControlIcon);
     view.picture = &Picture(icon, std::move(sprite));
     view.picture->raycastTarget = false;
-    Node& label = Box(*view.node, "Label", 2, 110, kControlWidth - 4, 56);
+    // Room for two lines under the icon: a long label wraps before it shrinks, and stays readable (14 px on
+    // the smallest window) when it must shrink.
+    Node& label = Box(*view.node, "Label", 2, 88, kControlWidth - 4, kControlHeight - 88);
     view.label = &Label(label, std::move(text), 30, {});
-    view.label->minFontSize = 18;
+    view.label->minFontSize = 28;
     return view;
 }
 

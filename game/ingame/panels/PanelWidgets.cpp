@@ -35,6 +35,7 @@ engine::Text& Label(engine::Node& node, std::string text, float size, engine::Co
     auto& label = node.Add<engine::Text>(std::move(text), size, color);
     label.bold = bold;
     label.wrap = wrap;
+    label.wrapBeforeShrink = true; // a one-line label takes two lines before it shrinks
     label.minFontSize = size * 0.55f;
     return label;
 }

@@ -74,10 +74,12 @@ TermsView BuildTermsLayout(engine::Scene& scene) {
     view.serviceLinkButton =
         &Pill(popup, "ServiceLink", {290, -170}, {200, 92}, "art/ui/button-blue", "", st::cream, linkText);
     linkText->fontSize = st::smallSize;
+    linkText->minFontSize = 28; // 14 px on the smallest window
     view.privacyToggle = &ConsentRow(popup, "Privacy", -20, view.privacyText);
     view.privacyLinkButton =
         &Pill(popup, "PrivacyLink", {290, -20}, {200, 92}, "art/ui/button-blue", "", st::cream, linkText);
     linkText->fontSize = st::smallSize;
+    linkText->minFontSize = 28;
 
     auto& divider = ui::Place(popup.AddChild("Divider"), {0, 100}, {800, 4});
     divider.Add<engine::Image>("", st::gold.WithAlpha(0.35f)).raycastTarget = false;

@@ -1,0 +1,80 @@
+// Readable text under the driver: on the screens where labels are longest, no visible text is drawn below 14
+// pixels, in any of the seven languages, portrait and landscape.
+#include "DriverSession.h"
+#include "SeedPrefs.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <tuple>
+
+namespace screens::test {
+namespace {
+
+using testing_support::DriverSession;
+using testing_support::TempDir;
+
+constexpr int smallestPx = 14;
+
+/// The texts of `dump` that are visible on a `width` x `height` output and drawn below the smallest size.
+std::string SmallTexts(const nlohmann::json& dump, int width, int height) {
+    std::ostringstream out;
+    for (const auto& node : dump["nodes"]) {
+        if (!node["text"].is_string() || node["text"].get<std::string>().empty()) continue;
+        if (!node["visible"].get<bool>() || node["alpha"].get<double>() < 0.05) continue;
+        const auto& r = node["rect"];
+        float x = r[0].get<float>(), y = r[1].get<float>(), w = r[2].get<float>(), h = r[3].get<float>();
+        if (x + w <= 0 || y + h <= 0 || x >= float(width) || y >= float(height)) continue; // off screen
+        int px = node.value("fontPx", 0);
+        if (px > 0 && px < smallestPx)
+            out << "  " << node["path"].get<std::string>() << " \"" << node["text"].get<std::string>() << "\" " << px
+                << " px\n";
+    }
+    return out.str();
+}
+
+using Case = std::tuple<int, std::pair<int, int>>; // language code, output size
+
+class TextSizeTest : public testing::TestWithParam<Case> {
+protected:
+    int Language() const { return std::get<0>(GetParam()); }
+    int Width() const { return std::get<1>(GetParam()).first; }
+    int Height() const { return std::get<1>(GetParam()).second; }
+    std::string Size() const { return std::to_string(Width()) + "x" + std::to_string(Height()); }
+    std::string Option() const { return "1_1_" + std::to_string(Language()) + "_0_0_0"; }
+    void ExpectReadable(DriverSession& game, const char* screen) {
+        EXPECT_EQ(SmallTexts(game.Dump(), Width(), Height()), "") << screen << " at " << Size();
+    }
+};
+
+TEST_P(TextSizeTest, InPlayAndInTheOptionsPanel) {
+    TempDir data;
+    auto prefs = ReturningPlayer(3);
+    for (auto& pref : prefs)
+        if (pref.key == "Option") pref.value = Option();
+    SeedPrefs(data.Path(), prefs);
+    DriverSession game(data.Path(), {"--size", Size()});
+    game.Expect("goto 04.Ingame");
+    game.Expect("wait 0.5");
+    ExpectReadable(game, "in play");
+    game.Expect("tap Canvas/Header/Options");
+    game.Expect("wait 0.7");
+    ExpectReadable(game, "the options panel");
+}
+
+TEST_P(TextSizeTest, OnTheTermsPopup) {
+    TempDir data;
+    SeedPrefs(data.Path(), {{"Option", Option()}});
+    DriverSession game(data.Path(), {"--size", Size()});
+    game.Expect("waitfor +GDPR");
+    game.Expect("wait 0.5");
+    ExpectReadable(game, "the terms popup");
+}
+
+// en, ko, ru, de, fr, es, ja
+INSTANTIATE_TEST_SUITE_P(SevenLanguages, TextSizeTest,
+                         testing::Combine(testing::Values(10, 23, 30, 15, 14, 34, 22),
+                                          testing::Values(std::pair{540, 960}, std::pair{1920, 1080})));
+
+} // namespace
+} // namespace screens::test
