@@ -63,7 +63,7 @@ engine::Button& TextButton(engine::Node& node, std::string sprite, std::string t
     node.Add<engine::Image>(std::move(sprite), engine::Color{});
     auto& button = node.Add<engine::Button>();
     engine::Node& label = Fill(node, "Text");
-    label.rect.size = {-60, -16};
+    label.rect.size = {-30, -16}; // inside the round ends, with room for a long word
     Label(label, std::move(text), 44, textColor, true);
     return button;
 }
