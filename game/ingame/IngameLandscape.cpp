@@ -116,6 +116,19 @@ void PlaceIngameLandscape(const IngameView& view, engine::LayoutSwitch& sw) {
         if (Node* panel = view.canvasNode->Child(name)) sw.FitDesign(*panel, canvas);
 }
 
+namespace {
+// Shares a tall portrait canvas's spare height above and below the board, the controls and the pad.
+void ShareSpareHeight(const IngameView& view, engine::LayoutSwitch& sw) {
+    // A window narrower than the design fits its width: the canvas is taller than the design. The board, the
+    // controls and the pad move down by half the spare height, so that it is shared above and below them;
+    // the header stays at the top.
+    float spare = view.mainCanvas->Size().y - view.mainCanvas->referenceResolution.y;
+    if (spare < 1) return;
+    for (const char* name : {"Board", "Controls", "NumberPad"})
+        if (Node* node = view.canvasNode->Child(name)) sw.Edit(*node).position.y += spare / 2;
+}
+} // namespace
+
 void InstallIngameLayouts(const IngameView& view) {
     auto& sw = view.canvasNode->Add<engine::LayoutSwitch>();
     sw.apply = [view, &sw](bool landscape) {
@@ -127,6 +140,7 @@ void InstallIngameLayouts(const IngameView& view) {
         // pad keep inside; a taller one keeps the canvas as built.
         engine::Vec2 ref = view.mainCanvas->referenceResolution;
         if (float(engine::Screen::width) * ref.y > float(engine::Screen::height) * ref.x) view.mainCanvas->match = 1;
+        ShareSpareHeight(view, sw);
     };
 }
 

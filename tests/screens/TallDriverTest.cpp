@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,13 @@ TEST(TallWindowTest, PlayAndTheMainScreenKeepEveryPartInsideA1080x2400Window) {
     for (const char* path : {"Canvas/Board/Cell0", "Canvas/Board/Cell80", "Canvas/NumberPad/Number1",
                              "Canvas/NumberPad/Number9", "Canvas/Controls/Undo", "Canvas/Controls/Hint"})
         ASSERT_NE(DriverSession::FindNode(play, path), nullptr) << path;
+    // The spare height is shared above the board and below the pad, not all left at the bottom.
+    auto level = RectOf(play, "Canvas/Level"), board = RectOf(play, "Canvas/Board");
+    auto pad = RectOf(play, "Canvas/NumberPad");
+    float above = board[1] - (level[1] + level[3]), below = 2400 - (pad[1] + pad[3]);
+    EXPECT_GT(above, 200.f);
+    EXPECT_GT(below, 200.f);
+    EXPECT_LT(std::abs(above - below), 0.5f * std::max(above, below));
     game.Expect("tap Canvas/NumberPad/Number9");
     game.Expect("tap Canvas/Controls/Hint");
 
