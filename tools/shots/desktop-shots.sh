@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the screens on desktop window shapes (docs/shots/desktop/): every screen in landscape (1280x720) and
-# portrait (540x960) in English; the main screen, options, keys page, story viewer and play in German, Russian and
-# Japanese.
+# portrait (540x960) in English, and on a tall portrait window narrower than 9:16 (540x1200, the shape of 1080x2400)
+# in English; the main screen, options, keys page, story viewer and play in German, Russian and Japanese (landscape
+# and portrait).
 # The game runs headless under the driver with a seeded data folder (stage 20 cleared).
 # Usage: tools/shots/desktop-shots.sh [BUILD_DIR] (default build-test).
 set -euo pipefail
@@ -31,7 +32,7 @@ run() {
     { echo "desktop-shots: the run at $1 ($3) failed" >&2; exit 1; }
 }
 
-for shape in landscape:1280x720 portrait:540x960; do
+for shape in landscape:1280x720 portrait:540x960 tall:540x1200; do
   name=${shape%%:*} size=${shape#*:}
   p="$out/$name"
   cat > "$work/first.txt" <<SCRIPT
@@ -95,6 +96,7 @@ key 5
 shot $p-play-en.png
 SCRIPT
   run "$size" 10 "$work/all.txt"
+  [ "$name" = tall ] && continue
   for lang in de:15 ru:30 jp:22; do
     code=${lang%%:*} id=${lang#*:}
     cat > "$work/lang.txt" <<SCRIPT
