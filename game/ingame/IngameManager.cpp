@@ -9,6 +9,7 @@
 #include "game/ingame/Ingame.h"
 #include "game/ingame/IngameButton.h"
 #include "game/ingame/IngameHooks.h"
+#include "game/ingame/IngameTexts.h"
 #include "game/ingame/explain/ExplainPanel.h"
 
 #include <string>
@@ -33,7 +34,7 @@ void IngameManager::Awake() {
 
 void IngameManager::Start() {
     Hooks().playBgm("Ingame");
-    view.levelText->SetText(LevelName(Hooks().gameLevel()));
+    view.levelText->SetText(LevelText(Hooks().gameLevel()));
 }
 
 void IngameManager::Update() {

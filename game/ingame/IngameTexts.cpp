@@ -16,4 +16,10 @@ std::string LocalText(std::string_view id, std::string_view fallback) {
     return std::string(fallback);
 }
 
+std::string LevelText(int gamelevel) {
+    if (gamelevel == 0) return LocalText("LevelEasy", "Easy");
+    if (gamelevel == 1) return LocalText("LevelNormal", "Normal");
+    return LocalText("LevelHard", "Hard");
+}
+
 } // namespace ingame

@@ -9,4 +9,7 @@ namespace ingame {
 /// The text of `id` in the player's language, or `fallback` when the table or the row is missing or empty.
 std::string LocalText(std::string_view id, std::string_view fallback);
 
+/// The name of difficulty `gamelevel` (0 Easy, 1 Normal, 2 and above Hard) in the player's language.
+std::string LevelText(int gamelevel);
+
 } // namespace ingame

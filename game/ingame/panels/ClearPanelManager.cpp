@@ -26,7 +26,7 @@ void ClearPanelManager::Awake() {
 void ClearPanelManager::Start() {
     clearStage->SetText(std::to_string(Hooks().currentStage() + 1));
     const int level = Hooks().gameLevel();
-    clearLevel->SetText(IngameManager::LevelName(level));
+    clearLevel->SetText(LevelText(level));
     view.levelBadge->sprite = LevelBadgeSprite(level);
 }
 

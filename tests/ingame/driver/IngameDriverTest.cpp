@@ -13,6 +13,24 @@ namespace {
 
 using namespace ingame_driver;
 
+// The difficulty pill names the level in the player's language.
+TEST(IngameDriverTest, TheDifficultyPillIsInThePlayersLanguage) {
+    struct Case {
+        int language;
+        int level;
+        const char* name;
+    };
+    const Case cases[] = {
+        {10, 0, "Easy"}, {15, 0, "Leicht"}, {30, 1, "Средний"}, {22, 2, "むずかしい"}, {23, 0, "쉬움"}};
+    for (const auto& c : cases) {
+        TempDir data;
+        SeedPrefs(data.Path(), {{"Tuto", 0}, {"Option", "1_1_" + std::to_string(c.language) + "_0_0_0"}});
+        DriverSession game(data.Path(), {"--scene", "04.Ingame", "--stage", "1", "--level", std::to_string(c.level)});
+        game.Expect("waitfor 04.Ingame");
+        EXPECT_EQ(Text(game.Dump(), "Canvas/Level/Text"), c.name) << c.language;
+    }
+}
+
 TEST(IngameDriverTest, PlaysAStageAndRestoresItExactlyAfterLeaving) {
     TempDir data;
     const board::Puzzle puzzle = ShippedPuzzle(0, 0);
