@@ -122,23 +122,31 @@ TEST(KeyboardDriverTest, ShiftAndADigitHoldTheNumberUntilEscapeOrTheSameKeysLetI
     game.Expect("waitfor 02.Main");
 }
 
+// Whether the node at `path` is active now.
+bool ActiveIn(DriverSession& game, const std::string& path) {
+    auto dump = game.Dump();
+    const auto* node = DriverSession::FindNode(dump, path);
+    return node && (*node)["active"].get<bool>();
+}
+
+// Opens the Keys page with `button`: all its rows, the focus on its close button; Escape then closes only it.
+void OpenAndEscapeTheKeysPage(DriverSession& game, const std::string& button) {
+    game.Expect("tap " + button);
+    EXPECT_TRUE(ActiveIn(game, "KeysPage/Card/Row14/Action"));
+    EXPECT_EQ(FocusOf(game.Dump()), "KeysPage/Card/Close");
+    game.Expect("key escape"); // closes the page, not the options panel below
+    EXPECT_FALSE(ActiveIn(game, "KeysPage"));
+}
+
 TEST(KeyboardDriverTest, TheKeysPageOpensFromTheOptionsAndTheTutorialAndEscapeClosesOnlyIt) {
     TempDir data;
     SeedPrefs(data.Path(), ReturningPlayer(3));
     DriverSession game(data.Path(), {"--size", "1280x720"});
-    auto active = [&](const std::string& path) {
-        auto dump = game.Dump();
-        const auto* node = DriverSession::FindNode(dump, path);
-        return node && (*node)["active"].get<bool>();
-    };
+    auto active = [&](const std::string& path) { return ActiveIn(game, path); };
     game.Expect("goto 02.Main");
     game.Expect("tap Canvas/Header/Options");
     game.Expect("wait 0.6");
-    game.Expect("tap Canvas/Option/Panel/Keys");
-    EXPECT_TRUE(active("KeysPage/Card/Row14/Action"));
-    EXPECT_EQ(FocusOf(game.Dump()), "KeysPage/Card/Close");
-    game.Expect("key escape"); // closes the page, not the options panel below
-    EXPECT_FALSE(active("KeysPage"));
+    OpenAndEscapeTheKeysPage(game, "Canvas/Option/Panel/Keys");
     EXPECT_TRUE(active("Canvas/Option/Panel"));
     game.Expect("goto 04.Ingame");
     game.Expect("tap Canvas/Header/Tutorial");
@@ -154,19 +162,10 @@ TEST(KeyboardDriverTest, TheKeysPageOpensFromTheInGameOptionsAndEscapeLeavesTheO
     TempDir data;
     SeedPrefs(data.Path(), ReturningPlayer(3));
     DriverSession game(data.Path(), {"--size", "1080x1920"});
-    auto active = [&](const std::string& path) {
-        auto dump = game.Dump();
-        const auto* node = DriverSession::FindNode(dump, path);
-        return node && (*node)["active"].get<bool>();
-    };
     game.Expect("goto 04.Ingame");
     game.Expect("tap Canvas/Header/Options");
     game.Expect("wait 0.6");
-    game.Expect("tap Canvas/OptionPanel/Card/Keys");
-    EXPECT_TRUE(active("KeysPage/Card/Row14/Action"));
-    EXPECT_EQ(FocusOf(game.Dump()), "KeysPage/Card/Close");
-    game.Expect("key escape"); // closes the page, not the options panel below
-    EXPECT_FALSE(active("KeysPage"));
+    OpenAndEscapeTheKeysPage(game, "Canvas/OptionPanel/Card/Keys");
     auto card = game.Dump();
     EXPECT_TRUE((*DriverSession::FindNode(card, "Canvas/OptionPanel/Card/Close"))["visible"].get<bool>());
     game.Expect("tap Canvas/OptionPanel/Card/Close"); // the panel is still open and takes presses
