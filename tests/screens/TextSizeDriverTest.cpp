@@ -16,10 +16,12 @@ using testing_support::TempDir;
 
 constexpr int smallestPx = 14;
 
-/// The texts of `dump` that are visible on a `width` x `height` output and drawn below the smallest size.
-std::string SmallTexts(const nlohmann::json& dump, int width, int height) {
+/// The texts of `dump` (under `under`, when given) that are visible on a `width` x `height` output and drawn
+/// below the smallest size.
+std::string SmallTexts(const nlohmann::json& dump, int width, int height, const std::string& under = "") {
     std::ostringstream out;
     for (const auto& node : dump["nodes"]) {
+        if (node["path"].get<std::string>().rfind(under, 0) != 0) continue;
         if (!node["text"].is_string() || node["text"].get<std::string>().empty()) continue;
         if (!node["visible"].get<bool>() || node["alpha"].get<double>() < 0.05) continue;
         const auto& r = node["rect"];
@@ -42,8 +44,8 @@ protected:
     int Height() const { return std::get<1>(GetParam()).second; }
     std::string Size() const { return std::to_string(Width()) + "x" + std::to_string(Height()); }
     std::string Option() const { return "1_1_" + std::to_string(Language()) + "_0_0_0"; }
-    void ExpectReadable(DriverSession& game, const char* screen) {
-        EXPECT_EQ(SmallTexts(game.Dump(), Width(), Height()), "") << screen << " at " << Size();
+    void ExpectReadable(DriverSession& game, const char* screen, const std::string& under = "") {
+        EXPECT_EQ(SmallTexts(game.Dump(), Width(), Height(), under), "") << screen << " at " << Size();
     }
 };
 
@@ -60,6 +62,19 @@ TEST_P(TextSizeTest, InPlayAndInTheOptionsPanel) {
     game.Expect("tap Canvas/Header/Options");
     game.Expect("wait 0.7");
     ExpectReadable(game, "the options panel");
+}
+
+TEST_P(TextSizeTest, InTheMainScreensOptionsPanel) {
+    TempDir data;
+    auto prefs = ReturningPlayer(3);
+    for (auto& pref : prefs)
+        if (pref.key == "Option") pref.value = Option();
+    SeedPrefs(data.Path(), prefs);
+    DriverSession game(data.Path(), {"--size", Size(), "--scene", "02.Main"});
+    game.Expect("waitfor 02.Main");
+    game.Expect("tap Canvas/Header/Options");
+    game.Expect("wait 0.7");
+    ExpectReadable(game, "the main options panel", "Canvas/Option/");
 }
 
 TEST_P(TextSizeTest, OnTheTermsPopup) {

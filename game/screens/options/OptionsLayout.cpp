@@ -46,7 +46,8 @@ engine::Button& SwitchRow(engine::Node& parent, OptionsView& view, const std::st
     Remember(view, label, id);
     on = &st::Picture(row, "On", onIcon, {200, -14}, {72, 72}, st::gold).GetNode();
     off = &st::Picture(row, "Off", offIcon, {200, -14}, {72, 72}, st::grey).GetNode();
-    state = &st::Label(row, "State", "", {200, 36}, {150, 40}, 26, st::cream);
+    state = &st::Label(row, "State", "", {200, 36}, {180, 40}, 28, st::cream);
+    state->minFontSize = 28; // 14 px on the smallest window
     return button;
 }
 
@@ -130,8 +131,10 @@ OptionsView BuildOptionsLayout(engine::Node& canvas) {
     auto& keys = ui::Place(card.AddChild("Keys"), {-225, -530}, {150, 76});
     keys.Add<engine::Image>("art/ui/button-blue");
     view.keysButton = &keys.Add<engine::Button>();
-    auto& keysLabel = st::Label(keys, "Label", "", {0, -3}, {136, 70}, st::smallSize, st::cream);
+    auto& keysLabel = st::Label(keys, "Label", "", {0, -3}, {146, 70}, st::smallSize, st::cream);
     keysLabel.bold = true;
+    keysLabel.minFontSize = 28;
+    keysLabel.wrap = false; // one word: never broken inside it
     Remember(view, keysLabel, ids::KeysTitle);
 
     auto& body = ui::Place(card.AddChild("Body"), {0, 40}, {columnWidth, columnHeight - 20});
