@@ -86,6 +86,37 @@ TEST_P(TextSizeTest, OnTheTermsPopup) {
     ExpectReadable(game, "the terms popup");
 }
 
+/// The width of the node at `path` in `dump` (output pixels).
+float WidthOf(const nlohmann::json& dump, const std::string& path) {
+    const auto* node = DriverSession::FindNode(dump, path);
+    EXPECT_NE(node, nullptr) << path;
+    return node ? (*node)["rect"][2].get<float>() : 0.f;
+}
+
+TEST(TermsLinkTest, TheUnderlineFollowsTheTextsWidthInEachLanguage) {
+    TempDir data;
+    SeedPrefs(data.Path(), ReturningPlayer(3));
+    DriverSession game(data.Path(), {"--scene", "02.Main"});
+    game.Expect("waitfor 02.Main");
+    game.Expect("tap Canvas/Header/Options");
+    game.Expect("wait 0.7");
+    const std::string terms = "Canvas/Option/Panel/Terms";
+    auto english = game.Dump();
+    game.Expect("tap Canvas/Option/Panel/Body/Main/Language");
+    game.Expect("wait 0.6");
+    game.Expect("tap Canvas/Option/Panel/Body/Lang/Lang2"); // Russian: a longer link text
+    game.Expect("back");
+    game.Expect("wait 0.2");
+    game.Expect("tap Canvas/Header/Options");
+    game.Expect("wait 0.7");
+    auto russian = game.Dump();
+    float box = WidthOf(english, terms + "/Label");
+    float shortLine = WidthOf(english, terms + "/Line"), longLine = WidthOf(russian, terms + "/Line");
+    EXPECT_GT(shortLine, 0.2f * box);
+    EXPECT_LT(shortLine, longLine - 10) << "the Russian link text is longer than the English one";
+    EXPECT_LE(longLine, box + 0.5f);
+}
+
 // en, ko, ru, de, fr, es, ja
 INSTANTIATE_TEST_SUITE_P(SevenLanguages, TextSizeTest,
                          testing::Combine(testing::Values(10, 23, 30, 15, 14, 34, 22),

@@ -4,6 +4,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/PrefStore.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UiRuntime.h"
 #include "game/player/UserData.h"
 #include "game/screens/boot/GameManager.h"
 #include "game/screens/boot/SceneLoadingManager.h"
@@ -79,6 +80,16 @@ void MainOption::Start() { LanguageButtonSetting(); }
 void MainOption::Update() {
     if (resetAnimObject->IsActiveInHierarchy())
         resetAnimObject->rotation = float(std::sin(engine::Time::Now() * 4.0)) * 8;
+    FitUnderline();
+}
+
+void MainOption::FitUnderline() {
+    if (!view.gdprLine || gdprText->text == underlinedText) return;
+    engine::Vec2 size = engine::UiRuntime::PreferredTextSize(*gdprText);
+    if (size.x <= 0) return; // not measurable yet (no renderer): try again next frame
+    underlinedText = gdprText->text;
+    float width = std::min(size.x, gdprText->GetNode().LocalRect().w);
+    view.gdprLine->rect.size.x = width; // placed by its centre: it stays centred under the text
 }
 
 void MainOption::LanguageButtonSetting() {

@@ -41,6 +41,7 @@ public:
     engine::CanvasGroup* gdprCG = nullptr;
     engine::Button* gdprButton = nullptr;
     engine::Text* gdprText = nullptr;
+    std::string underlinedText; ///< the terms link's text the underline was last sized for
     std::array<engine::Button*, 7> languageButtonList{};
     std::array<engine::Node*, 7> languageSelectImage{};
     std::array<engine::Text*, 7> languageTextList{};
@@ -56,6 +57,8 @@ public:
     void Start() override;
     /// The reset confirmation's decoration sways while it is shown.
     void Update() override;
+    /// Sizes the terms link's underline to its text's width whenever the text changed.
+    void FitUnderline();
 
     /// Opens the panel on its main column.
     void ShowOptionUI();

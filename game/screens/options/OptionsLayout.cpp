@@ -151,6 +151,7 @@ OptionsView BuildOptionsLayout(engine::Node& canvas) {
     view.gdprText = &st::Label(gdpr, "Label", "", {30, 0}, {440, 80}, st::smallSize, st::gold);
     auto& underline = ui::Place(gdpr.AddChild("Line"), {30, 34}, {300, 3});
     underline.Add<engine::Image>("", st::gold.WithAlpha(0.6f)).raycastTarget = false;
+    view.gdprLine = &underline;
     return view;
 }
 

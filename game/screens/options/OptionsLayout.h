@@ -56,6 +56,7 @@ struct OptionsView {
     engine::CanvasGroup* gdprCG = nullptr;
     engine::Button* gdprButton = nullptr;
     engine::Text* gdprText = nullptr;
+    engine::Node* gdprLine = nullptr; ///< the terms link's underline, as wide as its text
     std::array<engine::Button*, 7> languageButtonList{};
     std::array<engine::Node*, 7> languageSelectImage{};
     std::array<engine::Text*, 7> languageTextList{};
