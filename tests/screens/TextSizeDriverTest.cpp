@@ -44,6 +44,13 @@ protected:
     int Height() const { return std::get<1>(GetParam()).second; }
     std::string Size() const { return std::to_string(Width()) + "x" + std::to_string(Height()); }
     std::string Option() const { return "1_1_" + std::to_string(Language()) + "_0_0_0"; }
+    /// Records of a returning player who plays in this case's language.
+    void SeedReturningPlayer(const TempDir& data) const {
+        auto prefs = ReturningPlayer(3);
+        for (auto& pref : prefs)
+            if (pref.key == "Option") pref.value = Option();
+        SeedPrefs(data.Path(), prefs);
+    }
     void ExpectReadable(DriverSession& game, const char* screen, const std::string& under = "") {
         EXPECT_EQ(SmallTexts(game.Dump(), Width(), Height(), under), "") << screen << " at " << Size();
     }
@@ -51,10 +58,7 @@ protected:
 
 TEST_P(TextSizeTest, InPlayAndInTheOptionsPanel) {
     TempDir data;
-    auto prefs = ReturningPlayer(3);
-    for (auto& pref : prefs)
-        if (pref.key == "Option") pref.value = Option();
-    SeedPrefs(data.Path(), prefs);
+    SeedReturningPlayer(data);
     DriverSession game(data.Path(), {"--size", Size()});
     game.Expect("goto 04.Ingame");
     game.Expect("wait 0.5");
@@ -66,10 +70,7 @@ TEST_P(TextSizeTest, InPlayAndInTheOptionsPanel) {
 
 TEST_P(TextSizeTest, InTheMainScreensOptionsPanel) {
     TempDir data;
-    auto prefs = ReturningPlayer(3);
-    for (auto& pref : prefs)
-        if (pref.key == "Option") pref.value = Option();
-    SeedPrefs(data.Path(), prefs);
+    SeedReturningPlayer(data);
     DriverSession game(data.Path(), {"--size", Size(), "--scene", "02.Main"});
     game.Expect("waitfor 02.Main");
     game.Expect("tap Canvas/Header/Options");
