@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -28,9 +29,18 @@ public:
     /// For a one-line label (`wrap` off): when the line is too wide, try two lines at the same size before
     /// shrinking.
     bool wrapBeforeShrink = false;
+    /// Texts that share this label's size (e.g. every page of a story): when set, shrink-to-fit picks the largest
+    /// size at which each of them fits the rectangle, so the type stays the same from page to page.
+    std::vector<std::string> fitGroup;
     bool raycastTarget = false;
 
     void SetText(std::string value) { text = std::move(value); }
+    /// Sets the texts that share one size; the size is measured again only when they change.
+    void SetFitGroup(std::vector<std::string> texts) {
+        if (texts == fitGroup) return;
+        fitGroup = std::move(texts);
+        groupPixelSize = 0;
+    }
     float Alpha() const { return color.a; }
     void SetAlpha(float alpha) { color.a = alpha; }
 
@@ -43,6 +53,8 @@ public:
     /// The pixel size the text was last drawn at (after shrink-to-fit); 0 before it is drawn.
     int drawnPixelSize = 0;
     int cachedFace = -1;
+    /// The size shared by `fitGroup` for the cached box and style; 0 when it must be measured again.
+    int groupPixelSize = 0;
 };
 
 } // namespace engine

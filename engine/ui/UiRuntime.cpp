@@ -283,18 +283,36 @@ void UpdateTextTexture(Text& text, const Node& node, float canvasScale) {
     if (text.texture && text.cachedText == text.text && text.cachedStyle == style && text.cachedBoxHeight == boxH &&
         text.cachedBoxWidth == boxW && text.cachedFace == textFace)
         return;
+    // A new box or style measures the shared size again; a new page of the same group does not.
+    if (!(text.cachedStyle == style) || text.cachedBoxHeight != boxH || text.cachedBoxWidth != boxW ||
+        text.cachedFace != textFace)
+        text.groupPixelSize = 0;
     text.cachedText = text.text;
     text.cachedStyle = style;
     text.cachedBoxHeight = boxH;
     text.cachedBoxWidth = boxW;
     text.cachedFace = textFace;
     TextStyle render = style;
-    if (text.bestFit && !text.text.empty()) {
-        int minSize = std::max(4, int(std::lround(text.minFontSize * canvasScale)));
-        auto fits = [&](const TextStyle& s) {
-            Vec2 size = renderer->MeasureText(text.text, s);
-            return size.y <= float(boxH) + 0.5f && size.x <= float(boxW) + 0.5f;
-        };
+    int minSize = std::max(4, int(std::lround(text.minFontSize * canvasScale)));
+    auto fitsText = [&](const std::string& value, const TextStyle& s) {
+        Vec2 size = renderer->MeasureText(value, s);
+        return size.y <= float(boxH) + 0.5f && size.x <= float(boxW) + 0.5f;
+    };
+    if (text.bestFit && !text.fitGroup.empty()) {
+        // One size for the whole group: the largest at which every member (and the current text) fits.
+        if (text.groupPixelSize == 0) {
+            for (int guard = 0; guard < 40; ++guard) {
+                bool all = fitsText(text.text, render);
+                for (size_t i = 0; all && i < text.fitGroup.size(); ++i)
+                    all = fitsText(text.fitGroup[i], render);
+                if (all || render.pixelSize <= minSize) break;
+                render.pixelSize = std::max(minSize, int(float(render.pixelSize) * 0.92f));
+            }
+            text.groupPixelSize = render.pixelSize;
+        }
+        render.pixelSize = text.groupPixelSize;
+    } else if (text.bestFit && !text.text.empty()) {
+        auto fits = [&](const TextStyle& s) { return fitsText(text.text, s); };
         // Two lines at this size, when the label allows it: wrapped to the box and no taller than two lines.
         auto twoLines = [&](const TextStyle& s, TextStyle& out) {
             if (!text.wrapBeforeShrink || s.wrapWidth != 0) return false;

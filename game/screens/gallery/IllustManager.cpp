@@ -8,6 +8,7 @@
 #include "game/screens/main/ScreenHooks.h"
 #include "game/screens/main/ScreenStyle.h"
 #include "game/screens/main/StageButtonManager.h"
+#include "game/screens/story/StoryPages.h"
 #include "game/text/StoryChapters.h"
 #include "game/text/TextIds.h"
 
@@ -102,6 +103,10 @@ void IllustManager::ShowIllust(int t) {
 }
 
 void IllustManager::SetTexts(std::string title, std::string story) {
+    // Every page shares one type size in the player's language (measured again only when the language changes).
+    auto pages = StoryPageTexts(int(illustImages.size()));
+    if (view.detailText) view.detailText->SetFitGroup(pages);
+    illustContextText->SetFitGroup(std::move(pages));
     if (view.detailTitle) view.detailTitle->SetText(title);
     if (view.detailText) view.detailText->SetText(story);
     illustTitleText->SetText(std::move(title));

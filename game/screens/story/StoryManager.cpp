@@ -8,6 +8,7 @@
 #include "game/screens/main/PageArrows.h"
 #include "game/screens/main/ScreenHooks.h"
 #include "game/screens/main/ScreenStyle.h"
+#include "game/screens/story/StoryPages.h"
 #include "game/text/TextIds.h"
 
 namespace screens {
@@ -79,6 +80,8 @@ void StoryManager::ShowIllust(int t) {
         view.lockImages[i].SetActive(!unlocked);
     }
     lockImage = view.lockImages[size_t(t)];
+    // Every page shares one type size in the player's language (measured again only when the language changes).
+    illustContent->SetFitGroup(StoryPageTexts(last + 1));
     if (open < t) {
         illustTitle->SetText("STAGE " + std::to_string(UnlockStageOf(t)));
         illustContent->SetText(style::Localized(game::TextIds::ButtonLock));
