@@ -1,27 +1,11 @@
-// UTF-8 validation by hand (no locale), one sequence at a time.
+// Log values escaped: control characters and invalid UTF-8 written as escapes.
 #include "engine/core/LogText.h"
+
+#include "engine/core/Utf8.h"
 
 namespace engine {
 
 namespace {
-
-// The length of the valid UTF-8 sequence at the start of `text`, or 0 when it is not one.
-std::size_t ValidSequence(std::string_view text) {
-    auto byte = [&](std::size_t i) { return i < text.size() ? (unsigned char)text[i] : 0u; };
-    auto continuation = [&](std::size_t i, unsigned low = 0x80, unsigned high = 0xBF) {
-        return i < text.size() && byte(i) >= low && byte(i) <= high;
-    };
-    unsigned lead = byte(0);
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) return continuation(1) ? 2 : 0;
-    if (lead == 0xE0) return continuation(1, 0xA0) && continuation(2) ? 3 : 0;
-    if (lead == 0xED) return continuation(1, 0x80, 0x9F) && continuation(2) ? 3 : 0; // no surrogates
-    if (lead >= 0xE1 && lead <= 0xEF) return continuation(1) && continuation(2) ? 3 : 0;
-    if (lead == 0xF0) return continuation(1, 0x90) && continuation(2) && continuation(3) ? 4 : 0;
-    if (lead >= 0xF1 && lead <= 0xF3) return continuation(1) && continuation(2) && continuation(3) ? 4 : 0;
-    if (lead == 0xF4) return continuation(1, 0x80, 0x8F) && continuation(2) && continuation(3) ? 4 : 0;
-    return 0;
-}
 
 void AppendHex(std::string& out, unsigned char byte) {
     static constexpr char digits[] = "0123456789ABCDEF";
@@ -36,7 +20,7 @@ std::string EscapeForLog(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     while (!text.empty()) {
-        std::size_t length = ValidSequence(text);
+        std::size_t length = Utf8SequenceLength(text);
         unsigned char lead = (unsigned char)text.front();
         bool control = length == 1 && (lead < 0x20 || lead == 0x7F);
         bool c1Control = length == 2 && lead == 0xC2 && (unsigned char)text[1] < 0xA0;

@@ -1,41 +1,31 @@
-// Strict UTF-8 validation.
+// Strict UTF-8 validation, one sequence at a time (no locale).
 #include "engine/core/Utf8.h"
-
-#include <cstdint>
 
 namespace engine {
 
+std::size_t Utf8SequenceLength(std::string_view text) {
+    auto byte = [&](std::size_t i) { return i < text.size() ? (unsigned char)text[i] : 0u; };
+    auto continuation = [&](std::size_t i, unsigned low = 0x80, unsigned high = 0xBF) {
+        return i < text.size() && byte(i) >= low && byte(i) <= high;
+    };
+    if (text.empty()) return 0;
+    unsigned lead = byte(0);
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return continuation(1) ? 2 : 0;
+    if (lead == 0xE0) return continuation(1, 0xA0) && continuation(2) ? 3 : 0;
+    if (lead == 0xED) return continuation(1, 0x80, 0x9F) && continuation(2) ? 3 : 0; // no surrogates
+    if (lead >= 0xE1 && lead <= 0xEF) return continuation(1) && continuation(2) ? 3 : 0;
+    if (lead == 0xF0) return continuation(1, 0x90) && continuation(2) && continuation(3) ? 4 : 0;
+    if (lead >= 0xF1 && lead <= 0xF3) return continuation(1) && continuation(2) && continuation(3) ? 4 : 0;
+    if (lead == 0xF4) return continuation(1, 0x80, 0x8F) && continuation(2) && continuation(3) ? 4 : 0;
+    return 0;
+}
+
 bool IsValidUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        auto byte = (unsigned char)text[i];
-        std::size_t extra = 0;
-        std::uint32_t code = 0;
-        if (byte < 0x80) {
-            ++i;
-            continue;
-        } else if (byte >= 0xC2 && byte <= 0xDF) {
-            extra = 1;
-            code = byte & 0x1Fu;
-        } else if (byte >= 0xE0 && byte <= 0xEF) {
-            extra = 2;
-            code = byte & 0x0Fu;
-        } else if (byte >= 0xF0 && byte <= 0xF4) {
-            extra = 3;
-            code = byte & 0x07u;
-        } else {
-            return false;
-        }
-        if (i + extra >= text.size()) return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            auto next = (unsigned char)text[i + k];
-            if ((next & 0xC0u) != 0x80u) return false;
-            code = (code << 6) | (next & 0x3Fu);
-        }
-        if ((extra == 2 && code < 0x800) || (extra == 3 && code < 0x10000)) return false;
-        if (code >= 0xD800 && code <= 0xDFFF) return false;
-        if (code > 0x10FFFF) return false;
-        i += extra + 1;
+    while (!text.empty()) {
+        std::size_t length = Utf8SequenceLength(text);
+        if (length == 0) return false;
+        text.remove_prefix(length);
     }
     return true;
 }
