@@ -115,7 +115,6 @@ std::string OneSize(const std::map<std::string, int>& sizes, size_t pages, int l
     return out.str();
 }
 
-// The card's text box is still too small for 14 px in the longer languages: only the one size is checked here.
 TEST_P(TextSizeTest, TheGalleryCardKeepsOneSizeOnEveryPage) {
     TempDir data;
     SeedReturningPlayer(data, 300); // every story page open
@@ -124,7 +123,7 @@ TEST_P(TextSizeTest, TheGalleryCardKeepsOneSizeOnEveryPage) {
     game.Expect("wait 1.5");
     // The card opens on the last open page: step back through all twelve.
     auto sizes = PageSizes(game, "Canvas/Gallery/Story", "Canvas/Gallery/Prev", 12);
-    EXPECT_EQ(OneSize(sizes, 12, 1), "") << "the gallery card at " << Size();
+    EXPECT_EQ(OneSize(sizes, 12, smallestPx), "") << "the gallery card at " << Size();
 }
 
 TEST_P(TextSizeTest, TheStoryViewerKeepsOneReadableSizeOnEveryPage) {

@@ -4,64 +4,117 @@
 #include "game/screens/boot/UiBuild.h"
 #include "game/screens/main/ScreenStyle.h"
 
+#include <algorithm>
+
 namespace screens {
 
 namespace {
 namespace st = style;
 using engine::Vec2;
 
-constexpr Vec2 cardSize{1000, 820};
-constexpr Vec2 thumbSize{360, 480};
-constexpr Vec2 thumbPos{-250, -20};
+constexpr float headingHeight = 70;
+constexpr float navHeight = 84;
+constexpr float titleGap = 10;  // between the title and the story
+constexpr float badgeRoom = 40; // the title stops short of the badge in the card's corner
+constexpr float counterWidth = 150;
 
-Illust MakePicture(engine::Node& parent, std::string name, std::string sprite, Vec2 position, Vec2 size) {
-    auto& image = st::Picture(parent, std::move(name), std::move(sprite), position, size);
+Illust MakePicture(engine::Node& parent, std::string name, std::string sprite) {
+    auto& image = ui::Stretch(parent.AddChild(std::move(name))).Add<engine::Image>(std::move(sprite));
     image.preserveAspect = true;
     return {&image.GetNode(), &image};
 }
+
+// Centres the child `name` of `card` at `centre`, sized `size`.
+void PlaceChild(engine::Node& card, const char* name, Vec2 centre, Vec2 size) {
+    if (engine::Node* node = card.Child(name)) node->rect.Center(centre, size);
+}
+
+// Sets the type size of the child text `name` of `card`.
+void SetFont(engine::Node& card, const char* name, float size) {
+    if (engine::Node* node = card.Child(name))
+        if (auto* text = node->Get<engine::Text>()) text->fontSize = size;
+}
 } // namespace
 
+void ShapeGalleryCard(engine::Node& card, const GalleryCardShape& shape) {
+    card.rect.size = shape.size;
+    float left = -shape.size.x / 2 + shape.margin.x, right = shape.size.x / 2 - shape.margin.x;
+    float top = -shape.size.y / 2 + shape.margin.y, bottom = shape.size.y / 2 - shape.margin.y;
+    // The left column: the heading, then the picture and its arrows centred in the room under it.
+    float columnX = left + shape.pictureWidth / 2;
+    Vec2 picture{shape.pictureWidth, shape.pictureWidth * 4 / 3};
+    float block = picture.y + shape.gap + navHeight;
+    float pictureY = top + headingHeight + (bottom - top - headingHeight - block) / 2 + picture.y / 2;
+    float navY = pictureY + picture.y / 2 + shape.gap + navHeight / 2;
+    PlaceChild(card, "Icon", {left + 30, top + headingHeight / 2}, {60, 60});
+    float headingWidth = shape.pictureWidth + shape.gap - 70; // from the icon to the title
+    PlaceChild(card, "Heading", {left + 70 + headingWidth / 2, top + headingHeight / 2}, {headingWidth, headingHeight});
+    PlaceChild(card, "Frame", {columnX, pictureY}, {picture.x + 16, picture.y + 16});
+    PlaceChild(card, "Pictures", {columnX, pictureY}, picture);
+    PlaceChild(card, "Detail", {columnX + picture.x / 2 - 50, pictureY + picture.y / 2 - 50}, {84, 84});
+    // The arrows keep the counter ("12 / 12") room at the small type even beside a narrow picture.
+    float arrowX = std::max(picture.x / 2 - navHeight / 2, counterWidth / 2 + navHeight / 2);
+    PlaceChild(card, "Prev", {columnX - arrowX, navY}, {navHeight, navHeight});
+    PlaceChild(card, "Next", {columnX + arrowX, navY}, {navHeight, navHeight});
+    PlaceChild(card, "Counter", {columnX, navY}, {counterWidth, 70});
+    // The right column: the title at the top, the story filling the rest.
+    float textLeft = left + shape.pictureWidth + shape.gap;
+    float titleRight = right - badgeRoom;
+    PlaceChild(card, "Title", {(textLeft + titleRight) / 2, top + shape.titleHeight / 2},
+               {titleRight - textLeft, shape.titleHeight});
+    float storyTop = top + shape.titleHeight + titleGap;
+    PlaceChild(card, "Story", {(textLeft + right) / 2, (storyTop + bottom) / 2}, {right - textLeft, bottom - storyTop});
+    SetFont(card, "Title", shape.titleFont);
+    SetFont(card, "Story", shape.storyFont);
+    SetFont(card, "Heading", shape.smallFont);
+    SetFont(card, "Counter", shape.smallFont);
+}
+
 void BuildGalleryCard(engine::Node& canvas, int count, GalleryView& view) {
-    // Centred between the header and the grid on every screen height.
-    auto& card = st::Anchor(canvas.AddChild("Gallery"), {0.5f, 0.5f}, {0, -340}, cardSize);
+    // Between the header and the grid on every screen height.
+    auto& card = st::Anchor(canvas.AddChild("Gallery"), {0.5f, 0.5f}, {0, -322}, portraitCard.size);
     card.Add<engine::Image>("art/ui/panel").raycastTarget = false;
-    st::Picture(card, "Icon", "art/ui/icon-gallery", {-420, -340}, {60, 60}, st::gold);
-    view.heading = &st::Label(card, "Heading", "", {-200, -340}, {360, 70}, st::smallSize, st::gold);
+    st::Picture(card, "Icon", "art/ui/icon-gallery", {}, {60, 60}, st::gold);
+    view.heading = &st::Label(card, "Heading", "", {}, {360, 70}, st::smallSize, st::gold);
     view.heading->hAlign = engine::HAlign::Left;
     view.heading->bold = true;
 
-    auto& frame = ui::Place(card.AddChild("Frame"), thumbPos, {thumbSize.x + 16, thumbSize.y + 16});
-    frame.Add<engine::Image>("", st::night).raycastTarget = false;
-    auto& pictures = ui::Place(card.AddChild("Pictures"), thumbPos, thumbSize);
+    card.AddChild("Frame").Add<engine::Image>("", st::night).raycastTarget = false;
+    auto& pictures = card.AddChild("Pictures");
     for (int i = 0; i < count; ++i) {
-        auto illust = MakePicture(pictures, "Illust" + std::to_string(i), IllustSprite(i), {0, 0}, thumbSize);
+        auto illust = MakePicture(pictures, "Illust" + std::to_string(i), IllustSprite(i));
         illust.SetActive(false);
         view.illustImages.push_back(illust);
     }
-    view.lockImage = MakePicture(pictures, "Lock", "art/illust/locked", {0, 0}, thumbSize);
+    view.lockImage = MakePicture(pictures, "Lock", "art/illust/locked");
     view.lockImage.SetActive(false);
 
-    auto& detail =
-        st::IconButton(card, "Detail", "art/ui/icon-expand", {thumbPos.x + 130, thumbPos.y + 190}, 84, st::cream);
+    auto& detail = st::IconButton(card, "Detail", "art/ui/icon-expand", {}, 84, st::cream);
     view.detailButton = &detail;
     view.detailIconObject = &detail.GetNode();
 
-    view.prevButton = &st::IconButton(card, "Prev", "art/ui/icon-arrow-left", {-390, 330}, 84, st::arrowOn);
-    view.nextButton = &st::IconButton(card, "Next", "art/ui/icon-arrow-right", {-110, 330}, 84, st::arrowOn);
+    view.prevButton = &st::IconButton(card, "Prev", "art/ui/icon-arrow-left", {}, 84, st::arrowOn);
+    view.nextButton = &st::IconButton(card, "Next", "art/ui/icon-arrow-right", {}, 84, st::arrowOn);
     view.prevButtonImage = view.prevButton->GetNode().Get<engine::Image>();
     view.nextButtonImage = view.nextButton->GetNode().Get<engine::Image>();
-    view.counter = &st::Label(card, "Counter", "", {-250, 330}, {180, 70}, st::smallSize, st::cream);
+    view.counter = &st::Label(card, "Counter", "", {}, {180, 70}, st::smallSize, st::cream);
 
-    view.illustTitleText = &st::Label(card, "Title", "", {205, -250}, {470, 120}, st::titleSize - 8, st::goldLight);
+    view.illustTitleText = &st::Label(card, "Title", "", {}, {470, 120}, portraitCard.titleFont, st::goldLight);
     view.illustTitleText->bold = true;
     view.illustTitleText->hAlign = engine::HAlign::Left;
-    auto& badge = ui::Place(view.illustTitleText->GetNode().AddChild("Badge"), badgeRest, {72, 72});
+    // The badge hangs from the title's top-right corner, in the card's corner.
+    auto& badge = view.illustTitleText->GetNode().AddChild("Badge");
+    badge.rect.anchorMin = badge.rect.anchorMax = {1, 0};
+    badge.rect.position = badgeRest;
+    badge.rect.size = {72, 72};
     badge.Add<engine::Image>("art/ui/badge-new").raycastTarget = false;
     view.textICon = &badge;
 
-    view.illustContextText = &st::Label(card, "Story", "", {205, 90}, {470, 480}, st::smallSize, st::cream);
+    // Long pages wrap over the whole right column before the type shrinks.
+    view.illustContextText = &st::Label(card, "Story", "", {}, {470, 480}, portraitCard.storyFont, st::cream);
     view.illustContextText->hAlign = engine::HAlign::Left;
     view.illustContextText->vAlign = engine::VAlign::Top;
+    ShapeGalleryCard(card, portraitCard);
 }
 
 void BuildGalleryDetail(engine::Node& canvas, GalleryView& view) {

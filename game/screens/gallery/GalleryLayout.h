@@ -38,9 +38,30 @@ struct GalleryView {
     engine::Image* flashImage = nullptr;
 };
 
-/// Rest position of the badge (`textICon`) beside the title; it bounces between this and the raised position.
-inline constexpr engine::Vec2 badgeRest{230, -125};
-inline constexpr engine::Vec2 badgeRaised{230, -85};
+/// Rest position of the badge (`textICon`) from the title's top-right corner; it bounces between this and the
+/// raised position.
+inline constexpr engine::Vec2 badgeRest{30, -5};
+inline constexpr engine::Vec2 badgeRaised{30, 35};
+
+/// The gallery card's proportions: the picture with its arrows in a left column, the title and the story in the
+/// right one (canvas units).
+struct GalleryCardShape {
+    engine::Vec2 size;
+    engine::Vec2 margin; ///< from the card's edges to its content
+    float pictureWidth;  ///< the left column (the illustrations are 3:4)
+    float gap;           ///< between the columns, and between the picture and its arrows
+    float titleHeight;   ///< two lines of the title
+    float titleFont;
+    float storyFont;
+    float smallFont; ///< the heading and the page counter
+};
+/// The card on a portrait screen, between the header and the stage grid.
+inline constexpr GalleryCardShape portraitCard{{1060, 910}, {80, 55}, 250, 30, 120, 42, 32, 32};
+/// The card in the left half of a landscape screen, with room for larger type.
+inline constexpr GalleryCardShape landscapeCard{{1350, 1250}, {85, 70}, 460, 40, 140, 50, 38, 38};
+
+/// Sizes the gallery card `card` (built by `BuildGalleryCard`) and places its children in `shape`.
+void ShapeGalleryCard(engine::Node& card, const GalleryCardShape& shape);
 
 /// Builds the gallery card "Gallery" under `canvas` (top of the main screen) with `count` illustrations.
 void BuildGalleryCard(engine::Node& canvas, int count, GalleryView& view);

@@ -36,8 +36,10 @@ void PlaceMainLandscape(engine::Node& canvasRoot, engine::LayoutSwitch& sw, engi
         At(sw, header->Child("Level"), {0.75f, 0.5f}, {0, 0});
     }
     // The halves' middles; the right half's grid keeps its portrait width, so its pages stay where they are.
-    At(sw, canvasRoot.Find("Gallery"), {0.25f, 0.5f}, {0, -130}, halfScale);
-    At(sw, canvasRoot.Find("Story"), {0.25f, 0.5f}, {0, 550}, halfScale);
+    // The gallery card takes its landscape shape at its own size (see ShapeGalleryCard), so that its story is
+    // drawn sharp rather than scaled up.
+    At(sw, canvasRoot.Find("Gallery"), {0.25f, 0.5f}, {0, -100});
+    At(sw, canvasRoot.Find("Story"), {0.25f, 0.5f}, {0, 640}, halfScale);
     At(sw, canvasRoot.Find("Grid"), {0.75f, 0.5f}, {0, -60}, halfScale);
     At(sw, canvasRoot.Find("PageBar"), {0.75f, 0.5f}, {0, 400}, halfScale);
     At(sw, canvasRoot.Find("Hand"), {0.75f, 0}, {70, 250});

@@ -14,8 +14,8 @@ using engine::Vec2;
 
 constexpr float gridWidth = 1080;
 constexpr float gridHeight = 580;
-constexpr float buttonSize = 168;
-constexpr Vec2 buttonSpacing{190, 190};
+constexpr float buttonSize = 160;
+constexpr Vec2 buttonSpacing{190, 182};
 
 // The header: back, difficulty and options.
 void BuildHeader(engine::Node& canvas, MainView& view) {
@@ -33,7 +33,7 @@ void BuildHeader(engine::Node& canvas, MainView& view) {
 
 // The stage buttons on pages of 15 (five columns, three rows) in a page-snapping scroll.
 void BuildGrid(engine::Node& canvas, MainView& view) {
-    auto& viewport = st::Anchor(canvas.AddChild("Grid"), {0.5f, 1}, {0, -570}, {gridWidth, gridHeight});
+    auto& viewport = st::Anchor(canvas.AddChild("Grid"), {0.5f, 1}, {0, -560}, {gridWidth, gridHeight});
     viewport.Add<engine::Image>("", engine::Color{1, 1, 1, 0}); // takes drags between the buttons
     viewport.Add<engine::Mask>();
     viewport.Add<engine::ArrowGroup>(); // the arrows move the keyboard's focus between the stages

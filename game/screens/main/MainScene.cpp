@@ -29,10 +29,16 @@ void BuildMainScene(engine::Scene& scene) {
     DataEditorView editor;
     if (developerMode) editor = BuildDataEditor(*main.canvasRoot);
     BuildGalleryFlash(*main.canvasRoot, gallery);
-    ui::TwoShapes(*main.canvasRoot, [root = main.canvasRoot](engine::LayoutSwitch& sw, engine::Vec2 size) {
-        PlaceMainLandscape(*root, sw, size);
-        PlaceGalleryDetailLandscape(*root, sw, size);
-    });
+    auto& shapes =
+        ui::TwoShapes(*main.canvasRoot, [root = main.canvasRoot](engine::LayoutSwitch& sw, engine::Vec2 size) {
+            PlaceMainLandscape(*root, sw, size);
+            PlaceGalleryDetailLandscape(*root, sw, size);
+        });
+    // The gallery card has a shape (and type sizes) of its own for each layout.
+    shapes.apply = [apply = std::move(shapes.apply), card = main.canvasRoot->Child("Gallery")](bool wide) {
+        apply(wide);
+        if (card) ShapeGalleryCard(*card, wide ? landscapeCard : portraitCard);
+    };
 
     // The gallery comes first: the grid hands it the unlocked illustrations when the scene starts.
     scene.AddBehaviour<IllustManager>(gallery);
