@@ -1,4 +1,5 @@
-// The screens on a portrait window narrower than the 9:16 design, under the driver: nothing runs off the sides.
+// The screens on a portrait window narrower than the 9:16 design, under the driver: nothing runs off the sides, and
+// the spare height is spread rather than left in one band.
 #include "DriverSession.h"
 #include "SeedPrefs.h"
 
@@ -71,6 +72,48 @@ TEST(TallWindowTest, PlayAndTheMainScreenKeepEveryPartInsideA1080x2400Window) {
         EXPECT_GE(stage[0], grid[0] - 0.5f) << path;
         EXPECT_LE(stage[0] + stage[2], grid[0] + grid[2] + 0.5f) << path;
     }
+}
+
+/// The height of the centre of the node at `path` in `dump`, as a fraction of the window's `height`.
+float CentreHeight(const nlohmann::json& dump, const std::string& path, float height) {
+    auto r = RectOf(dump, path);
+    return (r[1] + r[3] / 2) / height;
+}
+
+TEST(TallWindowTest, TheTitleAndTheGalleryDetailSpreadOverATallWindow) {
+    TempDir data;
+    SeedPrefs(data.Path(), ReturningPlayer(3));
+    DriverSession game(data.Path(), {"--size", "1080x2400", "--scene", "01.Title"});
+    game.Expect("waitfor 01.Title");
+    game.Expect("wait 2.1"); // the logo has settled and the sign-in choice is shown
+    auto tall = game.Dump();
+    game.Expect("size 1080x1920");
+    game.Expect("wait 0.1");
+    auto design = game.Dump();
+    // The logo stays in the sky and the buttons on the hills of the background, which covers the window by its
+    // height: both keep their place as a fraction of the height instead of crowding the middle.
+    for (const char* path : {"Canvas/TitleImage", "Canvas/LoginPanel"})
+        EXPECT_NEAR(CentreHeight(tall, path, 2400), CentreHeight(design, path, 1920), 0.01f) << path;
+
+    game.Expect("goto 02.Main");
+    game.Expect("tap Canvas/Gallery/Detail");
+    game.Expect("wait 1");
+    const std::string detail = "Canvas/GalleryDetail/";
+    auto gap = [&](const nlohmann::json& dump) {
+        return RectOf(dump, detail + "Title")[1] -
+               (RectOf(dump, detail + "Picture")[1] + RectOf(dump, detail + "Picture")[3]);
+    };
+    auto usual = game.Dump();
+    game.Expect("size 1080x2400");
+    game.Expect("wait 0.1");
+    auto tall2 = game.Dump();
+    // The picture, its title and its story stay together; the spare height goes above and below them.
+    EXPECT_NEAR(gap(tall2), gap(usual), 2.f);
+    float above = RectOf(tall2, detail + "Picture")[1];
+    auto story = RectOf(tall2, detail + "Story");
+    float below = 2400 - (story[1] + story[3]);
+    EXPECT_GT(above, 200.f);
+    EXPECT_NEAR(above, below, 20.f);
 }
 
 } // namespace

@@ -124,15 +124,17 @@ void BuildGalleryDetail(engine::Node& canvas, GalleryView& view) {
     view.detailBlack->interactable = false;
     view.detailBlack->blocksRaycasts = false;
     view.detailBackdrop = &st::Dim(root, "Backdrop", 0.97f);
-    auto& picture = st::Anchor(root.AddChild("Picture"), {0.5f, 0}, {0, 700}, {1000, 1333});
+    // The picture, its title and its story as one block in the middle: a taller screen adds equal room above
+    // and below rather than a band between the picture and its text.
+    auto& picture = st::Anchor(root.AddChild("Picture"), {0.5f, 0.5f}, {0, -260}, {1000, 1333});
     view.detailPicture = &picture.Add<engine::Image>("art/illust/illust00");
     view.detailPicture->preserveAspect = true;
     view.detailPicture->raycastTarget = false;
-    auto& title = st::Anchor(root.AddChild("Title"), {0.5f, 1}, {0, -470}, {960, 90});
+    auto& title = st::Anchor(root.AddChild("Title"), {0.5f, 0.5f}, {0, 490}, {960, 90});
     view.detailTitle = &title.Add<engine::Text>("", st::titleSize, st::goldLight);
     view.detailTitle->bold = true;
     view.detailTitle->minFontSize = st::minSize;
-    auto& text = st::Anchor(root.AddChild("Story"), {0.5f, 1}, {0, -230}, {960, 380});
+    auto& text = st::Anchor(root.AddChild("Story"), {0.5f, 0.5f}, {0, 730}, {960, 380});
     view.detailText = &text.Add<engine::Text>("", st::bodySize - 4, st::cream);
     view.detailText->vAlign = engine::VAlign::Top;
     view.detailText->hAlign = engine::HAlign::Left;

@@ -17,6 +17,19 @@ engine::CanvasGroup& Group(engine::Node& node, float alpha, bool input) {
     return group;
 }
 
+// Centres `node` (sized `size`) across the screen at the fraction `y` of its height, so that on a taller screen it
+// keeps its place on the background (which covers the screen by its height) instead of crowding the middle.
+engine::Node& AtHeight(engine::Node& node, float y, engine::Vec2 size) {
+    node.rect.anchorMin = node.rect.anchorMax = {0.5f, y};
+    node.rect.position = {};
+    node.rect.size = size;
+    return node;
+}
+
+// Where the logo and the buttons sit on the 1920-unit-high design: the logo in the sky, the buttons on the hills.
+constexpr float logoHeight = (960.f - 560.f) / 1920.f;
+constexpr float buttonsHeight = (960.f + 330.f) / 1920.f;
+
 // A login choice: a round button with an icon above a two-line label.
 engine::Text& LoginButton(engine::Node& panel, const char* name, const char* icon, engine::Vec2 position,
                           std::function<void()> onClick) {
@@ -39,12 +52,12 @@ void BuildTitle(engine::Scene& scene) {
     ui::Backdrop(root, "art/ui/bg-title");
     ui::TwoShapes(root);
 
-    auto& title = ui::Place(root.AddChild("TitleImage"), {0, -560}, {940, 395});
+    auto& title = AtHeight(root.AddChild("TitleImage"), logoHeight, {940, 395});
     title.Add<engine::Image>("art/ui/logo", engine::Color{1, 1, 1, 0}).preserveAspect = true;
     title.Get<engine::Image>()->raycastTarget = false;
     manager.TitleImage = &title;
 
-    auto& login = ui::Place(root.AddChild("LoginPanel"), {0, 330}, {900, 420});
+    auto& login = AtHeight(root.AddChild("LoginPanel"), buttonsHeight, {900, 420});
     manager.loginButtonRT = &login;
     manager.loginButtonCG = &Group(login, 0, false);
     manager.googleLoginText =
@@ -54,7 +67,7 @@ void BuildTitle(engine::Scene& scene) {
     manager.googleLoginButton = login.Find("GoogleLogin");
     manager.guestLoginButton = login.Find("GuestLogin");
 
-    auto& loading = ui::Place(root.AddChild("LoadingPanel"), {0, 330}, {760, 260});
+    auto& loading = AtHeight(root.AddChild("LoadingPanel"), buttonsHeight, {760, 260});
     auto& card = loading.Add<engine::Image>("art/ui/panel-cream");
     card.raycastTarget = false;
     card.slice = 56;
@@ -63,7 +76,7 @@ void BuildTitle(engine::Scene& scene) {
         &ui::Label(loading, "Message", Text(game::TextIds::SignInWaiting), {0, -45}, {680, 90}, 50, ui::palette::ink);
     manager.loadingTimeText = &ui::Label(loading, "Countdown", "", {0, 55}, {400, 80}, 56, ui::palette::dusk);
 
-    auto& top = ui::Place(root.AddChild("TopStartButton"), {0, 330}, {620, 170});
+    auto& top = AtHeight(root.AddChild("TopStartButton"), buttonsHeight, {620, 170});
     manager.topStartButton = &Group(top, 0, false);
     auto& start = ui::Stretch(top.AddChild("StartButton"));
     start.Add<engine::Image>("art/ui/button", engine::Color{});
