@@ -58,7 +58,7 @@ struct GalleryCardShape {
 /// The card on a portrait screen, between the header and the stage grid.
 inline constexpr GalleryCardShape portraitCard{{1060, 910}, {80, 55}, 250, 30, 120, 42, 32, 32};
 /// The card in the left half of a landscape screen, with room for larger type.
-inline constexpr GalleryCardShape landscapeCard{{1350, 1250}, {85, 70}, 460, 40, 140, 50, 38, 38};
+inline constexpr GalleryCardShape landscapeCard{{1400, 1330}, {100, 80}, 420, 40, 140, 50, 38, 38};
 
 /// Sizes the gallery card `card` (built by `BuildGalleryCard`) and places its children in `shape`.
 void ShapeGalleryCard(engine::Node& card, const GalleryCardShape& shape);

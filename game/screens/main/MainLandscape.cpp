@@ -39,7 +39,7 @@ void PlaceMainLandscape(engine::Node& canvasRoot, engine::LayoutSwitch& sw, engi
     // The gallery card takes its landscape shape at its own size (see ShapeGalleryCard), so that its story is
     // drawn sharp rather than scaled up.
     At(sw, canvasRoot.Find("Gallery"), {0.25f, 0.5f}, {0, -100});
-    At(sw, canvasRoot.Find("Story"), {0.25f, 0.5f}, {0, 640}, halfScale);
+    At(sw, canvasRoot.Find("Story"), {0.25f, 0.5f}, {0, 670}, halfScale);
     At(sw, canvasRoot.Find("Grid"), {0.75f, 0.5f}, {0, -60}, halfScale);
     At(sw, canvasRoot.Find("PageBar"), {0.75f, 0.5f}, {0, 400}, halfScale);
     At(sw, canvasRoot.Find("Hand"), {0.75f, 0}, {70, 250});
