@@ -36,6 +36,14 @@ void SetFont(engine::Node& card, const char* name, float size) {
 }
 } // namespace
 
+GalleryCardShape PortraitCard(float canvasHeight) {
+    GalleryCardShape shape = portraitCard;
+    float grow = std::clamp(canvasHeight - 1920.f, 0.f, 800.f) * 0.6f;
+    shape.size.y += grow;
+    shape.pictureWidth += grow * 0.45f;
+    return shape;
+}
+
 void ShapeGalleryCard(engine::Node& card, const GalleryCardShape& shape) {
     card.rect.size = shape.size;
     float left = -shape.size.x / 2 + shape.margin.x, right = shape.size.x / 2 - shape.margin.x;

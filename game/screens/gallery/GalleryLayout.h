@@ -60,6 +60,10 @@ inline constexpr GalleryCardShape portraitCard{{1060, 910}, {80, 55}, 250, 30, 1
 /// The card in the left half of a landscape screen, with room for larger type.
 inline constexpr GalleryCardShape landscapeCard{{1400, 1330}, {100, 80}, 420, 40, 140, 50, 38, 38};
 
+/// The portrait card on a canvas `canvasHeight` units high: a screen taller than 9:16 gives part of its spare
+/// height to the card and its picture, rather than leaving bands around it.
+GalleryCardShape PortraitCard(float canvasHeight);
+
 /// Sizes the gallery card `card` (built by `BuildGalleryCard`) and places its children in `shape`.
 void ShapeGalleryCard(engine::Node& card, const GalleryCardShape& shape);
 

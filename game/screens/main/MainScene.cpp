@@ -35,9 +35,10 @@ void BuildMainScene(engine::Scene& scene) {
             PlaceGalleryDetailLandscape(*root, sw, size);
         });
     // The gallery card has a shape (and type sizes) of its own for each layout.
-    shapes.apply = [apply = std::move(shapes.apply), card = main.canvasRoot->Child("Gallery")](bool wide) {
+    shapes.apply = [apply = std::move(shapes.apply), card = main.canvasRoot->Child("Gallery"),
+                    canvas = main.canvas](bool wide) {
         apply(wide);
-        if (card) ShapeGalleryCard(*card, wide ? landscapeCard : portraitCard);
+        if (card && canvas) ShapeGalleryCard(*card, wide ? landscapeCard : PortraitCard(canvas->Size().y));
     };
 
     // The gallery comes first: the grid hands it the unlocked illustrations when the scene starts.
