@@ -17,6 +17,8 @@ constexpr float navHeight = 84;
 constexpr float titleGap = 10;  // between the title and the story
 constexpr float badgeRoom = 40; // the title stops short of the badge in the card's corner
 constexpr float counterWidth = 150;
+constexpr float detailTitleSize = st::titleSize;
+constexpr float detailStorySize = st::bodySize - 4;
 
 Illust MakePicture(engine::Node& parent, std::string name, std::string sprite) {
     auto& image = ui::Stretch(parent.AddChild(std::move(name))).Add<engine::Image>(std::move(sprite));
@@ -29,9 +31,9 @@ void PlaceChild(engine::Node& card, const char* name, Vec2 centre, Vec2 size) {
     if (engine::Node* node = card.Child(name)) node->rect.Center(centre, size);
 }
 
-// Sets the type size of the child text `name` of `card`.
-void SetFont(engine::Node& card, const char* name, float size) {
-    if (engine::Node* node = card.Child(name))
+// Sets the type size of the child text `name` of `parent`.
+void SetFont(engine::Node& parent, const char* name, float size) {
+    if (engine::Node* node = parent.Child(name))
         if (auto* text = node->Get<engine::Text>()) text->fontSize = size;
 }
 } // namespace
@@ -139,17 +141,25 @@ void BuildGalleryDetail(engine::Node& canvas, GalleryView& view) {
     view.detailPicture->preserveAspect = true;
     view.detailPicture->raycastTarget = false;
     auto& title = st::Anchor(root.AddChild("Title"), {0.5f, 0.5f}, {0, 490}, {960, 90});
-    view.detailTitle = &title.Add<engine::Text>("", st::titleSize, st::goldLight);
+    view.detailTitle = &title.Add<engine::Text>("", detailTitleSize, st::goldLight);
     view.detailTitle->bold = true;
     view.detailTitle->minFontSize = st::minSize;
     auto& text = st::Anchor(root.AddChild("Story"), {0.5f, 0.5f}, {0, 730}, {960, 380});
-    view.detailText = &text.Add<engine::Text>("", st::bodySize - 4, st::cream);
+    view.detailText = &text.Add<engine::Text>("", detailStorySize, st::cream);
     view.detailText->vAlign = engine::VAlign::Top;
     view.detailText->hAlign = engine::HAlign::Left;
     view.detailText->minFontSize = st::minSize;
     auto& close = st::IconButton(root, "Close", "art/ui/icon-close", {0, 0}, 96, st::cream);
     st::Anchor(close.GetNode(), {1, 0}, {-80, 80}, {96, 96});
     view.detailClose = &close;
+}
+
+void SizeGalleryDetailType(engine::Node& canvasRoot, bool landscape) {
+    engine::Node* detail = canvasRoot.Child("GalleryDetail");
+    if (!detail) return;
+    // Beside the picture the story has the full height: its type grows to use it.
+    SetFont(*detail, "Title", landscape ? detailTitleSize + 10 : detailTitleSize);
+    SetFont(*detail, "Story", landscape ? detailStorySize + 10 : detailStorySize);
 }
 
 void BuildGalleryFlash(engine::Node& canvas, GalleryView& view) {

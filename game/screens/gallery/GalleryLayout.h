@@ -71,6 +71,8 @@ void ShapeGalleryCard(engine::Node& card, const GalleryCardShape& shape);
 void BuildGalleryCard(engine::Node& canvas, int count, GalleryView& view);
 /// Builds the full-screen detail view "GalleryDetail" under `canvas` (closed: clear, no input).
 void BuildGalleryDetail(engine::Node& canvas, GalleryView& view);
+/// Sets the detail view's type sizes for the layout in use (larger beside the picture in landscape).
+void SizeGalleryDetailType(engine::Node& canvasRoot, bool landscape);
 /// Builds the unlock flash "Flash" under `canvas` (clear, never takes presses).
 void BuildGalleryFlash(engine::Node& canvas, GalleryView& view);
 

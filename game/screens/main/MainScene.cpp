@@ -34,11 +34,12 @@ void BuildMainScene(engine::Scene& scene) {
             PlaceMainLandscape(*root, sw, size);
             PlaceGalleryDetailLandscape(*root, sw, size);
         });
-    // The gallery card has a shape (and type sizes) of its own for each layout.
-    shapes.apply = [apply = std::move(shapes.apply), card = main.canvasRoot->Child("Gallery"),
-                    canvas = main.canvas](bool wide) {
+    // The gallery card and the detail view have shapes and type sizes of their own for each layout.
+    shapes.apply = [apply = std::move(shapes.apply), root = main.canvasRoot, canvas = main.canvas](bool wide) {
         apply(wide);
-        if (card && canvas) ShapeGalleryCard(*card, wide ? landscapeCard : PortraitCard(canvas->Size().y));
+        if (engine::Node* card = root->Child("Gallery"); card && canvas)
+            ShapeGalleryCard(*card, wide ? landscapeCard : PortraitCard(canvas->Size().y));
+        SizeGalleryDetailType(*root, wide);
     };
 
     // The gallery comes first: the grid hands it the unlocked illustrations when the scene starts.
