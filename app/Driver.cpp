@@ -114,6 +114,7 @@ bool Driver::BeforeFrame(std::vector<engine::InputEvent>& events) {
             auto hash = line.find('#');
             if (hash != std::string::npos) line = line.substr(0, hash);
             if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+            command = line;
             Start(line, events);
             // A command that needs frames gets this one first; the others ran already.
             if (phase != Phase::Idle) return true;

@@ -20,6 +20,8 @@ public:
     /// Called after each frame is drawn and before it is shown.
     void AfterDraw();
     int ExitCode() const { return exitCode; }
+    /// The command being run (or the last one run), as read from the script.
+    const std::string& Command() const { return command; }
 
     /// Whether the game is ready for `waitfor` (no scene change under way); set by the app.
     std::function<bool()> isIdle;
@@ -51,4 +53,5 @@ private:
     int dragStepsLeft = 0;
     static constexpr int dragSteps = 12;
     std::string shotFile;
+    std::string command;
 };

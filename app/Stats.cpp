@@ -7,9 +7,13 @@
 #include <fstream>
 #include <sys/resource.h>
 
-void Stats::AddFrame(double milliseconds) {
+void Stats::AddFrame(double milliseconds, const std::function<std::string()>& where) {
     if (frames.capacity() == frames.size()) frames.reserve(frames.size() * 2 + 1024);
     frames.push_back(milliseconds);
+    if (slowest.size() == slowestKept && slowest.back().milliseconds >= milliseconds) return;
+    auto at = std::find_if(slowest.begin(), slowest.end(), [&](auto& s) { return s.milliseconds < milliseconds; });
+    slowest.insert(at, {milliseconds, frames.size() - 1, where ? where() : std::string()});
+    if (slowest.size() > slowestKept) slowest.pop_back();
 }
 
 void Stats::FirstFrameShown() {
@@ -33,6 +37,9 @@ bool Stats::Write(const std::string& path) const {
                        {"frameMsP99", at(0.99)},
                        {"frameMsMax", sorted.empty() ? 0.0 : sorted.back()},
                        {"peakRssKb", usage.ru_maxrss}};
+    auto& named = doc["slowestFrames"] = nlohmann::json::array();
+    for (auto& frame : slowest)
+        named.push_back({{"ms", frame.milliseconds}, {"frame", frame.index}, {"where", frame.where}});
     std::ofstream out(path);
     out << doc.dump(2) << "\n";
     return bool(out);

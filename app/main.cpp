@@ -26,6 +26,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <malloc.h>
 #include <sstream>
 #include <unistd.h>
 
@@ -65,6 +66,9 @@ std::unique_ptr<Driver> MakeDriver(const std::string& script) {
 
 int main(int argc, char** argv) {
     (void)Stats::processStart;
+    // One malloc arena for every thread: the picture thread's surfaces are freed on the main thread, and in an
+    // arena of its own their memory stayed with the process (about 2 MB more at the peak of a tour).
+    mallopt(M_ARENA_MAX, 1);
     std::string error;
     auto options = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
@@ -170,8 +174,12 @@ int main(int argc, char** argv) {
         engine::FrameLoop::Step(dt, events);
         bool drawn = engine::FrameLoop::Draw(background);
         if (driver) driver->AfterDraw();
-        stats.AddFrame(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count());
+        stats.AddFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count(),
+                       [&driver] {
+                           auto* scene = engine::SceneManager::ActiveScene();
+                           std::string where = scene ? scene->Name() : std::string("(no scene)");
+                           return driver ? where + " | " + driver->Command() : where;
+                       });
         // An unchanged frame is not shown again: the window keeps the last one.
         if (drawn) {
             host.Present(); // the first one also shows the window

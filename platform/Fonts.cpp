@@ -95,6 +95,9 @@ TTF_Font* Fonts::Open(int face, int pixelSize, bool bold) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rbe");
     TTF_Font* font = file ? TTF_OpenFontIndexRW(file, 1, pixelSize, index) : nullptr;
     if (!font) engine::Log::Error(std::string("cannot open font: ") + TTF_GetError());
+    // With light hinting, shaping takes the glyphs' advances straight from the font's tables; with full hinting it
+    // ran each glyph's hinting program for its advance, again after every resize, and measuring texts cost the most.
+    if (font) TTF_SetFontHinting(font, face == 0 ? TTF_HINTING_LIGHT : TTF_HINTING_NONE);
     open[key] = Face{font, pixelSize};
     return font;
 }

@@ -147,31 +147,22 @@ void SdlRenderer::SetClip(const engine::Rect* clip) {
 }
 
 std::shared_ptr<engine::Texture> SdlRenderer::LoadImage(std::string_view name, int pixelWidth, int pixelHeight) {
-    auto key = std::make_tuple(std::string(name), pixelWidth, pixelHeight);
+    engine::PictureRequest request{std::string(name), pixelWidth, pixelHeight, false, {}};
+    return Make(KeyOf(request), request);
+}
+
+std::shared_ptr<engine::Texture> SdlRenderer::Make(const PictureCache::Key& key,
+                                                   const engine::PictureRequest& request) {
     if (auto cached = pictures.Find(key)) return cached;
-    if (missing.count(std::string(name))) return nullptr;
-    auto file = FindPicture(name);
-    if (!file) {
-        engine::Log::Warning("picture not found: " + std::string(name));
-        missing.insert(std::string(name));
-        return nullptr;
-    }
-    SDL_Surface* surface = nullptr;
-    if (file->extension() == ".svg") {
-        SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rbe");
-        if (rw) surface = IMG_LoadSizedSVG_RW(rw, pixelWidth, pixelHeight);
-        if (rw) SDL_RWclose(rw);
-    } else {
-        surface = IMG_Load(file->c_str());
-    }
-    if (!surface) {
-        engine::Log::Warning("cannot load picture " + file->string() + ": " + IMG_GetError());
-        return nullptr;
-    }
-    return Keep(key, surface);
+    if (worker.Has(key)) return Keep(key, worker.Take(key)); // being made: waited for, not made twice
+    auto job = PictureJob(request);
+    if (!job) return nullptr;
+    ++madeInFrame;
+    return Keep(key, job());
 }
 
 std::shared_ptr<engine::Texture> SdlRenderer::Keep(const PictureCache::Key& key, SDL_Surface* surface) {
+    if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     int w = surface->w, h = surface->h;
     bool opaque = FullyOpaque(surface);
@@ -184,26 +175,74 @@ std::shared_ptr<engine::Texture> SdlRenderer::Keep(const PictureCache::Key& key,
     return result;
 }
 
+PictureCache::Key SdlRenderer::KeyOf(const engine::PictureRequest& request) {
+    if (!request.part) return {request.sprite, request.width, request.height};
+    const auto& part = request.area;
+    std::ostringstream id;
+    id << request.sprite << '#' << request.width << 'x' << request.height << '@' << part.x << ',' << part.y;
+    return {id.str(), int(std::lround(part.w)), int(std::lround(part.h))};
+}
+
+PictureWorker::Job SdlRenderer::PictureJob(const engine::PictureRequest& request) {
+    const std::string& name = request.sprite;
+    if (missing.count(name)) return nullptr;
+    auto found = FindPicture(name);
+    if (!found) {
+        engine::Log::Warning("picture not found: " + name);
+        missing.insert(name);
+        return nullptr;
+    }
+    std::string file = found->string();
+    bool svg = found->extension() == ".svg";
+    if (request.part) {
+        int pw = int(std::lround(request.area.w)), ph = int(std::lround(request.area.h));
+        if (!svg || request.width <= 0 || request.height <= 0 || pw <= 0 || ph <= 0) return nullptr;
+        return [file, request, pw, ph]() -> SDL_Surface* {
+            std::ifstream in(file, std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::string cropped = CropSvg(text, double(request.width), double(request.height), request.area);
+            if (cropped.empty()) return nullptr;
+            SDL_RWops* rw = SDL_RWFromConstMem(cropped.data(), int(cropped.size()));
+            SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, pw, ph) : nullptr;
+            if (rw) SDL_RWclose(rw);
+            return surface;
+        };
+    }
+    return [file, svg, w = request.width, h = request.height]() -> SDL_Surface* {
+        SDL_Surface* surface = nullptr;
+        if (svg) {
+            SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rbe");
+            if (rw) surface = IMG_LoadSizedSVG_RW(rw, w, h);
+            if (rw) SDL_RWclose(rw);
+        } else {
+            surface = IMG_Load(file.c_str());
+        }
+        if (!surface) engine::Log::Warning("cannot load picture " + file + ": " + IMG_GetError());
+        return surface;
+    };
+}
+
 std::shared_ptr<engine::Texture> SdlRenderer::LoadImagePart(std::string_view name, int fullWidth, int fullHeight,
                                                             const engine::Rect& part) {
-    int pw = int(std::lround(part.w)), ph = int(std::lround(part.h));
-    if (fullWidth <= 0 || fullHeight <= 0 || pw <= 0 || ph <= 0) return nullptr;
-    std::ostringstream id;
-    id << name << '#' << fullWidth << 'x' << fullHeight << '@' << part.x << ',' << part.y;
-    auto key = std::make_tuple(id.str(), pw, ph);
-    if (auto cached = pictures.Find(key)) return cached;
-    auto file = FindPicture(name);
-    if (!file || file->extension() != ".svg") return nullptr;
-    std::ifstream in(*file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string cropped = CropSvg(text, double(fullWidth), double(fullHeight), part);
-    if (cropped.empty()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(cropped.data(), int(cropped.size()));
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, pw, ph) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (!surface) return nullptr;
-    return Keep(key, surface);
+    if (fullWidth <= 0 || fullHeight <= 0 || std::lround(part.w) <= 0 || std::lround(part.h) <= 0) return nullptr;
+    engine::PictureRequest request{std::string(name), fullWidth, fullHeight, true, part};
+    return Make(KeyOf(request), request);
 }
+
+void SdlRenderer::Prefetch(const engine::PictureRequest& request) {
+    auto key = KeyOf(request);
+    if (pictures.Find(key) || worker.Has(key)) return;
+    if (auto job = PictureJob(request)) worker.Submit(key, std::move(job));
+}
+
+int SdlRenderer::TakePrefetched(double waitSeconds) {
+    PictureCache::Key key;
+    SDL_Surface* surface = nullptr;
+    if (worker.TakeFinished(key, surface, waitSeconds)) Keep(key, surface);
+    return worker.Pending();
+}
+
+bool SdlRenderer::IsReady(const engine::PictureRequest& request) { return pictures.Find(KeyOf(request)) != nullptr; }
 
 SDL_Surface* SdlRenderer::RenderTextSurface(std::string_view utf8, const engine::TextStyle& style) {
     TTF_Font* font = fonts.For(style.face, style.pixelSize, utf8, style.bold);
@@ -251,6 +290,8 @@ std::shared_ptr<engine::Texture> SdlRenderer::RenderText(std::string_view utf8, 
 
 engine::Vec2 SdlRenderer::MeasureText(std::string_view utf8, const engine::TextStyle& style) {
     if (utf8.empty()) return {};
+    auto key = std::make_tuple(std::string(utf8), style.face, style.pixelSize, style.bold, style.wrapWidth);
+    if (auto it = measured.find(key); it != measured.end()) return it->second;
     TTF_Font* font = fonts.For(style.face, style.pixelSize, utf8, style.bold);
     if (!font) return {};
     auto measure = [font](const std::string& line) { return LineWidth(font, line); };
@@ -258,7 +299,10 @@ engine::Vec2 SdlRenderer::MeasureText(std::string_view utf8, const engine::TextS
     int width = 0;
     for (auto& line : lines)
         width = std::max(width, measure(line));
-    return {float(width), float(TTF_FontLineSkip(font) * int(lines.size()))};
+    engine::Vec2 size{float(width), float(TTF_FontLineSkip(font) * int(lines.size()))};
+    if (measured.size() >= measuredLimit) measured.clear();
+    measured.emplace(std::move(key), size);
+    return size;
 }
 
 void SdlRenderer::ReleaseFontsExcept(int face) {

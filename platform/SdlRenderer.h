@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "platform/Fonts.h"
 #include "platform/PictureCache.h"
+#include "platform/PictureWorker.h"
 
 #include <SDL.h>
 
@@ -12,13 +13,16 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace platform {
 
 /// Draws with SDL, rasterises SVG and PNG assets with SDL_image and texts with SDL_ttf.
 class SdlRenderer final : public engine::Renderer {
 public:
-    explicit SdlRenderer(SDL_Renderer* renderer) : renderer(renderer) {}
+    /// Draws with `renderer`, keeping up to `pictureBudget` bytes of pictures beyond those drawn.
+    explicit SdlRenderer(SDL_Renderer* renderer, size_t pictureBudget = pictureBudgetBytes)
+        : renderer(renderer), pictures(pictureBudget) {}
     ~SdlRenderer() override;
 
     void SetOutputSize(int width, int height) {
@@ -40,6 +44,13 @@ public:
     std::shared_ptr<engine::Texture> RenderText(std::string_view utf8, const engine::TextStyle& style) override;
     engine::Vec2 MeasureText(std::string_view utf8, const engine::TextStyle& style) override;
     void ReleaseFontsExcept(int face) override;
+    /// Queues the picture on the picture thread (nothing when it is kept or queued already).
+    void Prefetch(const engine::PictureRequest& request) override;
+    int TakePrefetched(double waitSeconds) override;
+    bool IsReady(const engine::PictureRequest& request) override;
+    /// Pictures rasterised on the main thread since the last call (those that were not prefetched), and restarts
+    /// the count: a scene whose pictures were made ahead makes none in its first frame.
+    int TakeMadeCount() { return std::exchange(madeInFrame, 0); }
     /// The font faces (for tests and measurements).
     const Fonts& FontFaces() const { return fonts; }
 
@@ -50,18 +61,31 @@ public:
     SDL_Renderer* Raw() const { return renderer; }
 
 private:
-    /// A texture of `surface` (freed), cached under `key`; nullptr when it cannot be made.
+    /// A texture of `surface` (freed), cached under `key`; nullptr when there is no surface or no texture.
     std::shared_ptr<engine::Texture> Keep(const PictureCache::Key& key, SDL_Surface* surface);
+    /// The picture under `key`: kept, or taken from the picture thread, or else made now.
+    std::shared_ptr<engine::Texture> Make(const PictureCache::Key& key, const engine::PictureRequest& request);
+    /// The cache key of a request (a part is keyed by what it was cut from).
+    static PictureCache::Key KeyOf(const engine::PictureRequest& request);
+    /// A job that rasterises `request` on any thread; empty when the picture cannot be found or cropped.
+    PictureWorker::Job PictureJob(const engine::PictureRequest& request);
     SDL_Surface* RenderTextSurface(std::string_view utf8, const engine::TextStyle& style);
 
     SDL_Renderer* renderer;
     int outputWidth = 540;
     int outputHeight = 960;
     Fonts fonts;
-    /// Rasterised pictures kept across scenes: about four full screens of pictures at 1080×1920.
-    static constexpr size_t pictureBudgetBytes = 32u << 20;
-    PictureCache pictures{pictureBudgetBytes};
+    /// Rasterised pictures kept across scenes beyond those drawn: about four full screens at 540×960. A scene shown
+    /// again gets its pictures back through the prefetch while the loading overlay fades in.
+    static constexpr size_t pictureBudgetBytes = 8u << 20;
+    PictureCache pictures;
     std::set<std::string> missing; // asked for and not found: not looked for again
+    int madeInFrame = 0;
+    /// Sizes of texts measured before, by text, face, pixel size, boldness and wrap width: a scene built again and
+    /// shrink-to-fit trying sizes ask for the same ones. Emptied when it grows past `measuredLimit`.
+    std::map<std::tuple<std::string, int, int, bool, int>, engine::Vec2> measured;
+    static constexpr size_t measuredLimit = 4096;
+    PictureWorker worker; // last: its thread stops first
 };
 
 } // namespace platform

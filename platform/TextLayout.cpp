@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <map>
 
 namespace platform {
 
@@ -90,6 +91,62 @@ std::string TrimRight(std::string s) {
         s.pop_back();
     return s;
 }
+
+// Pieces i..k-1 joined.
+std::string Join(const std::vector<std::string>& pieces, size_t i, size_t k) {
+    std::string joined;
+    for (size_t p = i; p < k; ++p)
+        joined += pieces[p];
+    return joined;
+}
+
+// Greedy breaking of one paragraph's pieces into `lines`: each line takes as many pieces as fit. The widths of the
+// pieces alone, added up, guess where a line ends; the whole line is then measured once or twice to settle it, so a
+// long paragraph costs about one measure per piece and two per line rather than one per piece and line.
+void BreakParagraph(std::vector<std::string> pieces, int wrapWidth,
+                    const std::function<int(const std::string&)>& measure, std::vector<std::string>& lines) {
+    if (pieces.empty()) {
+        lines.emplace_back();
+        return;
+    }
+    std::map<std::string, int> known; // widths of pieces alone: a script without spaces repeats them often
+    auto width = [&](const std::string& piece) {
+        auto [it, added] = known.try_emplace(piece, 0);
+        if (added) it->second = measure(piece);
+        return it->second;
+    };
+    auto trimmedWidth = [&](const std::string& piece) {
+        return piece.empty() || piece.back() != ' ' ? width(piece) : width(TrimRight(piece));
+    };
+    size_t i = 0, n = pieces.size();
+    while (i < n) {
+        // A single piece wider than the line: broken between characters, the rest starting the next line.
+        std::string& first = pieces[i];
+        while (first.size() > 1 && measure(TrimRight(first)) > wrapWidth) {
+            size_t cut = 0, fits = 0;
+            while (cut < first.size()) {
+                size_t next = cut + CharLength(std::uint8_t(first[cut]));
+                if (measure(first.substr(0, next)) > wrapWidth) break;
+                fits = next;
+                cut = next;
+            }
+            if (fits == 0) fits = CharLength(std::uint8_t(first[0]));
+            lines.push_back(first.substr(0, fits));
+            first = first.substr(fits);
+        }
+        auto fitsUpTo = [&](size_t k) { return measure(TrimRight(Join(pieces, i, k))) <= wrapWidth; };
+        size_t k = i + 1;
+        int sum = width(pieces[i]);
+        while (k < n && sum + trimmedWidth(pieces[k]) <= wrapWidth)
+            sum += width(pieces[k++]);
+        while (k > i + 1 && !fitsUpTo(k))
+            --k;
+        while (k < n && fitsUpTo(k + 1))
+            ++k;
+        lines.push_back(TrimRight(Join(pieces, i, k)));
+        i = k;
+    }
+}
 } // namespace
 
 std::vector<std::string> BreakLines(std::string_view utf8, int wrapWidth,
@@ -100,34 +157,10 @@ std::vector<std::string> BreakLines(std::string_view utf8, int wrapWidth,
         size_t end = utf8.find('\n', start);
         std::string_view paragraph =
             utf8.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (wrapWidth <= 0) {
+        if (wrapWidth <= 0)
             lines.emplace_back(paragraph);
-        } else {
-            std::string line;
-            for (auto& piece : Pieces(paragraph)) {
-                std::string candidate = line + piece;
-                if (line.empty() || measure(TrimRight(candidate)) <= wrapWidth) {
-                    line = std::move(candidate);
-                } else {
-                    lines.push_back(TrimRight(line));
-                    line = piece;
-                }
-                // A single piece wider than the line: break it between characters.
-                while (measure(TrimRight(line)) > wrapWidth && line.size() > 1) {
-                    size_t cut = 0, fits = 0;
-                    while (cut < line.size()) {
-                        size_t next = cut + CharLength(std::uint8_t(line[cut]));
-                        if (measure(line.substr(0, next)) > wrapWidth) break;
-                        fits = next;
-                        cut = next;
-                    }
-                    if (fits == 0) fits = CharLength(std::uint8_t(line[0]));
-                    lines.push_back(line.substr(0, fits));
-                    line = line.substr(fits);
-                }
-            }
-            lines.push_back(TrimRight(line));
-        }
+        else
+            BreakParagraph(Pieces(paragraph), wrapWidth, measure, lines);
         if (end == std::string_view::npos) break;
         start = end + 1;
     }

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Focus.h"
+#include "engine/ui/PictureWarmer.h"
 #include "engine/ui/UiRuntime.h"
 
 #include <algorithm>
@@ -24,13 +25,15 @@ void FrameLoop::Step(float dt, const std::vector<InputEvent>& events) {
     Coroutines::Update();
     Tweens::Update(dt);
     SceneManager::ProcessLoads();
+    PictureWarmer::Step();
     UiRuntime::LayoutAll();
 }
 
 bool FrameLoop::Draw(Color background) { return UiRuntime::DrawAll(background); }
 
 double FrameLoop::IdleSeconds() {
-    if (Tweens::ActiveCount() > 0 || MainThread::HasPending() || SceneManager::LoadPending()) return 0;
+    if (Tweens::ActiveCount() > 0 || MainThread::HasPending() || SceneManager::LoadPending() || PictureWarmer::Busy())
+        return 0;
     double wait = std::min(Coroutines::NextWakeTime(), wakeAt) - Time::Now();
     return wait > 0 ? wait : 0;
 }

@@ -10,7 +10,7 @@
 namespace engine {
 
 /// The frame order: main-thread hand-offs, input events, scene updates, timed sequences, tweens,
-/// scene replacements, layout; then drawing.
+/// scene replacements, a step of the picture prefetch, layout; then drawing.
 class FrameLoop {
 public:
     /// Runs one frame of `dt` seconds with the given input events.
@@ -19,7 +19,7 @@ public:
     /// like the one before and was not drawn again.
     static bool Draw(Color background);
     /// After a frame that drew nothing new: how many seconds the application may sleep before the next frame is
-    /// needed (0 while a tween runs, a hand-off or a scene load waits, or a timed sequence is due; infinity
+    /// needed (0 while a tween runs, a hand-off, a scene load or a prefetch waits, or a timed sequence is due; infinity
     /// when nothing is scheduled at all). Input ends a sleep early.
     static double IdleSeconds();
     /// Asks for a frame within `seconds` even when nothing else moves (a clock on screen asks for its next tick);

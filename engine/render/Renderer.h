@@ -40,6 +40,17 @@ struct TextStyle {
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
+/// One picture as the drawing code asks the backend for it: `LoadImage(sprite, width, height)`, or with `part`
+/// set, `LoadImagePart(sprite, width, height, area)`.
+struct PictureRequest {
+    std::string sprite;
+    int width = 0;
+    int height = 0;
+    bool part = false;
+    Rect area;
+    friend bool operator==(const PictureRequest&, const PictureRequest&) = default;
+};
+
 /// A drawing backend. All coordinates are output pixels; rotation is in degrees about `center`.
 class Renderer {
 public:
@@ -70,6 +81,20 @@ public:
     virtual Vec2 MeasureText(std::string_view utf8, const TextStyle& style) = 0;
     /// The player's language now uses `face`: the backend may close the other faces (they reopen when asked for).
     virtual void ReleaseFontsExcept(int face) { (void)face; }
+    /// Starts making `request`'s picture in the background, so that asking for it later finds it made; a backend
+    /// that cannot does nothing (the picture is then made when asked for).
+    virtual void Prefetch(const PictureRequest& request) { (void)request; }
+    /// Takes in at most one picture made in the background (a small step for the frame), waiting up to
+    /// `waitSeconds` for one when none is made yet; returns how many prefetched pictures are not taken in yet.
+    virtual int TakePrefetched(double waitSeconds) {
+        (void)waitSeconds;
+        return 0;
+    }
+    /// Whether `request`'s picture is made and kept, so that asking for it costs nothing.
+    virtual bool IsReady(const PictureRequest& request) {
+        (void)request;
+        return false;
+    }
 };
 
 } // namespace engine

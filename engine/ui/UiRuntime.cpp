@@ -5,10 +5,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CoverCrop.h"
 #include "engine/ui/Focus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/PageScroll.h"
+#include "engine/ui/PictureWarmer.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 
@@ -42,6 +44,18 @@ std::vector<DrawCommand> previousCommands;
 std::vector<std::shared_ptr<Texture>> keepAlive;
 std::vector<std::shared_ptr<Texture>> previousKeepAlive;
 bool forceRedraw = true;
+
+// The picture `sprite` at `width`×`height` from the renderer, noted for the present scene's prefetch next time.
+std::shared_ptr<Texture> LoadPicture(const std::string& sprite, int width, int height) {
+    PictureWarmer::Record({sprite, width, height, false, {}});
+    return renderer->LoadImage(sprite, width, height);
+}
+
+// The part `area` of `sprite` at `width`×`height` from the renderer, noted as `LoadPicture` does.
+std::shared_ptr<Texture> LoadPicturePart(const std::string& sprite, int width, int height, const Rect& area) {
+    PictureWarmer::Record({sprite, width, height, true, area});
+    return renderer->LoadImagePart(sprite, width, height, area);
+}
 
 void RecordFill(const Rect& rect, float rotation, Vec2 center, Color color) {
     commands.push_back({DrawCommand::Kind::Fill, nullptr, 0, rect, {}, rotation, center, color});
@@ -117,7 +131,7 @@ void DrawSlicedImage(Image& image, const Rect& dst, Color color, float canvasSca
     float cornerPixels = std::max(1.f, image.slice * canvasScale);
     int w = std::max(3, int(std::lround(cornerPixels / std::clamp(image.sliceFraction, 0.05f, 0.5f))));
     if (image.textureSprite != image.sprite || image.textureWidth != w || image.textureHeight != 0) {
-        image.texture = renderer->LoadImage(image.sprite, w, 0); // its own aspect
+        image.texture = LoadPicture(image.sprite, w, 0); // its own aspect
         image.textureSprite = image.sprite;
         image.textureWidth = w;
         image.textureHeight = 0;
@@ -140,30 +154,25 @@ void DrawSlicedImage(Image& image, const Rect& dst, Color color, float canvasSca
 
 // The picture at its own aspect, as small as covers `dst`, cropped around its focus point.
 void DrawCoverImage(Image& image, const Rect& dst, Color color) {
-    if (image.textureSprite != image.sprite) image.coverAspect = 0;
+    if (image.textureSprite != image.sprite && image.partSprite != image.sprite) image.coverAspect = 0; // a new one
     if (image.coverAspect <= 0) {
         // Its own aspect first: a picture loaded by width alone keeps it. A small probe is enough (rasterising at
         // the full width only to learn the aspect cost as much as a second background); the covering size below
         // is computed from it and the drawing from the real texture, so rounding cannot leave a gap.
-        auto probe = renderer->LoadImage(image.sprite, 128, 0);
+        auto probe = LoadPicture(image.sprite, coverProbeWidth, 0);
         if (!probe || probe->Width() <= 0 || probe->Height() <= 0) return;
         image.coverAspect = float(probe->Width()) / float(probe->Height());
     }
-    float aspect = image.coverAspect;
-    int w = std::max(1, int(std::ceil(std::max(dst.w, dst.h * aspect))));
+    // Only the part that shows, rasterised at 1:1 where the renderer can: a 4:3 background in a portrait
+    // window costs the window's pixels, not the whole picture's.
+    CoverCrop crop = CoverPart(image.coverAspect, dst, image.focus);
+    int w = crop.width;
     {
-        // Only the part that shows, rasterised at 1:1 where the renderer can: a 4:3 background in a portrait
-        // window costs the window's pixels, not the whole picture's.
-        float tw = float(w), th = std::max(1.f, std::round(float(w) / aspect));
-        float scale = std::max(dst.w / tw, dst.h / th);
-        float sw = std::min(tw, std::round(dst.w / scale)), sh = std::min(th, std::round(dst.h / scale));
-        Rect part{std::round(std::clamp(image.focus.x * tw - sw / 2, 0.f, tw - sw)),
-                  std::round(std::clamp(image.focus.y * th - sh / 2, 0.f, th - sh)), sw, sh};
-        if (image.partSprite != image.sprite || image.partWidth != w || !(image.texturePart == part)) {
-            image.partTexture = renderer->LoadImagePart(image.sprite, w, int(th), part);
+        if (image.partSprite != image.sprite || image.partWidth != crop.width || !(image.texturePart == crop.part)) {
+            image.partTexture = LoadPicturePart(image.sprite, crop.width, crop.height, crop.part);
             image.partSprite = image.sprite;
-            image.partWidth = w;
-            image.texturePart = part;
+            image.partWidth = crop.width;
+            image.texturePart = crop.part;
         }
         if (image.partTexture) {
             RecordTexturePart(image.partTexture,
@@ -173,7 +182,7 @@ void DrawCoverImage(Image& image, const Rect& dst, Color color) {
         }
     }
     if (image.textureSprite != image.sprite || image.textureWidth != w || image.textureHeight != 0) {
-        image.texture = renderer->LoadImage(image.sprite, w, 0);
+        image.texture = LoadPicture(image.sprite, w, 0);
         image.textureSprite = image.sprite;
         image.textureWidth = w;
         image.textureHeight = 0;
@@ -235,7 +244,7 @@ void DrawImage(Image& image, Node& node, float alpha, float canvasScale, const R
     int w = std::max(1, int(std::lround(node.LocalRect().w * canvasScale)));
     int h = std::max(1, int(std::lround(node.LocalRect().h * canvasScale)));
     if (image.textureSprite != image.sprite || image.textureWidth != w || image.textureHeight != h) {
-        image.texture = renderer->LoadImage(image.sprite, w, h);
+        image.texture = LoadPicture(image.sprite, w, h);
         image.textureSprite = image.sprite;
         image.textureWidth = w;
         image.textureHeight = h;
@@ -397,6 +406,7 @@ void DrawNode(Node& node, float parentAlpha, float canvasScale, const Rect* clip
         DrawNode(*child, alpha, canvasScale, useClip);
     if (useClip != clip) RecordClip(clip);
 }
+
 } // namespace
 
 void UiRuntime::SetRenderer(Renderer* value) {

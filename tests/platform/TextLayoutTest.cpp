@@ -42,4 +42,39 @@ TEST(TextLayoutTest, BreaksWhereTheScriptAllows) {
     for (const auto& c : cases)
         EXPECT_EQ(platform::BreakLines(c.text, c.width, Width), c.lines) << c.text;
 }
+
+// A measure whose widths do not add up: "AV" kerns by one unit and every line carries one unit of side bearing. The
+// lines must still be the longest that truly fit, as if every candidate line had been measured.
+TEST(TextLayoutTest, SettlesEachLineOnItsTrueWidth) {
+    auto kerned = [](const std::string& s) {
+        int w = Width(s) + (s.empty() ? 0 : 1);
+        for (size_t i = 0; i + 1 < s.size(); ++i)
+            if (s[i] == 'A' && s[i + 1] == 'V') --w;
+        return w;
+    };
+    const BreakCase cases[] = {
+        {"a b c d e f", 4, {"a b", "c d", "e f"}}, // each line pays the bearing once, not once a piece
+        {"AV AV AV", 5, {"AV AV", "AV"}},
+        {"AVAVAVAV", 3, {"AVAV", "AVAV"}},                 // a word wider than the line, broken on true widths
+        {"月が湖に映る。", 4, {"月が湖", "に映", "る。"}}, // no line starts with "。"
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::BreakLines(c.text, c.width, kerned), c.lines) << c.text;
+}
+
+// A long text without spaces is broken with about one measure per character and a few per line: measuring every
+// growing line again made a page of Japanese cost tens of milliseconds.
+TEST(TextLayoutTest, MeasuresALongTextAboutOncePerCharacter) {
+    std::string text;
+    for (int i = 0; i < 50; ++i)
+        text += "月が湖に映る";
+    size_t measured = 0;
+    auto counting = [&measured](const std::string& s) {
+        ++measured;
+        return Width(s);
+    };
+    auto lines = platform::BreakLines(text, 20, counting);
+    EXPECT_EQ(lines.size(), 15u);
+    EXPECT_LE(measured, 6u + 3u * lines.size()) << "the six distinct characters and a few measures per line";
+}
 } // namespace

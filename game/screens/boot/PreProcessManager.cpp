@@ -2,8 +2,10 @@
 #include "game/screens/boot/PreProcessManager.h"
 
 #include "engine/core/PrefStore.h"
+#include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureWarmer.h"
 #include "game/DebugX.h"
 
 void PreProcessManager::Start() {
@@ -12,7 +14,18 @@ void PreProcessManager::Start() {
     else
         DebugX::Log("no games service to activate");
     bool accepted = engine::PrefStore::Instance().HasKey("TermsOfService");
-    engine::SceneManager::LoadScene(accepted ? "01.Title" : "+GDPR");
+    firstScene = accepted ? "01.Title" : "+GDPR";
+    // The first screen's pictures are made while this plain screen shows, so that its first frame is not long.
+    engine::PictureWarmer::Start(firstScene);
+    startedAt = engine::Time::Now();
+    Update();
+}
+
+void PreProcessManager::Update() {
+    if (opened || firstScene.empty()) return;
+    if (engine::PictureWarmer::Busy() && engine::Time::Now() - startedAt < maxWaitSeconds) return;
+    opened = true;
+    engine::SceneManager::LoadScene(firstScene);
 }
 
 void RegisterBootScenes() {

@@ -2,7 +2,9 @@
 #include "game/screens/boot/SceneLoadingManager.h"
 
 #include "engine/anim/Tweens.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureWarmer.h"
 #include "engine/ui/Text.h"
 
 namespace Marlowen {
@@ -42,6 +44,9 @@ void SceneLoadingManager::LoadScene(const std::string& nextSceneName) {
 
 void SceneLoadingManager::LoadLoadingScene(const std::string& nextSceneName) {
     nextScene = nextSceneName;
+    // The target's pictures are made on the picture thread while the overlay fades in, and taken in a frame at a
+    // time, so that its first frame finds them.
+    engine::PictureWarmer::Start(nextScene);
     if (loadingText) label->SetText(loadingText());
     startSubscription = engine::SceneManager::SubscribeSceneLoaded(
         [this](engine::Scene& scene, engine::LoadSceneMode mode) { LoadSceneStart(scene, mode); });
@@ -50,8 +55,18 @@ void SceneLoadingManager::LoadLoadingScene(const std::string& nextSceneName) {
     FadeUI->blocksRaycasts = true;
     engine::Tweens::Kill(FadeUI);
     engine::Tweens::Fade(*FadeUI, 1, fadeInSeconds).OnComplete([this] {
-        if (_asyncOperation) _asyncOperation->allowSceneActivation = true;
+        fadedInAt = engine::Time::Now();
+        holding = true;
+        Update();
     });
+}
+
+void SceneLoadingManager::Update() {
+    if (!holding) return;
+    // Covered: the change goes on once the target's pictures are made, or after a bounded wait.
+    if (engine::PictureWarmer::Busy() && engine::Time::Now() - fadedInAt < maxHoldSeconds) return;
+    holding = false;
+    if (_asyncOperation) _asyncOperation->allowSceneActivation = true;
 }
 
 void SceneLoadingManager::LoadSceneStart(engine::Scene& scene, engine::LoadSceneMode) {
@@ -76,6 +91,7 @@ void SceneLoadingManager::LoadSceneEnd(engine::Scene& scene, engine::LoadSceneMo
     engine::Tweens::Fade(*FadeUI, 0, fadeOutSeconds).OnComplete([this] {
         FadeUI->blocksRaycasts = false;
         isLoading = false;
+        engine::PictureWarmer::Release(); // drawn by now: the scene's nodes hold what they use
     });
 }
 

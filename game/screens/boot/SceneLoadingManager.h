@@ -1,5 +1,6 @@
-// Every scene change after the first: a full-screen overlay fades in, the "Loading" scene passes, the target
-// scene loads in the background, and the overlay fades out. Requests during a change are dropped.
+// Every scene change after the first: a full-screen overlay fades in while the target's pictures are made ahead, the
+// "Loading" scene passes, the target scene loads in the background, and the overlay fades out. Requests during a
+// change are dropped.
 #pragma once
 
 #include "engine/scene/SceneManager.h"
@@ -25,6 +26,8 @@ public:
     static void LoadScene(const std::string& nextSceneName);
 
     void Awake() override;
+    /// Lets the covered change go on once the target's pictures are made (at most `maxHoldSeconds` after the fade).
+    void Update() override;
     void LoadLoadingScene(const std::string& nextSceneName);
     void LoadSceneStart(engine::Scene& scene, engine::LoadSceneMode mode);
     void NextLoadingScene();
@@ -32,6 +35,7 @@ public:
 
     static constexpr float fadeInSeconds = 0.5f;
     static constexpr float fadeOutSeconds = 0.3f;
+    static constexpr double maxHoldSeconds = 1.0;
 
     /// The overlay's caption in the player's language (set by the app; "…" without it).
     static inline std::function<std::string()> loadingText;
@@ -46,6 +50,8 @@ private:
     engine::Text* label = nullptr;
     int startSubscription = 0;
     int endSubscription = 0;
+    bool holding = false; // faded in, waiting for the target's pictures
+    double fadedInAt = 0;
 };
 
 } // namespace Marlowen

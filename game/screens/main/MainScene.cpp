@@ -2,6 +2,7 @@
 #include "game/screens/main/MainScene.h"
 
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/PictureWarmer.h"
 #include "game/screens/boot/UiBuild.h"
 #include "game/screens/gallery/GalleryLandscape.h"
 #include "game/screens/gallery/GalleryLayout.h"
@@ -54,4 +55,7 @@ void BuildMainScene(engine::Scene& scene) {
 
 } // namespace screens
 
-void RegisterMainScene() { engine::SceneManager::Register("02.Main", screens::BuildMainScene); }
+void RegisterMainScene() {
+    engine::SceneManager::Register("02.Main", screens::BuildMainScene);
+    engine::PictureWarmer::DeclareBackdrop("02.Main", "art/ui/bg-night");
+}

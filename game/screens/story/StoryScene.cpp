@@ -2,6 +2,7 @@
 #include "game/screens/story/StoryScene.h"
 
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/PictureWarmer.h"
 #include "game/screens/story/StoryLayout.h"
 #include "game/screens/story/StoryManager.h"
 #include "game/text/StoryChapters.h"
@@ -11,4 +12,5 @@ void RegisterStoryScene() {
         auto view = screens::BuildStoryLayout(scene, game::StoryChapterCount);
         scene.AddBehaviour<screens::StoryManager>(view);
     });
+    engine::PictureWarmer::DeclareBackdrop("03.Story", "art/ui/bg-night");
 }

@@ -2,6 +2,7 @@
 #include "game/screens/terms/TermsScene.h"
 
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/PictureWarmer.h"
 #include "game/screens/terms/CanvasManager.h"
 #include "game/screens/terms/TermsLayout.h"
 #include "game/screens/terms/TermsOfServicePopup.h"
@@ -12,4 +13,5 @@ void RegisterTermsScene() {
         scene.AddBehaviour<screens::CanvasManager>(*view.canvasRoot, *view.safeArea);
         scene.AddBehaviour<screens::TermsOfServicePopup>(view);
     });
+    engine::PictureWarmer::DeclareBackdrop("+GDPR", "art/ui/bg-night");
 }

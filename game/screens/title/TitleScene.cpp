@@ -1,5 +1,6 @@
 // Layout of the title screen: background, title picture, login buttons, loading panel and start button.
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/PictureWarmer.h"
 #include "engine/ui/Pointer.h"
 #include "game/screens/boot/UiBuild.h"
 #include "game/screens/title/TitleManager.h"
@@ -90,4 +91,7 @@ void BuildTitle(engine::Scene& scene) {
 }
 } // namespace
 
-void RegisterTitleScene() { engine::SceneManager::Register("01.Title", BuildTitle); }
+void RegisterTitleScene() {
+    engine::SceneManager::Register("01.Title", BuildTitle);
+    engine::PictureWarmer::DeclareBackdrop("01.Title", "art/ui/bg-title");
+}
