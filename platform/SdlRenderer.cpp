@@ -80,7 +80,41 @@ std::optional<std::filesystem::path> FindPicture(std::string_view name) {
 }
 } // namespace
 
-SdlRenderer::~SdlRenderer() = default;
+SdlRenderer::~SdlRenderer() { ReleaseLayer(); }
+
+bool SdlRenderer::BeginLayer(engine::Color background) {
+    if (layer && (layerWidth != outputWidth || layerHeight != outputHeight)) ReleaseLayer();
+    if (!layer) {
+        if (!SDL_RenderTargetSupported(renderer)) return false;
+        layer =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outputWidth, outputHeight);
+        if (!layer) return false;
+        SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_NONE); // copied as drawn: it is opaque
+        layerWidth = outputWidth;
+        layerHeight = outputHeight;
+    }
+    if (SDL_SetRenderTarget(renderer, layer) != 0) return false;
+    Clear(background);
+    return true;
+}
+
+void SdlRenderer::EndLayer() {
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void SdlRenderer::DrawLayer() {
+    if (!layer) return;
+    SDL_Rect all{0, 0, layerWidth, layerHeight};
+    SDL_RenderCopy(renderer, layer, nullptr, &all);
+}
+
+void SdlRenderer::ReleaseLayer() {
+    if (!layer) return;
+    SDL_DestroyTexture(layer);
+    layer = nullptr;
+    layerWidth = layerHeight = 0;
+}
 
 void SdlRenderer::Clear(engine::Color color) {
     SDL_RenderSetClipRect(renderer, nullptr);

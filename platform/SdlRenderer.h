@@ -48,6 +48,11 @@ public:
     void Prefetch(const engine::PictureRequest& request) override;
     int TakePrefetched(double waitSeconds) override;
     bool IsReady(const engine::PictureRequest& request) override;
+    /// The layer is a render-target texture; false when the SDL renderer cannot draw into textures.
+    bool BeginLayer(engine::Color background) override;
+    void EndLayer() override;
+    void DrawLayer() override;
+    void ReleaseLayer() override;
     /// Pictures rasterised on the main thread since the last call (those that were not prefetched), and restarts
     /// the count: a scene whose pictures were made ahead makes none in its first frame.
     int TakeMadeCount() { return std::exchange(madeInFrame, 0); }
@@ -81,6 +86,9 @@ private:
     PictureCache pictures;
     std::set<std::string> missing; // asked for and not found: not looked for again
     int madeInFrame = 0;
+    SDL_Texture* layer = nullptr; // the off-screen layer, of `layerWidth`×`layerHeight`
+    int layerWidth = 0;
+    int layerHeight = 0;
     /// Sizes of texts measured before, by text, face, pixel size, boldness and wrap width: a scene built again and
     /// shrink-to-fit trying sizes ask for the same ones. Emptied when it grows past `measuredLimit`.
     std::map<std::tuple<std::string, int, int, bool, int>, engine::Vec2> measured;

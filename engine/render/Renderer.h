@@ -90,6 +90,18 @@ public:
         (void)waitSeconds;
         return 0;
     }
+    /// Starts drawing into the layer: an off-screen picture of the output's size (made, or kept from before),
+    /// cleared to `background`. False when the backend has no layers (drawing then stays on the output).
+    virtual bool BeginLayer(Color background) {
+        (void)background;
+        return false;
+    }
+    /// Ends drawing into the layer: drawing goes to the output again.
+    virtual void EndLayer() {}
+    /// Copies the layer over the whole output, as it was drawn.
+    virtual void DrawLayer() {}
+    /// Frees the layer (it is made again when next begun).
+    virtual void ReleaseLayer() {}
     /// Whether `request`'s picture is made and kept, so that asking for it costs nothing.
     virtual bool IsReady(const PictureRequest& request) {
         (void)request;

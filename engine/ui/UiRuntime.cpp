@@ -44,6 +44,12 @@ std::vector<DrawCommand> previousCommands;
 std::vector<std::shared_ptr<Texture>> keepAlive;
 std::vector<std::shared_ptr<Texture>> previousKeepAlive;
 bool forceRedraw = true;
+// The commands under the last full-screen dim of the frame before (the dim included), and whether the renderer's
+// layer holds them drawn.
+std::vector<DrawCommand> underlay;
+bool layerHoldsUnderlay = false;
+// Fewer commands than this under a dim are drawn again each frame: copying the layer would cost as much.
+constexpr size_t minUnderlayCommands = 8;
 
 // The picture `sprite` at `width`×`height` from the renderer, noted for the present scene's prefetch next time.
 std::shared_ptr<Texture> LoadPicture(const std::string& sprite, int width, int height) {
@@ -407,11 +413,54 @@ void DrawNode(Node& node, float parentAlpha, float canvasScale, const Rect* clip
     if (useClip != clip) RecordClip(clip);
 }
 
+// Draws the recorded commands [first, last) through the renderer.
+void Replay(const DrawCommand* first, const DrawCommand* last) {
+    for (const DrawCommand* command = first; command != last; ++command) {
+        switch (command->kind) {
+        case DrawCommand::Kind::Fill:
+            renderer->FillRect(command->rect, command->rotation, command->center, command->color);
+            break;
+        case DrawCommand::Kind::Texture:
+            renderer->DrawTexture(*command->texture, command->rect, command->rotation, command->center, command->color);
+            break;
+        case DrawCommand::Kind::TexturePart:
+            renderer->DrawTexturePart(*command->texture, command->source, command->rect, command->color);
+            break;
+        case DrawCommand::Kind::Clip:
+            renderer->SetClip(&command->rect);
+            break;
+        case DrawCommand::Kind::NoClip:
+            renderer->SetClip(nullptr);
+            break;
+        }
+    }
+}
+
+// How many commands lie under the frame's last full-screen dim, the dim included: a translucent fill over the
+// whole output drawn outside any clip, with enough under it to be worth keeping drawn. 0 when there is none.
+size_t UnderlayEnd(const std::vector<DrawCommand>& frame) {
+    float w = float(renderer->OutputWidth()), h = float(renderer->OutputHeight());
+    size_t end = 0;
+    bool clipped = false;
+    for (size_t i = 0; i < frame.size(); ++i) {
+        const DrawCommand& command = frame[i];
+        if (command.kind == DrawCommand::Kind::Clip) clipped = true;
+        if (command.kind == DrawCommand::Kind::NoClip) clipped = false;
+        bool dim = command.kind == DrawCommand::Kind::Fill && !clipped && std::fabs(command.rotation) < 0.01f &&
+                   command.color.a > 0.001f && command.color.a < 0.999f && command.rect.x <= 0.5f &&
+                   command.rect.y <= 0.5f && command.rect.x + command.rect.w >= w - 0.5f &&
+                   command.rect.y + command.rect.h >= h - 0.5f;
+        if (dim) end = i + 1;
+    }
+    return end > minUnderlayCommands ? end : 0;
+}
 } // namespace
 
 void UiRuntime::SetRenderer(Renderer* value) {
     renderer = value;
     forceRedraw = true;
+    underlay.clear();
+    layerHoldsUnderlay = false;
     previousCommands.clear();
     previousKeepAlive.clear();
 }
@@ -442,25 +491,26 @@ bool UiRuntime::DrawAll(Color background) {
     bool unchanged = !forceRedraw && commands == previousCommands;
     forceRedraw = false;
     if (unchanged) return false;
-    renderer->Clear(background);
-    for (const auto& command : commands) {
-        switch (command.kind) {
-        case DrawCommand::Kind::Fill:
-            renderer->FillRect(command.rect, command.rotation, command.center, command.color);
-            break;
-        case DrawCommand::Kind::Texture:
-            renderer->DrawTexture(*command.texture, command.rect, command.rotation, command.center, command.color);
-            break;
-        case DrawCommand::Kind::TexturePart:
-            renderer->DrawTexturePart(*command.texture, command.source, command.rect, command.color);
-            break;
-        case DrawCommand::Kind::Clip:
-            renderer->SetClip(&command.rect);
-            break;
-        case DrawCommand::Kind::NoClip:
-            renderer->SetClip(nullptr);
-            break;
-        }
+    size_t below = UnderlayEnd(commands);
+    if (below == 0) {
+        underlay.clear();
+        layerHoldsUnderlay = false;
+        renderer->ReleaseLayer();
+    } else if (underlay.size() != below || !std::equal(underlay.begin(), underlay.end(), commands.begin())) {
+        // What is under the dim changed (or just appeared): drawn directly until it stays the same for a frame.
+        underlay.assign(commands.begin(), commands.begin() + std::ptrdiff_t(below));
+        layerHoldsUnderlay = false;
+    } else if (!layerHoldsUnderlay && renderer->BeginLayer(background)) {
+        Replay(commands.data(), commands.data() + below);
+        renderer->EndLayer();
+        layerHoldsUnderlay = true;
+    }
+    if (below > 0 && layerHoldsUnderlay) {
+        renderer->DrawLayer();
+        Replay(commands.data() + below, commands.data() + commands.size());
+    } else {
+        renderer->Clear(background);
+        Replay(commands.data(), commands.data() + commands.size());
     }
     renderer->SetClip(nullptr);
     commands.swap(previousCommands);
@@ -468,7 +518,10 @@ bool UiRuntime::DrawAll(Color background) {
     return true;
 }
 
-void UiRuntime::RequestRedraw() { forceRedraw = true; }
+void UiRuntime::RequestRedraw() {
+    forceRedraw = true;
+    layerHoldsUnderlay = false; // the output may have been lost, and with it the layer
+}
 
 Vec2 UiRuntime::PreferredTextSize(Text& text) {
     if (!renderer || text.text.empty()) return {};
