@@ -2,6 +2,7 @@
 #include "platform/Fonts.h"
 
 #include "engine/core/Log.h"
+#include "platform/FontFile.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -91,8 +92,9 @@ TTF_Font* Fonts::Open(int face, int pixelSize, bool bold) {
     // In the CJK collection index 0 is the Japanese face and index 1 the Korean face.
     const std::string& path = face == 0 ? (bold ? latinBoldPath : latinPath) : (bold ? cjkBoldPath : cjkPath);
     long index = face == 1 ? 1 : 0;
-    // The font file stays open while the font lives: close-on-exec ("e"), so programs the game starts do not get it.
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rbe");
+    // The font file stays open while the font lives (close-on-exec, so programs the game starts do not get it), read
+    // through a cache of its last blocks.
+    SDL_RWops* file = OpenCachedFile(path);
     TTF_Font* font = file ? TTF_OpenFontIndexRW(file, 1, pixelSize, index) : nullptr;
     if (!font) engine::Log::Error(std::string("cannot open font: ") + TTF_GetError());
     // With light hinting, shaping takes the glyphs' advances straight from the font's tables; with full hinting it
