@@ -327,7 +327,14 @@ void UpdateTextTexture(Text& text, const Node& node, float canvasScale) {
         }
         render.pixelSize = text.groupPixelSize;
     } else if (text.bestFit && !text.text.empty()) {
-        auto fits = [&](const TextStyle& s) { return fitsText(text.text, s); };
+        // A wrapped size fits only if no word has to be broken inside it: a smaller size is tried first.
+        auto fits = [&](const TextStyle& s) {
+            if (!fitsText(text.text, s)) return false;
+            if (s.wrapWidth == 0) return true;
+            TextStyle oneLine = s;
+            oneLine.wrapWidth = 0;
+            return WordsFit(text.text, oneLine, float(boxW));
+        };
         // Two lines at this size, when the label allows it: wrapped to the box and no taller than two lines.
         auto twoLines = [&](const TextStyle& s, TextStyle& out) {
             if (!text.wrapBeforeShrink || s.wrapWidth != 0) return false;

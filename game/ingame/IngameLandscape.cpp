@@ -55,6 +55,23 @@ void PlaceHeader(const IngameView& view, engine::LayoutSwitch& sw, Vec2 canvas, 
     OnCanvas(sw, levelPill, canvas, left + 130 + (kColumnW - 500) / 2 - 120, top + 140, 240, 60);
 }
 
+// A control in the wider landscape slot: its icon and badges centred as a group, its label as wide as the slot, so
+// that fewer labels need a second line. The portrait rects are the starting point (kept by the layout switch).
+void WidenControl(engine::LayoutSwitch& sw, Node& control) {
+    Node* icon = control.Child("Icon");
+    if (!icon) return;
+    const RectTransform& iconRect = sw.Edit(*icon);
+    float shift = (kControlW - iconRect.size.x) / 2 - (iconRect.position.x - iconRect.size.x / 2);
+    for (auto& part : control.Children()) {
+        RectTransform& rect = sw.Edit(*part);
+        float left = rect.position.x - rect.size.x / 2, top = rect.position.y - rect.size.y / 2;
+        if (part->name == "Label")
+            TopLeft(rect, 2, top, kControlW - 4, rect.size.y);
+        else
+            TopLeft(rect, left + shift, top, rect.size.x, rect.size.y);
+    }
+}
+
 // Every control in the row, the ones added later included, in rows of four; returns the rows' height.
 float PlaceControls(const IngameView& view, engine::LayoutSwitch& sw, Vec2 canvas, float left, float top) {
     Node& controls = *view.undo.node->Parent();
@@ -63,6 +80,7 @@ float PlaceControls(const IngameView& view, engine::LayoutSwitch& sw, Vec2 canva
         if (child->Get<engine::Button>()) {
             int column = count % landscape::kControlsPerRow, row = count / landscape::kControlsPerRow;
             TopLeft(sw.Edit(*child), float(column) * kControlW, float(row) * kControlH, kControlW, kControlH);
+            WidenControl(sw, *child);
             ++count;
         }
     int rows = std::max(1, (count + landscape::kControlsPerRow - 1) / landscape::kControlsPerRow);

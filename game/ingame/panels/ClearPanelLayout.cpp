@@ -46,7 +46,7 @@ ClearPanelView BuildClearPanel(engine::Node& canvas) {
     Label(title, LocalText("ClearTitle", "Stage clear!"), 68, look::ink, true);
 
     engine::Node& stageLabel = Box(card, "StageLabel", 40, 475, 760, 50);
-    Label(stageLabel, "STAGE", 36, look::softInk, true);
+    Label(stageLabel, LocalText("IngameStage", "STAGE"), 36, look::softInk, true);
     engine::Node& stage = Box(card, "Stage", 40, 515, 760, 130);
     view.clearStage = &Label(stage, "1", 120, look::ink, true);
 

@@ -58,11 +58,11 @@ OptionPanelView BuildOptionPanel(engine::Node& canvas) {
     card.scale = {0, 0};
     view.optionBoardRT = &card;
     RoundedCard(card, card.rect.size.x, card.rect.size.y);
-    engine::Node& title = Box(card, "Title", 40, 30, 760, 100);
+    engine::Node& title = Box(card, "Title", 240, 30, 360, 100); // centred on the card, clear of the keys button
     Label(title, LocalText("IngameOptionTitle", "Options"), 60, look::ink, true);
     // The list of keys, at the title's right as in the tutorial.
-    engine::Node& keys = Box(card, "Keys", 630, 35, 170, 90);
-    view.keysButton = &TextButton(keys, "art/ui/button-blue.svg", LocalText("KeysTitle", "Keys"), look::buttonText);
+    engine::Node& keys = Box(card, "Keys", 600, 35, 200, 90);
+    view.keysButton = &KeysButton(keys, LocalText("KeysTitle", "Keys"));
 
     view.bgmButton = &SwitchRow(card, "BGM", RowY(0), LocalText("IngameMusic", "Music"), "art/ui/icon-music-on.svg",
                                 "art/ui/icon-music-off.svg", view.bgmOnImage, view.bgmOffImage);

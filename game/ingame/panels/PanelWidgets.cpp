@@ -68,4 +68,10 @@ engine::Button& TextButton(engine::Node& node, std::string sprite, std::string t
     return button;
 }
 
+engine::Button& KeysButton(engine::Node& node, std::string text) {
+    auto& button = TextButton(node, "art/ui/button-blue.svg", std::move(text), look::buttonText);
+    node.Child("Text")->rect.size = {-56, -16};
+    return button;
+}
+
 } // namespace ingame::panels

@@ -43,5 +43,8 @@ engine::Image& Picture(engine::Node& node, std::string sprite, engine::Color col
 void RoundedCard(engine::Node& card, float w, float h, engine::Color color = {});
 /// A button with a stretched picture as its face and a centred bold label; the label node is "Text".
 engine::Button& TextButton(engine::Node& node, std::string sprite, std::string text, engine::Color textColor);
+/// The small blue button that opens the "Keys" page (200 x 90 canvas units): its one-word label keeps clear of
+/// the pill's round ends.
+engine::Button& KeysButton(engine::Node& node, std::string text);
 
 } // namespace ingame::panels

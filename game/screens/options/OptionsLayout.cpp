@@ -123,15 +123,16 @@ OptionsView BuildOptionsLayout(engine::Node& canvas) {
     card.Add<engine::Image>("art/ui/panel");
     card.scale = {0, 0};
     view.optionRT = &card;
-    auto& title = st::Label(card, "Title", "", {0, -535}, {480, 100}, st::headingSize - 4, st::goldLight);
+    // The title sits between the keys button (left) and the close button (right), clear of both in every language.
+    auto& title = st::Label(card, "Title", "", {40, -535}, {360, 100}, st::headingSize - 4, st::goldLight);
     title.bold = true;
     Remember(view, title, ids::OptionTitle);
     view.closeButton = &st::IconButton(card, "Close", "art/ui/icon-close", {270, -535}, 84);
-    // The list of keys, opposite the close button.
-    auto& keys = ui::Place(card.AddChild("Keys"), {-225, -530}, {150, 76});
+    // The list of keys, opposite the close button; its label keeps off the pill's rounded ends.
+    auto& keys = ui::Place(card.AddChild("Keys"), {-222, -530}, {170, 76});
     keys.Add<engine::Image>("art/ui/button-blue");
     view.keysButton = &keys.Add<engine::Button>();
-    auto& keysLabel = st::Label(keys, "Label", "", {0, -3}, {146, 70}, st::smallSize, st::cream);
+    auto& keysLabel = st::Label(keys, "Label", "", {0, -3}, {134, 70}, st::smallSize, st::cream);
     keysLabel.bold = true;
     keysLabel.minFontSize = 28;
     keysLabel.wrap = false; // one word: never broken inside it

@@ -41,7 +41,8 @@ CustomButton& Pill(engine::Node& parent, const std::string& name, Vec2 position,
             st::Picture(node, "Icon", icon, {-size.x / 2 + 40 + iconSize / 2, -4}, {iconSize, iconSize}, textColor);
         button.targetGraphics.push_back(&picture);
     }
-    float inset = icon.empty() ? 48 : 40 + iconSize + 16;
+    // Beside an icon the label takes the rest of the pill; alone (the short "View" links) all but its rounded ends.
+    float inset = icon.empty() ? 8 : 40 + iconSize + 16;
     auto& text = ui::Place(node.AddChild("Label"), {icon.empty() ? 0 : (inset - 48) / 2, -4},
                            {size.x - inset - 48, size.y - 30});
     label = &text.Add<engine::Text>("", st::labelSize, textColor);
