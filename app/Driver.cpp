@@ -212,6 +212,20 @@ bool Driver::Start(const std::string& line, std::vector<engine::InputEvent>& eve
         until = now;
         return true;
     }
+    if (command == "hover") {
+        // hover PATH: the mouse moves, without a press, over the node's centre; hover none: it leaves the window.
+        if (argument.empty()) return Fail("hover needs a node (or none)"), false;
+        engine::Vec2 point{-1, -1};
+        if (argument != "none") {
+            engine::Node* node = FindNode(argument);
+            if (!node || !node->IsActiveInHierarchy()) return Fail("no active node " + argument), false;
+            point = node->WorldBounds().Center();
+        }
+        events.push_back({engine::InputEvent::Type::Hover, point});
+        phase = Phase::Frames;
+        until = now;
+        return true;
+    }
     if (command == "tap" || command == "down" || command == "up") {
         engine::Node* node = FindNode(argument);
         if (!node) return Fail("no node " + argument), false;

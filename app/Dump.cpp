@@ -30,10 +30,13 @@ void AddNodes(const engine::Node& node, const std::string& path, nlohmann::json&
     else
         entry["sprite"] = nullptr;
     entry["alpha"] = engine::UiRuntime::EffectiveAlpha(node);
-    if (auto* target = node.Get<engine::PointerTarget>())
+    if (auto* target = node.Get<engine::PointerTarget>()) {
         entry["interactable"] = target->IsInteractable();
-    else
+        entry["hovered"] = target->isHovered; // the mouse rests over it without a press
+    } else {
         entry["interactable"] = nullptr;
+        entry["hovered"] = nullptr;
+    }
     auto bounds = node.WorldBounds();
     entry["rect"] = {bounds.x, bounds.y, bounds.w, bounds.h};
     out.push_back(std::move(entry));

@@ -278,6 +278,9 @@ std::vector<engine::InputEvent> SdlHost::PollEvents(bool& quit, bool& paused, bo
                 paused = true;
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 resumed = true;
+            } else if (event.window.event == SDL_WINDOWEVENT_LEAVE && !pointerDown) {
+                // The mouse left the window: no button stays lit as if it were still under it.
+                events.push_back({engine::InputEvent::Type::Hover, {-1, -1}});
             }
             break;
         case SDL_MOUSEBUTTONDOWN:

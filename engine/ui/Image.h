@@ -33,6 +33,9 @@ public:
     float sliceFraction = 0.3f;
     /// Extra tint set by a button for its pressed or disabled state.
     Color stateTint;
+    /// Takes the state colours (pressed, hovered, disabled) of the button or toggle on its parent node: the face
+    /// of a button whose own node is an invisible hit area.
+    bool tintFromParent = false;
 
     float Alpha() const { return color.a; }
     void SetAlpha(float alpha) { color.a = alpha; }

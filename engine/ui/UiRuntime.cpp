@@ -228,7 +228,8 @@ bool InViewOrNext(const Rect& pixels, const Rect* clip) {
 }
 
 void DrawImage(Image& image, Node& node, float alpha, float canvasScale, const Rect* clip) {
-    Color color = Multiply(image.color, StateTint(node));
+    const Node& tinting = image.tintFromParent && node.Parent() ? *node.Parent() : node;
+    Color color = Multiply(image.color, StateTint(tinting));
     color.a *= alpha;
     if (color.a <= 0.001f) return;
     Placement place = Place(node);

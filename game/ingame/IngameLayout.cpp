@@ -72,6 +72,7 @@ HeaderButtonView HeaderButton(Node& header, std::string name, std::string sprite
     Node& icon = Box(*view.node, "Icon", 18, 18, 84, 84);
     view.icon = &Picture(icon, std::move(sprite));
     view.icon->raycastTarget = false;
+    view.icon->tintFromParent = true; // pressed and hovered looks of the header button
     return view;
 }
 
@@ -89,6 +90,7 @@ ControlView Control(Node& controls, std::string name, std::string sprite, std::s
     Node& icon = Box(*view.node, "Icon", (kControlWidth - kControlIcon) / 2, 4, kControlIcon, kControlIcon);
     view.picture = &Picture(icon, std::move(sprite));
     view.picture->raycastTarget = false;
+    view.picture->tintFromParent = true; // the control's node is only its hit area
     // Room for two lines under the icon: a long label wraps before it shrinks, and stays readable (14 px on
     // the smallest window) when it must shrink.
     Node& label = Box(*view.node, "Label", 2, 88, kControlWidth - 4, kControlHeight - 88);
@@ -226,6 +228,7 @@ void BuildNumberPad(Node& canvas, IngameView& view) {
         Node& face = Box(*b.node, "Face", 0, 0, buttonW, height);
         b.face = &face.Add<engine::Image>("art/ui/panel-white.svg", Color{});
         b.face->raycastTarget = false;
+        b.face->tintFromParent = true; // pressed and hovered looks of the key
         Node& digit = Box(*b.node, "Digit", 0, 14, buttonW, 170);
         b.buttonText = &Label(digit, std::to_string(k + 1), 100, {}, false);
         b.buttonText->bestFit = false;

@@ -1,6 +1,7 @@
 // The mouse on the screens, under the driver: a quick flick and the wheel turn the grid's pages, the wheel turns
-// the story viewer's and the gallery's.
+// the story viewer's and the gallery's; a button under the resting mouse shows its hover state.
 #include "DriverSession.h"
+#include "PngPicture.h"
 #include "SeedPrefs.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,51 @@ TEST(WheelTest, TheWheelTurnsTheStoryPagesAndTheGallery) {
     game.Expect("wait 0.5");
     EXPECT_TRUE(CentreIn(game.Dump(), "Canvas/Pages/Content/Page1", "Canvas/Pages"));
 }
+
+struct HoverCase {
+    const char* name;
+    const char* scene;
+    const char* button;
+};
+
+class HoverTest : public testing::TestWithParam<HoverCase> {};
+
+// The drawn button darkens under the mouse, and is drawn as before once the mouse has left the window.
+TEST_P(HoverTest, AButtonShowsItsHoverStateUnderTheMouseUntilTheMouseLeaves) {
+    TempDir data;
+    SeedPrefs(data.Path(), ReturningPlayer(3));
+    DriverSession game(data.Path(), {"--size", "1280x720"});
+    game.Expect(std::string("goto ") + GetParam().scene);
+    game.Expect("wait 1");
+    const std::string button = GetParam().button;
+    auto look = [&](const std::string& name, bool hovered) {
+        auto dump = game.Dump();
+        const auto* node = DriverSession::FindNode(dump, button);
+        EXPECT_NE(node, nullptr) << button;
+        if (!node) return testing_support::MeanColour{};
+        EXPECT_EQ((*node)["hovered"], hovered) << button << " (" << name << ")";
+        auto file = data.Path() / (name + ".png");
+        game.Expect("shot " + file.string());
+        const auto& r = (*node)["rect"];
+        testing_support::PngPicture picture(file);
+        EXPECT_GT(picture.Width(), 0) << "cannot read " << file;
+        // The middle of the button: its face, without the rounded corners.
+        float x = r[0].get<float>(), y = r[1].get<float>(), w = r[2].get<float>(), h = r[3].get<float>();
+        return picture.Mean(int(x + w / 4), int(y + h / 4), int(w / 2), int(h / 2));
+    };
+    auto before = look("before", false);
+    game.Expect("hover " + button);
+    auto over = look("over", true);
+    game.Expect("hover none");
+    auto after = look("after", false);
+    EXPECT_LT(over.Brightness(), before.Brightness() - 8) << "the button does not change under the mouse";
+    EXPECT_LT(after.DistanceTo(before), 3.0) << "the hover state stays after the mouse left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, HoverTest,
+                         testing::Values(HoverCase{"StoryButton", "02.Main", "Canvas/Story"},
+                                         HoverCase{"PadKey", "04.Ingame", "Canvas/NumberPad/Number5"}),
+                         [](const testing::TestParamInfo<HoverCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace screens::test

@@ -63,10 +63,11 @@ std::string GameBinary() {
 #endif
 }
 
-DriverSession::DriverSession(const std::filesystem::path& dataDir, std::vector<std::string> extraArgs) {
+DriverSession::DriverSession(const std::filesystem::path& dataDir, std::vector<std::string> extraArgs, Output output) {
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
-    std::vector<std::string> args{GameBinary(), "--headless", "--script", "-", "--data-dir", dataDir.string()};
+    std::vector<std::string> args{GameBinary(), "--script", "-", "--data-dir", dataDir.string()};
+    if (output == Output::Headless) args.insert(args.begin() + 1, "--headless");
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     // The ads consent dialog would cover every first start; tests that want it ask for it themselves.
     setenv("SUDOKU_ADS_CONSENT", "agree", 0);

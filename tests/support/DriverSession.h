@@ -27,9 +27,13 @@ private:
 /// One running game process driven through its standard input.
 class DriverSession {
 public:
-    /// Starts `sudoku-story --headless --script - --data-dir DATA` with `extraArgs`. The binary comes from
-    /// the SUDOKU_GAME environment variable or the compile definition SUDOKU_GAME_BINARY.
-    explicit DriverSession(const std::filesystem::path& dataDir, std::vector<std::string> extraArgs = {});
+    /// How the game shows its frames: off-screen, or in a real window on the display of DISPLAY.
+    enum class Output { Headless, Window };
+    /// Starts `sudoku-story --headless --script - --data-dir DATA` with `extraArgs` (without `--headless` for
+    /// `Output::Window`). The binary comes from the SUDOKU_GAME environment variable or the compile definition
+    /// SUDOKU_GAME_BINARY.
+    explicit DriverSession(const std::filesystem::path& dataDir, std::vector<std::string> extraArgs = {},
+                           Output output = Output::Headless);
     ~DriverSession();
     DriverSession(const DriverSession&) = delete;
     DriverSession& operator=(const DriverSession&) = delete;
