@@ -69,14 +69,36 @@ TEST_P(TextSizeTest, InPlayAndInTheOptionsPanel) {
     ExpectReadable(game, "the options panel");
 }
 
+/// The pixel size the text at `path` was drawn at (0 when it is missing or not drawn).
+int DrawnPx(const nlohmann::json& dump, const std::string& path) {
+    const auto* node = DriverSession::FindNode(dump, path);
+    return node && (*node)["visible"].get<bool>() ? node->value("fontPx", 0) : 0;
+}
+
+// With a cloud project the sign-in button shows too. The longest labels (sign-in, reset) take two lines before they
+// shrink, so they stay close to the size of the short ones beside them; and the reset question's answers are readable.
 TEST_P(TextSizeTest, InTheMainScreensOptionsPanel) {
     TempDir data;
     SeedReturningPlayer(data);
+    testing_support::UseCloudSettingsFile(data.Path() / "config", "api-key = key-1\noauth-client-id = 1234\n");
     DriverSession game(data.Path(), {"--size", Size(), "--scene", "02.Main"});
     game.Expect("waitfor 02.Main");
     game.Expect("tap Canvas/Header/Options");
     game.Expect("wait 0.7");
     ExpectReadable(game, "the main options panel", "Canvas/Option/");
+    const std::string column = "Canvas/Option/Panel/Body/Main/";
+    auto dump = game.Dump();
+    int shortLabel = DrawnPx(dump, column + "Language/Label");
+    ASSERT_GT(shortLabel, 0) << "the language button's label is not drawn";
+    for (const char* button : {"Google", "Reset"}) {
+        int px = DrawnPx(dump, column + button + "/Label");
+        EXPECT_GT(px, 0) << button << " is not shown at " << Size();
+        EXPECT_GE(px, 0.85 * shortLabel) << button << " shrank instead of wrapping at " << Size() << " (" << shortLabel
+                                         << " px beside it)";
+    }
+    game.Expect("tap " + column + "Reset");
+    game.Expect("wait 0.7");
+    ExpectReadable(game, "the reset question", "Canvas/Option/Panel/Body/Reset/");
 }
 
 TEST_P(TextSizeTest, OnTheTermsPopup) {

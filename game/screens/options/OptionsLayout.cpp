@@ -27,7 +27,7 @@ engine::Button& MenuButton(engine::Node& parent, OptionsView& view, const std::s
     node.Add<engine::Image>(sprite);
     auto& button = node.Add<engine::Button>();
     st::Picture(node, "Icon", icon, {-pill.x / 2 + 66, -4}, {64, 64}, st::cream);
-    auto& label = st::Label(node, "Label", "", {44, -4}, {pill.x - 180, pill.y - 30}, st::labelSize - 2, st::cream);
+    auto& label = st::Label(node, "Label", "", {44, -4}, {pill.x - 180, pill.y - 16}, st::labelSize - 2, st::cream);
     label.bold = true;
     Remember(view, label, id);
     return button;
