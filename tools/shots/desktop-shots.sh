@@ -37,9 +37,10 @@ run() {
   [ "$kind" = consent ] && consent=
   SUDOKU_ADS_CONSENT=$consent "$game" --headless --data-dir "$work/data" --size "$size" --script "$script" "$@" \
     >/dev/null 2>"$work/log" || {
-    echo "desktop-shots: the run at $size, language $language ($script) failed:" >&2
-    cat "$work/log" >&2
-    cp "$script" "$out/failed-script.txt" 2>/dev/null || true
+    echo "desktop-shots: the run at $size, language $language failed; its script:" >&2
+    sed 's/^/  /' "$script" >&2
+    echo "desktop-shots: the game said:" >&2
+    tail -20 "$work/log" >&2
     exit 1
   }
 }
@@ -138,5 +139,4 @@ for shape in landscape:1280x720 portrait:540x960; do
   done
 done
 shots tall 540x1200 en 10
-rm -f "$out/failed-script.txt"
 echo "desktop shots written to $out"
