@@ -9,17 +9,12 @@ namespace screens {
 namespace {
 // The part of the portrait design that the panels use, shown at the canvas's height.
 constexpr engine::Vec2 panelDesign{1080, 1400};
-// The halves have room to spare: the card, the grid and their buttons are shown larger, so that their texts
-// stay readable at the canvas's height.
-constexpr float halfScale = 1.3f;
-
-// Anchors the node at the fraction `anchor` of its parent with its centre `offset` away, at `scale`.
-void At(engine::LayoutSwitch& sw, engine::Node* node, engine::Vec2 anchor, engine::Vec2 offset, float scale = 1) {
+// Anchors the node at the fraction `anchor` of its parent with its centre `offset` away.
+void At(engine::LayoutSwitch& sw, engine::Node* node, engine::Vec2 anchor, engine::Vec2 offset) {
     if (!node) return;
-    auto& rect = sw.EditWithScale(*node);
+    auto& rect = sw.Edit(*node);
     rect.anchorMin = rect.anchorMax = anchor;
     rect.position = offset;
-    node->scale = {scale, scale};
 }
 } // namespace
 
@@ -35,13 +30,13 @@ void PlaceMainLandscape(engine::Node& canvasRoot, engine::LayoutSwitch& sw, engi
         At(sw, header->Child("Stats"), {1, 0.5f}, {-230, 0});
         At(sw, header->Child("Level"), {0.75f, 0.5f}, {0, 0});
     }
-    // The halves' middles; the right half's grid keeps its portrait width, so its pages stay where they are.
-    // The gallery card takes its landscape shape at its own size (see ShapeGalleryCard), so that its story is
-    // drawn sharp rather than scaled up.
+    // The halves' middles. The gallery card, the grid, its page bar and the story button take their landscape
+    // shapes at their own size (see ShapeGalleryCard and ShapeMainGrid), so that their texts are drawn sharp
+    // rather than scaled up.
     At(sw, canvasRoot.Find("Gallery"), {0.25f, 0.5f}, {0, -100});
-    At(sw, canvasRoot.Find("Story"), {0.25f, 0.5f}, {0, 670}, halfScale);
-    At(sw, canvasRoot.Find("Grid"), {0.75f, 0.5f}, {0, -60}, halfScale);
-    At(sw, canvasRoot.Find("PageBar"), {0.75f, 0.5f}, {0, 400}, halfScale);
+    At(sw, canvasRoot.Find("Story"), {0.25f, 0.5f}, {0, 670});
+    At(sw, canvasRoot.Find("Grid"), {0.75f, 0.5f}, {0, -60});
+    At(sw, canvasRoot.Find("PageBar"), {0.75f, 0.5f}, {0, 400});
     At(sw, canvasRoot.Find("Hand"), {0.75f, 0}, {70, 250});
     // The panels keep their portrait design, scaled up to most of the height.
     for (const char* panel : {"LevelBoard", "Option", "DevPanel"})

@@ -12,10 +12,13 @@ namespace {
 namespace st = style;
 using engine::Vec2;
 
-constexpr float gridWidth = 1080;
-constexpr float gridHeight = 580;
-constexpr float buttonSize = 160;
-constexpr Vec2 buttonSpacing{190, 182};
+// The story button's design size: its icon and label are placed on it in proportion.
+constexpr Vec2 storyDesign{600, 136};
+
+// Centres the child `name` of `parent` at `centre`, sized `size`.
+void PlaceChild(engine::Node& parent, const std::string& name, Vec2 centre, Vec2 size) {
+    if (engine::Node* node = parent.Child(name)) node->rect.Center(centre, size);
+}
 
 // The header: back, difficulty and options.
 void BuildHeader(engine::Node& canvas, MainView& view) {
@@ -33,7 +36,7 @@ void BuildHeader(engine::Node& canvas, MainView& view) {
 
 // The stage buttons on pages of 15 (five columns, three rows) in a page-snapping scroll.
 void BuildGrid(engine::Node& canvas, MainView& view) {
-    auto& viewport = st::Anchor(canvas.AddChild("Grid"), {0.5f, 1}, {0, -560}, {gridWidth, gridHeight});
+    auto& viewport = st::Anchor(canvas.AddChild("Grid"), {0.5f, 1}, {0, -560}, portraitGrid.page);
     viewport.Add<engine::Image>("", engine::Color{1, 1, 1, 0}); // takes drags between the buttons
     viewport.Add<engine::Mask>();
     viewport.Add<engine::ArrowGroup>(); // the arrows move the keyboard's focus between the stages
@@ -43,21 +46,16 @@ void BuildGrid(engine::Node& canvas, MainView& view) {
     content.rect.anchorMin = {0, 0};
     content.rect.anchorMax = {0, 1};
     content.rect.pivot = {0, 0.5f};
-    content.rect.size = {gridWidth * stagePageCount, 0};
     scroll.content = &content;
     view.grid.scroll = &scroll;
     for (int i = 0; i < stageCount; ++i) {
-        int page = i / stagesPerPage, k = i % stagesPerPage;
-        float x = float(page) * gridWidth + gridWidth / 2 + float(k % stageColumns - 2) * buttonSpacing.x;
-        float y = float(k / stageColumns - 1) * buttonSpacing.y;
-        auto& node =
-            st::Anchor(content.AddChild("Stage" + std::to_string(i + 1)), {0, 0.5f}, {x, y}, {buttonSize, buttonSize});
+        auto& node = st::Anchor(content.AddChild("Stage" + std::to_string(i + 1)), {0, 0.5f}, {}, {});
         StageButtonView b;
         b.node = &node;
         b.buttonImage = &node.Add<engine::Image>("art/ui/stage-locked");
         b.button = &node.Add<engine::Button>();
-        auto& number = ui::Place(node.AddChild("Number"), {0, -34}, {140, 64});
-        b.buttonStageText = &number.Add<engine::Text>(std::to_string(i + 1), 44, st::cream);
+        auto& number = node.AddChild("Number");
+        b.buttonStageText = &number.Add<engine::Text>(std::to_string(i + 1), portraitGrid.numberFont, st::cream);
         b.buttonStageText->bold = true;
         b.buttonStageText->wrap = false;
         view.grid.buttons.push_back(b);
@@ -66,29 +64,73 @@ void BuildGrid(engine::Node& canvas, MainView& view) {
 
 // Arrows and one dot per page under the grid.
 void BuildPageBar(engine::Node& canvas, MainView& view) {
-    auto& bar = st::Anchor(canvas.AddChild("PageBar"), {0.5f, 1}, {0, -245}, {1080, 90});
-    view.grid.prevButton = &st::IconButton(bar, "Prev", "art/ui/icon-arrow-left", {-470, 0}, 80, st::arrowOn);
-    view.grid.nextButton = &st::IconButton(bar, "Next", "art/ui/icon-arrow-right", {470, 0}, 80, st::arrowOn);
+    auto& bar = st::Anchor(canvas.AddChild("PageBar"), {0.5f, 1}, {0, -245}, portraitGrid.bar);
+    view.grid.prevButton = &st::IconButton(bar, "Prev", "art/ui/icon-arrow-left", {}, 0, st::arrowOn);
+    view.grid.nextButton = &st::IconButton(bar, "Next", "art/ui/icon-arrow-right", {}, 0, st::arrowOn);
     view.grid.prevButtonImage = view.grid.prevButton->GetNode().Get<engine::Image>();
     view.grid.nextButtonImage = view.grid.nextButton->GetNode().Get<engine::Image>();
-    auto& dots = ui::Place(bar.AddChild("Dots"), {0, 0}, {820, 60});
-    constexpr float step = 40;
-    for (int p = 0; p < stagePageCount; ++p) {
-        float x = (float(p) - float(stagePageCount - 1) / 2) * step;
-        view.grid.pageIcons.push_back(
-            &st::Picture(dots, "Dot" + std::to_string(p), "art/ui/page-dot-off", {x, 0}, {34, 34}));
-    }
+    auto& dots = ui::Place(bar.AddChild("Dots"), {0, 0}, {});
+    for (int p = 0; p < stagePageCount; ++p)
+        view.grid.pageIcons.push_back(&st::Picture(dots, "Dot" + std::to_string(p), "art/ui/page-dot-off", {}, {}));
 }
 
 void BuildStoryButton(engine::Node& canvas, MainView& view) {
-    auto& node = st::Anchor(canvas.AddChild("Story"), {0.5f, 1}, {0, -110}, {600, 136});
+    auto& node = st::Anchor(canvas.AddChild("Story"), {0.5f, 1}, {0, -110}, portraitGrid.storySize);
     node.Add<engine::Image>("art/ui/button");
     view.storyButton = &node.Add<engine::Button>();
-    st::Picture(node, "Icon", "art/ui/icon-story", {-220, -4}, {76, 76}, st::ink);
-    view.storyText = &st::Label(node, "Label", "", {40, -4}, {420, 96}, st::labelSize, st::ink);
+    st::Picture(node, "Icon", "art/ui/icon-story", {}, {}, st::ink);
+    view.storyText = &st::Label(node, "Label", "", {}, {}, portraitGrid.storyFont, st::ink);
     view.storyText->bold = true;
 }
 } // namespace
+
+const MainGridShape portraitGrid{{1080, 580}, 160, {190, 182}, 44,          {1080, 90},   80,
+                                 470,         34,  40,         storyDesign, st::labelSize};
+const MainGridShape landscapeGrid{{1404, 754}, 208, {247, 237}, 56, {1404, 117}, 104, 611, 44, 52, {780, 177}, 52};
+
+void ShapeMainGrid(engine::Node& canvasRoot, const MainGridShape& shape) {
+    if (engine::Node* grid = canvasRoot.Child("Grid")) {
+        grid->rect.size = shape.page;
+        if (engine::Node* content = grid->Child("Content")) {
+            content->rect.size = {shape.page.x * float(stagePageCount), 0};
+            // Five columns and three rows a page, the number in the button's upper part.
+            float unit = shape.stageSize / 160;
+            for (int i = 0; i < stageCount; ++i) {
+                engine::Node* stage = content->Child("Stage" + std::to_string(i + 1));
+                if (!stage) continue;
+                int page = i / stagesPerPage, k = i % stagesPerPage;
+                float x =
+                    float(page) * shape.page.x + shape.page.x / 2 + float(k % stageColumns - 2) * shape.stageSpacing.x;
+                float y = float(k / stageColumns - 1) * shape.stageSpacing.y;
+                stage->rect.position = {x, y};
+                stage->rect.size = {shape.stageSize, shape.stageSize};
+                PlaceChild(*stage, "Number", {0, -34 * unit}, {140 * unit, 64 * unit});
+                if (engine::Node* number = stage->Child("Number"))
+                    if (auto* text = number->Get<engine::Text>()) text->fontSize = shape.numberFont;
+            }
+        }
+    }
+    if (engine::Node* bar = canvasRoot.Child("PageBar")) {
+        bar->rect.size = shape.bar;
+        PlaceChild(*bar, "Prev", {-shape.arrowX, 0}, {shape.arrowSize, shape.arrowSize});
+        PlaceChild(*bar, "Next", {shape.arrowX, 0}, {shape.arrowSize, shape.arrowSize});
+        if (engine::Node* dots = bar->Child("Dots")) {
+            dots->rect.size = {shape.bar.x * 820 / 1080, shape.bar.y * 2 / 3};
+            for (int p = 0; p < stagePageCount; ++p)
+                PlaceChild(*dots, "Dot" + std::to_string(p),
+                           {(float(p) - float(stagePageCount - 1) / 2) * shape.dotStep, 0},
+                           {shape.dotSize, shape.dotSize});
+        }
+    }
+    if (engine::Node* story = canvasRoot.Child("Story")) {
+        story->rect.size = shape.storySize;
+        float unit = shape.storySize.x / storyDesign.x;
+        PlaceChild(*story, "Icon", {-220 * unit, -4 * unit}, {76 * unit, 76 * unit});
+        PlaceChild(*story, "Label", {40 * unit, -4 * unit}, {420 * unit, 96 * unit});
+        if (engine::Node* label = story->Child("Label"))
+            if (auto* text = label->Get<engine::Text>()) text->fontSize = shape.storyFont;
+    }
+}
 
 MainView BuildMainLayout(engine::Scene& scene) {
     MainView view;
@@ -100,6 +142,7 @@ MainView BuildMainLayout(engine::Scene& scene) {
     BuildGrid(canvas, view);
     BuildPageBar(canvas, view);
     BuildStoryButton(canvas, view);
+    ShapeMainGrid(canvas, portraitGrid);
     return view;
 }
 

@@ -63,6 +63,30 @@ struct MainView {
     StageGridView grid;
 };
 
+/// The sizes of the stage grid, its page bar and the story button in one layout (canvas units). Each layout has
+/// its own, type sizes included, so that their texts are drawn at their final size rather than scaled.
+struct MainGridShape {
+    engine::Vec2 page;         ///< one page of the grid (the grid's viewport)
+    float stageSize;           ///< a stage button, square
+    engine::Vec2 stageSpacing; ///< from one stage button's centre to the next, across and down
+    float numberFont;          ///< the stage number on a button
+    engine::Vec2 bar;          ///< the page bar under the grid
+    float arrowSize;           ///< the page bar's arrows
+    float arrowX;              ///< from the bar's centre to each arrow's centre
+    float dotSize;             ///< one page's dot
+    float dotStep;             ///< from one dot's centre to the next
+    engine::Vec2 storySize;    ///< the story button (its icon and label keep their place on it)
+    float storyFont;           ///< the story button's label
+};
+/// The portrait main screen's grid, bar and story button.
+extern const MainGridShape portraitGrid;
+/// The landscape main screen's: larger, for the right half's room.
+extern const MainGridShape landscapeGrid;
+
+/// Sizes the stage grid, the page bar and the story button under `canvasRoot` (built by `BuildMainLayout`) and
+/// places their children for `shape`; the grid's page width changes with it, so its scroll snaps again after.
+void ShapeMainGrid(engine::Node& canvasRoot, const MainGridShape& shape);
+
 /// Builds the root canvas "Canvas" with the background, header, grid, page bar and story button.
 MainView BuildMainLayout(engine::Scene& scene);
 /// Builds the hand hint and the difficulty board "LevelBoard" (closed) above what exists under the canvas.

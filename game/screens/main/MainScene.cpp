@@ -35,13 +35,17 @@ void BuildMainScene(engine::Scene& scene) {
             PlaceMainLandscape(*root, sw, size);
             PlaceGalleryDetailLandscape(*root, sw, size);
         });
-    // The gallery card and the detail view have shapes and type sizes of their own for each layout.
+    // The gallery card, the stage grid with its page bar and story button, and the detail view have shapes and
+    // type sizes of their own for each layout.
     shapes.apply = [apply = std::move(shapes.apply), root = main.canvasRoot, canvas = main.canvas](bool wide) {
         apply(wide);
         if (engine::Node* card = root->Child("Gallery"); card && canvas)
             ShapeGalleryCard(*card, wide ? landscapeCard : PortraitCard(canvas->Size().y));
+        ShapeMainGrid(*root, wide ? landscapeGrid : portraitGrid);
         SizeGalleryDetailType(*root, wide);
     };
+    // The grid's pages changed width: it shows its page again at the new one.
+    shapes.settle = [scroll = main.grid.scroll] { scroll->GoToPage(scroll->CurrentPage(), false); };
 
     // The gallery comes first: the grid hands it the unlocked illustrations when the scene starts.
     scene.AddBehaviour<IllustManager>(gallery);
