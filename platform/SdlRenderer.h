@@ -80,9 +80,9 @@ private:
     int outputWidth = 540;
     int outputHeight = 960;
     Fonts fonts;
-    /// Rasterised pictures kept across scenes beyond those drawn: about four full screens at 540×960. A scene shown
+    /// Rasterised pictures kept across scenes beyond those drawn: about two full screens at 540×960. A scene shown
     /// again gets its pictures back through the prefetch while the loading overlay fades in.
-    static constexpr size_t pictureBudgetBytes = 8u << 20;
+    static constexpr size_t pictureBudgetBytes = 4u << 20;
     PictureCache pictures;
     std::set<std::string> missing; // asked for and not found: not looked for again
     int madeInFrame = 0;

@@ -51,6 +51,10 @@ public:
     std::string partSprite;
     int partWidth = 0;
     Rect texturePart;
+    /// The picture asked of the renderer ahead while a transparent group hides it, and its size.
+    std::string prefetchSprite;
+    int prefetchWidth = 0;
+    int prefetchHeight = 0;
     /// The picture's own width/height, learnt when a cover picture is first drawn (0 unknown).
     float coverAspect = 0;
 };

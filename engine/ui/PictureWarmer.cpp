@@ -94,8 +94,12 @@ void PictureWarmer::Start(std::string_view scene) {
 }
 
 void PictureWarmer::Step() {
-    if (!busy) return;
     Renderer* renderer = UiRuntime::GetRenderer();
+    if (!busy) {
+        // Pictures asked for ahead by the drawing code go into the renderer's cache, a frame at a time.
+        if (renderer) renderer->TakePrefetched(0);
+        return;
+    }
     if (!renderer) {
         busy = false;
         return;

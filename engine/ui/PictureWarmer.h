@@ -22,7 +22,8 @@ public:
     static void Record(const PictureRequest& request);
     /// Starts making `scene`'s pictures for the present output size (replacing an earlier start).
     static void Start(std::string_view scene);
-    /// One frame's step: takes in at most one finished picture and asks for what depends on it.
+    /// One frame's step: takes in at most one finished picture (also when none was started here: the drawing code
+    /// asks for pictures ahead too) and asks for what depends on it.
     static void Step();
     /// Whether pictures started are still being made or taken in.
     static bool Busy();

@@ -402,11 +402,35 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
+// Asks the renderer to make, in the background, the plain pictures of a subtree a transparent group hides (a panel
+// that fades in), each once for its size, so that the fade starts with them made.
+void PrefetchHidden(Node& node, float canvasScale, const Rect* clip) {
+    if (!node.IsActiveSelf()) return;
+    if (auto* image = node.Get<Image>(); image && !image->sprite.empty() && image->slice <= 0 && !image->cover) {
+        int w = std::max(1, int(std::lround(node.LocalRect().w * canvasScale)));
+        int h = std::max(1, int(std::lround(node.LocalRect().h * canvasScale)));
+        bool drawn = image->textureSprite == image->sprite && image->textureWidth == w && image->textureHeight == h;
+        bool asked = image->prefetchSprite == image->sprite && image->prefetchWidth == w && image->prefetchHeight == h;
+        Placement place = Place(node);
+        if (!drawn && !asked && std::fabs(place.rotation) < 0.01f && InViewOrNext(place.pixels, clip)) {
+            renderer->Prefetch({image->sprite, w, h, false, {}});
+            image->prefetchSprite = image->sprite;
+            image->prefetchWidth = w;
+            image->prefetchHeight = h;
+        }
+    }
+    for (auto& child : node.Children())
+        PrefetchHidden(*child, canvasScale, clip);
+}
+
 void DrawNode(Node& node, float parentAlpha, float canvasScale, const Rect* clip) {
     if (!node.IsActiveSelf()) return;
     float alpha = parentAlpha;
     if (auto* group = node.Get<CanvasGroup>()) alpha *= group->alpha;
-    if (alpha <= 0.001f) return;
+    if (alpha <= 0.001f) {
+        if (parentAlpha > 0.001f) PrefetchHidden(node, canvasScale, clip); // hidden by its own group
+        return;
+    }
     if (auto* image = node.Get<Image>()) DrawImage(*image, node, alpha, canvasScale, clip);
     if (auto* text = node.Get<Text>()) DrawText(*text, node, alpha, canvasScale);
     Rect childClip;

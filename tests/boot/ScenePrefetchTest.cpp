@@ -4,6 +4,7 @@
 #include "engine/core/PrefStore.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PictureWarmer.h"
 #include "engine/ui/UiRuntime.h"
@@ -49,6 +50,12 @@ protected:
                 ui::Place(canvas.AddChild("Icon"), {0, 0}, {200, 200}).Add<engine::Image>(icon);
             });
         engine::PictureWarmer::DeclareBackdrop("03.Story", "art/ui/bg-title");
+        // A panel that fades in over the screen, hidden by its group until then.
+        engine::SceneManager::Register("Panel", [](engine::Scene& s) {
+            auto& panel = ui::Stretch(s.AddCanvas("Canvas").AddChild("Panel"));
+            panel.Add<engine::CanvasGroup>().alpha = 0;
+            ui::Place(panel.AddChild("Picture"), {0, 0}, {800, 1000}).Add<engine::Image>("art/illust/illust00");
+        });
     }
     void TearDown() override {
         EngineFixture::TearDown();
@@ -111,6 +118,16 @@ TEST_F(ScenePrefetchTest, ASceneShownBeforeFindsEverythingItDrewMade) {
     EXPECT_TRUE(Drawn("Canvas/Background"));
     EXPECT_TRUE(Drawn("Canvas/Icon"));
     EXPECT_EQ(ChangeTo("03.Story"), 0);
+}
+
+TEST_F(ScenePrefetchTest, APictureUnderATransparentGroupIsMadeBeforeTheGroupShows) {
+    engine::SceneManager::LoadScene("Panel");
+    for (int i = 0; i < 30; ++i)
+        DrawnFrame(); // hidden: made on the picture thread meanwhile
+    auto* panel = engine::SceneManager::ActiveScene()->Find("Canvas/Panel");
+    panel->Get<engine::CanvasGroup>()->alpha = 0.1f; // the first frame of its fade
+    EXPECT_EQ(DrawnFrame(), 0);
+    EXPECT_TRUE(Drawn("Canvas/Panel/Picture"));
 }
 
 } // namespace
