@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace screens::test {
 namespace {
 
@@ -109,6 +112,56 @@ TEST(LandscapeSwitchTest, TurningTheWindowKeepsTheGridPageAndTheOpenPanel) {
     EXPECT_FALSE(Visible(back, "Canvas/Option/Panel"));
     game.Expect("tap " + stage);
     game.Expect("waitfor 04.Ingame");
+}
+
+/// How much larger the box of the text at `path` is drawn than its type (box height over the type's pixels).
+float BoxOverType(const nlohmann::json& dump, const std::string& path) {
+    const auto* node = DriverSession::FindNode(dump, path);
+    EXPECT_NE(node, nullptr) << "no node " << path;
+    int px = node ? node->value("fontPx", 0) : 0;
+    EXPECT_GT(px, 0) << path << " not drawn";
+    return px > 0 ? RectOf(dump, path).h / float(px) : 0;
+}
+
+TEST(LandscapeMainTest, TheGridAndTheStoryButtonDrawTheirTextsAtTheirSizeNotStretched) {
+    // A label scaled up as a block is rasterised at its unscaled size and stretched: its box grows against its
+    // type. Laid out at its own size, box and type grow together, as in portrait.
+    const std::vector<std::string> texts = {"Canvas/Grid/Content/Stage1/Number", "Canvas/Story/Label"};
+    auto ratios = [&](const char* size) {
+        TempDir data;
+        SeedPrefs(data.Path(), ReturningPlayer(3));
+        DriverSession game(data.Path(), {"--size", size, "--scene", "02.Main"});
+        game.Expect("waitfor 02.Main");
+        game.Expect("wait 0.5");
+        auto dump = game.Dump();
+        std::vector<float> out;
+        for (const auto& path : texts)
+            out.push_back(BoxOverType(dump, path));
+        return out;
+    };
+    auto portrait = ratios("540x960"), wide = ratios("1920x1080");
+    for (size_t i = 0; i < texts.size(); ++i)
+        EXPECT_NEAR(wide[i], portrait[i], 0.08f * portrait[i]) << texts[i];
+}
+
+TEST(LandscapeMainTest, TheGalleryStoryKeepsClearOfTheRightRim) {
+    // Lines that fill the width (Japanese here) must stop short of the card's rim, further from it than the
+    // picture is from the left one, in both shapes.
+    for (const char* size : {"540x960", "1920x1080"}) {
+        TempDir data;
+        auto prefs = ReturningPlayer(3);
+        for (auto& pref : prefs)
+            if (pref.key == "Option") pref.value = "1_1_22_0_0_0";
+        SeedPrefs(data.Path(), prefs);
+        DriverSession game(data.Path(), {"--size", size, "--scene", "02.Main"});
+        game.Expect("waitfor 02.Main");
+        auto dump = game.Dump();
+        Box card = RectOf(dump, "Canvas/Gallery"), story = RectOf(dump, "Canvas/Gallery/Story");
+        Box picture = RectOf(dump, "Canvas/Gallery/Pictures");
+        float leftClear = picture.x - card.x, rightClear = card.Right() - story.Right();
+        EXPECT_GE(rightClear, leftClear + 0.02f * card.w) << size;
+        EXPECT_TRUE(Inside(story, card)) << size;
+    }
 }
 
 TEST(LandscapeSwitchTest, TurningTheWindowKeepsTheStoryPage) {

@@ -72,8 +72,11 @@ void ShapeGalleryCard(engine::Node& card, const GalleryCardShape& shape) {
     float titleRight = right - badgeRoom;
     PlaceChild(card, "Title", {(textLeft + titleRight) / 2, top + shape.titleHeight / 2},
                {titleRight - textLeft, shape.titleHeight});
-    float storyTop = top + shape.titleHeight + titleGap;
-    PlaceChild(card, "Story", {(textLeft + right) / 2, (storyTop + bottom) / 2}, {right - textLeft, bottom - storyTop});
+    // The story stops a column's gap short of the margin: lines that fill the width (Japanese, Korean) would
+    // otherwise run up to the rim.
+    float storyTop = top + shape.titleHeight + titleGap, storyRight = right - shape.gap;
+    PlaceChild(card, "Story", {(textLeft + storyRight) / 2, (storyTop + bottom) / 2},
+               {storyRight - textLeft, bottom - storyTop});
     SetFont(card, "Title", shape.titleFont);
     SetFont(card, "Story", shape.storyFont);
     SetFont(card, "Heading", shape.smallFont);
