@@ -26,16 +26,6 @@ Illust MakePicture(engine::Node& parent, std::string name, std::string sprite) {
     return {&image.GetNode(), &image};
 }
 
-// Centres the child `name` of `card` at `centre`, sized `size`.
-void PlaceChild(engine::Node& card, const char* name, Vec2 centre, Vec2 size) {
-    if (engine::Node* node = card.Child(name)) node->rect.Center(centre, size);
-}
-
-// Sets the type size of the child text `name` of `parent`.
-void SetFont(engine::Node& parent, const char* name, float size) {
-    if (engine::Node* node = parent.Child(name))
-        if (auto* text = node->Get<engine::Text>()) text->fontSize = size;
-}
 } // namespace
 
 GalleryCardShape PortraitCard(float canvasHeight) {
@@ -56,31 +46,32 @@ void ShapeGalleryCard(engine::Node& card, const GalleryCardShape& shape) {
     float block = picture.y + shape.gap + navHeight;
     float pictureY = top + headingHeight + (bottom - top - headingHeight - block) / 2 + picture.y / 2;
     float navY = pictureY + picture.y / 2 + shape.gap + navHeight / 2;
-    PlaceChild(card, "Icon", {left + 30, top + headingHeight / 2}, {60, 60});
+    st::PlaceChild(card, "Icon", {left + 30, top + headingHeight / 2}, {60, 60});
     float headingWidth = shape.pictureWidth + shape.gap - 70; // from the icon to the title
-    PlaceChild(card, "Heading", {left + 70 + headingWidth / 2, top + headingHeight / 2}, {headingWidth, headingHeight});
-    PlaceChild(card, "Frame", {columnX, pictureY}, {picture.x + 16, picture.y + 16});
-    PlaceChild(card, "Pictures", {columnX, pictureY}, picture);
-    PlaceChild(card, "Detail", {columnX + picture.x / 2 - 50, pictureY + picture.y / 2 - 50}, {84, 84});
+    st::PlaceChild(card, "Heading", {left + 70 + headingWidth / 2, top + headingHeight / 2},
+                   {headingWidth, headingHeight});
+    st::PlaceChild(card, "Frame", {columnX, pictureY}, {picture.x + 16, picture.y + 16});
+    st::PlaceChild(card, "Pictures", {columnX, pictureY}, picture);
+    st::PlaceChild(card, "Detail", {columnX + picture.x / 2 - 50, pictureY + picture.y / 2 - 50}, {84, 84});
     // The arrows keep the counter ("12 / 12") room at the small type even beside a narrow picture.
     float arrowX = std::max(picture.x / 2 - navHeight / 2, counterWidth / 2 + navHeight / 2);
-    PlaceChild(card, "Prev", {columnX - arrowX, navY}, {navHeight, navHeight});
-    PlaceChild(card, "Next", {columnX + arrowX, navY}, {navHeight, navHeight});
-    PlaceChild(card, "Counter", {columnX, navY}, {counterWidth, 70});
+    st::PlaceChild(card, "Prev", {columnX - arrowX, navY}, {navHeight, navHeight});
+    st::PlaceChild(card, "Next", {columnX + arrowX, navY}, {navHeight, navHeight});
+    st::PlaceChild(card, "Counter", {columnX, navY}, {counterWidth, 70});
     // The right column: the title at the top, the story filling the rest.
     float textLeft = left + shape.pictureWidth + shape.gap;
     float titleRight = right - badgeRoom;
-    PlaceChild(card, "Title", {(textLeft + titleRight) / 2, top + shape.titleHeight / 2},
-               {titleRight - textLeft, shape.titleHeight});
+    st::PlaceChild(card, "Title", {(textLeft + titleRight) / 2, top + shape.titleHeight / 2},
+                   {titleRight - textLeft, shape.titleHeight});
     // The story stops a column's gap short of the margin: lines that fill the width (Japanese, Korean) would
     // otherwise run up to the rim.
     float storyTop = top + shape.titleHeight + titleGap, storyRight = right - shape.gap;
-    PlaceChild(card, "Story", {(textLeft + storyRight) / 2, (storyTop + bottom) / 2},
-               {storyRight - textLeft, bottom - storyTop});
-    SetFont(card, "Title", shape.titleFont);
-    SetFont(card, "Story", shape.storyFont);
-    SetFont(card, "Heading", shape.smallFont);
-    SetFont(card, "Counter", shape.smallFont);
+    st::PlaceChild(card, "Story", {(textLeft + storyRight) / 2, (storyTop + bottom) / 2},
+                   {storyRight - textLeft, bottom - storyTop});
+    st::SetChildFont(card, "Title", shape.titleFont);
+    st::SetChildFont(card, "Story", shape.storyFont);
+    st::SetChildFont(card, "Heading", shape.smallFont);
+    st::SetChildFont(card, "Counter", shape.smallFont);
 }
 
 void BuildGalleryCard(engine::Node& canvas, int count, GalleryView& view) {
@@ -161,8 +152,8 @@ void SizeGalleryDetailType(engine::Node& canvasRoot, bool landscape) {
     engine::Node* detail = canvasRoot.Child("GalleryDetail");
     if (!detail) return;
     // Beside the picture the story has the full height: its type grows to use it.
-    SetFont(*detail, "Title", landscape ? detailTitleSize + 10 : detailTitleSize);
-    SetFont(*detail, "Story", landscape ? detailStorySize + 10 : detailStorySize);
+    st::SetChildFont(*detail, "Title", landscape ? detailTitleSize + 10 : detailTitleSize);
+    st::SetChildFont(*detail, "Story", landscape ? detailStorySize + 10 : detailStorySize);
 }
 
 void BuildGalleryFlash(engine::Node& canvas, GalleryView& view) {

@@ -15,11 +15,6 @@ using engine::Vec2;
 // The story button's design size: its icon and label are placed on it in proportion.
 constexpr Vec2 storyDesign{600, 136};
 
-// Centres the child `name` of `parent` at `centre`, sized `size`.
-void PlaceChild(engine::Node& parent, const std::string& name, Vec2 centre, Vec2 size) {
-    if (engine::Node* node = parent.Child(name)) node->rect.Center(centre, size);
-}
-
 // The header: back, difficulty and options.
 void BuildHeader(engine::Node& canvas, MainView& view) {
     auto& header = st::Anchor(canvas.AddChild("Header"), {0.5f, 0}, {0, 110}, {1080, 180});
@@ -104,31 +99,29 @@ void ShapeMainGrid(engine::Node& canvasRoot, const MainGridShape& shape) {
                 float y = float(k / stageColumns - 1) * shape.stageSpacing.y;
                 stage->rect.position = {x, y};
                 stage->rect.size = {shape.stageSize, shape.stageSize};
-                PlaceChild(*stage, "Number", {0, -34 * unit}, {140 * unit, 64 * unit});
-                if (engine::Node* number = stage->Child("Number"))
-                    if (auto* text = number->Get<engine::Text>()) text->fontSize = shape.numberFont;
+                st::PlaceChild(*stage, "Number", {0, -34 * unit}, {140 * unit, 64 * unit});
+                st::SetChildFont(*stage, "Number", shape.numberFont);
             }
         }
     }
     if (engine::Node* bar = canvasRoot.Child("PageBar")) {
         bar->rect.size = shape.bar;
-        PlaceChild(*bar, "Prev", {-shape.arrowX, 0}, {shape.arrowSize, shape.arrowSize});
-        PlaceChild(*bar, "Next", {shape.arrowX, 0}, {shape.arrowSize, shape.arrowSize});
+        st::PlaceChild(*bar, "Prev", {-shape.arrowX, 0}, {shape.arrowSize, shape.arrowSize});
+        st::PlaceChild(*bar, "Next", {shape.arrowX, 0}, {shape.arrowSize, shape.arrowSize});
         if (engine::Node* dots = bar->Child("Dots")) {
             dots->rect.size = {shape.bar.x * 820 / 1080, shape.bar.y * 2 / 3};
             for (int p = 0; p < stagePageCount; ++p)
-                PlaceChild(*dots, "Dot" + std::to_string(p),
-                           {(float(p) - float(stagePageCount - 1) / 2) * shape.dotStep, 0},
-                           {shape.dotSize, shape.dotSize});
+                st::PlaceChild(*dots, "Dot" + std::to_string(p),
+                               {(float(p) - float(stagePageCount - 1) / 2) * shape.dotStep, 0},
+                               {shape.dotSize, shape.dotSize});
         }
     }
     if (engine::Node* story = canvasRoot.Child("Story")) {
         story->rect.size = shape.storySize;
         float unit = shape.storySize.x / storyDesign.x;
-        PlaceChild(*story, "Icon", {-220 * unit, -4 * unit}, {76 * unit, 76 * unit});
-        PlaceChild(*story, "Label", {40 * unit, -4 * unit}, {420 * unit, 96 * unit});
-        if (engine::Node* label = story->Child("Label"))
-            if (auto* text = label->Get<engine::Text>()) text->fontSize = shape.storyFont;
+        st::PlaceChild(*story, "Icon", {-220 * unit, -4 * unit}, {76 * unit, 76 * unit});
+        st::PlaceChild(*story, "Label", {40 * unit, -4 * unit}, {420 * unit, 96 * unit});
+        st::SetChildFont(*story, "Label", shape.storyFont);
     }
 }
 

@@ -62,6 +62,11 @@ engine::Node& OverlayPanel(engine::Node& canvas, engine::CanvasGroup*& group, fl
 /// The text of `id` in the player's language, or an empty text when the table or row is missing.
 std::string Localized(std::string_view id);
 
+/// Centres the child `name` of `parent` at `centre`, sized `size` (nothing when there is no such child).
+void PlaceChild(engine::Node& parent, const std::string& name, engine::Vec2 centre, engine::Vec2 size);
+/// Sets the type size of the text on the child `name` of `parent` (nothing when there is none).
+void SetChildFont(engine::Node& parent, const std::string& name, float size);
+
 } // namespace screens::style
 
 namespace screens {
