@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PictureWarmer.h"
+#include "engine/ui/UiRuntime.h"
 #include "game/DebugX.h"
 
 void PreProcessManager::Start() {
@@ -15,14 +16,19 @@ void PreProcessManager::Start() {
         DebugX::Log("no games service to activate");
     bool accepted = engine::PrefStore::Instance().HasKey("TermsOfService");
     firstScene = accepted ? "01.Title" : "+GDPR";
-    // The first screen's pictures are made while this plain screen shows, so that its first frame is not long.
-    engine::PictureWarmer::Start(firstScene);
-    startedAt = engine::Time::Now();
+    // With something to draw on, this plain screen is shown first, and the first screen's pictures are made while it
+    // shows (from the next frame: the first one is out sooner), so that the first screen's first frame is not long.
+    warmFrom = engine::UiRuntime::GetRenderer() ? 1 : 0;
     Update();
 }
 
 void PreProcessManager::Update() {
     if (opened || firstScene.empty()) return;
+    if (frames++ == warmFrom) {
+        engine::PictureWarmer::Start(firstScene);
+        startedAt = engine::Time::Now();
+    }
+    if (frames <= warmFrom) return;
     if (engine::PictureWarmer::Busy() && engine::Time::Now() - startedAt < maxWaitSeconds) return;
     opened = true;
     engine::SceneManager::LoadScene(firstScene);

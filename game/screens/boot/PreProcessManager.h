@@ -20,6 +20,8 @@ public:
 private:
     std::string firstScene;
     double startedAt = 0;
+    int frames = 0;   // updates so far
+    int warmFrom = 0; // the update that starts making the first screen's pictures
     bool opened = false;
 };
 
