@@ -64,15 +64,27 @@ engine::Image& Picture(Node& node, std::string sprite, Color color = {}) {
 // An invisible hit area: an image of alpha 0 still takes the pointer.
 engine::Image& HitArea(Node& node) { return node.Add<engine::Image>("", Color{1, 1, 1, 0}); }
 
+// A button whose node is only a hit area: a soft grey plate over it shows while the mouse rests on it (hover) or
+// presses it, and is not drawn otherwise. Its icon keeps its own colours.
+void HoverPlate(Node& node, engine::Button& button) {
+    auto& plate = *node.Get<engine::Image>();
+    plate.sprite = "art/ui/panel-white.svg";
+    plate.color = Color{0.5f, 0.52f, 0.58f, 1};
+    button.colors.normal = {1, 1, 1, 0};
+    button.colors.hovered = {1, 1, 1, 0.16f};
+    button.colors.pressed = {1, 1, 1, 0.28f};
+    button.colors.disabled = {1, 1, 1, 0};
+}
+
 HeaderButtonView HeaderButton(Node& header, std::string name, std::string sprite, float x) {
     HeaderButtonView view;
     view.node = &Box(header, std::move(name), x, 0, 120, 120);
     HitArea(*view.node);
     view.button = &view.node->Add<engine::Button>();
+    HoverPlate(*view.node, *view.button);
     Node& icon = Box(*view.node, "Icon", 18, 18, 84, 84);
     view.icon = &Picture(icon, std::move(sprite));
     view.icon->raycastTarget = false;
-    view.icon->tintFromParent = true; // pressed and hovered looks of the header button
     return view;
 }
 
@@ -87,10 +99,10 @@ ControlView Control(Node& controls, std::string name, std::string sprite, std::s
     view.node = &Box(controls, std::move(name), float(slot) * kControlWidth, 0, kControlWidth, kControlHeight);
     HitArea(*view.node);
     view.button = &view.node->Add<engine::Button>();
+    HoverPlate(*view.node, *view.button);
     Node& icon = Box(*view.node, "Icon", (kControlWidth - kControlIcon) / 2, 4, kControlIcon, kControlIcon);
     view.picture = &Picture(icon, std::move(sprite));
     view.picture->raycastTarget = false;
-    view.picture->tintFromParent = true; // the control's node is only its hit area
     // Room for two lines under the icon: a long label wraps before it shrinks, and stays readable (14 px on
     // the smallest window) when it must shrink.
     Node& label = Box(*view.node, "Label", 2, 88, kControlWidth - 4, kControlHeight - 88);

@@ -109,7 +109,8 @@ TEST_P(HoverTest, AButtonShowsItsHoverStateUnderTheMouseUntilTheMouseLeaves) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, HoverTest,
                          testing::Values(HoverCase{"StoryButton", "02.Main", "Canvas/Story"},
-                                         HoverCase{"PadKey", "04.Ingame", "Canvas/NumberPad/Number5"}),
+                                         HoverCase{"PadKey", "04.Ingame", "Canvas/NumberPad/Number5"},
+                                         HoverCase{"PlayControl", "04.Ingame", "Canvas/Controls/Explain"}),
                          [](const testing::TestParamInfo<HoverCase>& info) { return std::string(info.param.name); });
 
 } // namespace
