@@ -18,13 +18,14 @@ void FitReference(Canvas& canvas, Vec2 reference) {
 LayoutSwitch::Kept& LayoutSwitch::Keep(Node& node) {
     for (auto& kept : saved)
         if (kept.node == &node) return kept;
-    return saved.emplace_back(Kept{&node, node.rect, node.scale, false});
+    return saved.emplace_back(Kept{&node, node.rect, node.scale, node.layoutScale, false});
 }
 
 RectTransform& LayoutSwitch::Edit(Node& node) { return Keep(node).node->rect; }
 
 RectTransform& LayoutSwitch::EditWithScale(Node& node) {
     Keep(node).withScale = true;
+    node.layoutScale = true;
     return node.rect;
 }
 
@@ -38,7 +39,10 @@ void LayoutSwitch::FitDesign(Node& node, Vec2 canvasSize, Vec2 design) {
 void LayoutSwitch::Restore(Canvas& canvas) {
     for (auto& kept : saved) {
         kept.node->rect = kept.rect;
-        if (kept.withScale) kept.node->scale = kept.scale;
+        if (kept.withScale) {
+            kept.node->scale = kept.scale;
+            kept.node->layoutScale = kept.layoutScale;
+        }
     }
     if (canvasSaved) {
         canvas.referenceResolution = savedReference;

@@ -29,7 +29,8 @@ public:
 
     /// The node's placement for the layout to change; the first call remembers it as built.
     RectTransform& Edit(Node& node);
-    /// Like `Edit`, and its scale is put back too (only for nodes whose scale nothing animates).
+    /// Like `Edit`, and its scale is put back too (only for nodes whose scale nothing animates); the scale set
+    /// for the layout is drawn at its final pixel size (see `Node::layoutScale`).
     RectTransform& EditWithScale(Node& node);
     /// Shows `node`, laid out for a portrait design of `design` canvas units, at the largest scale that fits
     /// the canvas of `canvasSize`, centred, its rectangle covering the whole canvas (a card sized to the height).
@@ -49,6 +50,7 @@ private:
         Node* node;
         RectTransform rect;
         Vec2 scale;
+        bool layoutScale;
         bool withScale;
     };
     Kept& Keep(Node& node);

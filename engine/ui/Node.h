@@ -57,6 +57,9 @@ public:
     std::string name;
     RectTransform rect;
     Vec2 scale{1, 1};
+    /// Whether `scale` is a layout's (set once, not animated): the node and its subtree are then rasterised at
+    /// their scaled size on screen, so that their texts and pictures are drawn sharp at their final pixel size.
+    bool layoutScale = false;
     float rotation = 0; ///< degrees, clockwise, about the pivot
 
     /// Adds a child named `childName` at the end (drawn on top of its siblings).

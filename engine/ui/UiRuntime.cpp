@@ -404,8 +404,9 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 // Asks the renderer to make, in the background, the plain pictures of a subtree a transparent group hides (a panel
 // that fades in), each once for its size, so that the fade starts with them made.
-void PrefetchHidden(Node& node, float canvasScale, const Rect* clip) {
+void PrefetchHidden(Node& node, float parentScale, const Rect* clip) {
     if (!node.IsActiveSelf()) return;
+    float canvasScale = node.layoutScale ? parentScale * node.scale.x : parentScale;
     if (auto* image = node.Get<Image>(); image && !image->sprite.empty() && image->slice <= 0 && !image->cover) {
         int w = std::max(1, int(std::lround(node.LocalRect().w * canvasScale)));
         int h = std::max(1, int(std::lround(node.LocalRect().h * canvasScale)));
@@ -423,12 +424,14 @@ void PrefetchHidden(Node& node, float canvasScale, const Rect* clip) {
         PrefetchHidden(*child, canvasScale, clip);
 }
 
-void DrawNode(Node& node, float parentAlpha, float canvasScale, const Rect* clip) {
+void DrawNode(Node& node, float parentAlpha, float parentScale, const Rect* clip) {
     if (!node.IsActiveSelf()) return;
+    // A layout's scale is drawn at its final pixel size; a tween's stretches the cached pictures.
+    float canvasScale = node.layoutScale ? parentScale * node.scale.x : parentScale;
     float alpha = parentAlpha;
     if (auto* group = node.Get<CanvasGroup>()) alpha *= group->alpha;
     if (alpha <= 0.001f) {
-        if (parentAlpha > 0.001f) PrefetchHidden(node, canvasScale, clip); // hidden by its own group
+        if (parentAlpha > 0.001f) PrefetchHidden(node, parentScale, clip); // hidden by its own group
         return;
     }
     if (auto* image = node.Get<Image>()) DrawImage(*image, node, alpha, canvasScale, clip);
@@ -558,10 +561,13 @@ void UiRuntime::RequestRedraw() {
 Vec2 UiRuntime::PreferredTextSize(Text& text) {
     if (!renderer || text.text.empty()) return {};
     Node* root = &text.GetNode();
-    while (root->Parent())
+    float layout = root->layoutScale ? root->scale.x : 1.f; // measured at the size it is drawn at
+    while (root->Parent()) {
         root = root->Parent();
+        if (root->layoutScale) layout *= root->scale.x;
+    }
     auto* canvas = root->Get<Canvas>();
-    float scale = canvas ? canvas->ScaleFactor() : 1.f;
+    float scale = (canvas ? canvas->ScaleFactor() : 1.f) * layout;
     TextStyle style;
     style.pixelSize = std::max(4, int(std::lround(text.fontSize * scale)));
     style.bold = text.bold;

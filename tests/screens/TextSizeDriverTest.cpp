@@ -194,7 +194,8 @@ TEST(TermsLinkTest, TheUnderlineFollowsTheTextsWidthInEachLanguage) {
 // en, ko, ru, de, fr, es, ja
 INSTANTIATE_TEST_SUITE_P(SevenLanguages, TextSizeTest,
                          testing::Combine(testing::Values(10, 23, 30, 15, 14, 34, 22),
-                                          testing::Values(std::pair{540, 960}, std::pair{1920, 1080})));
+                                          testing::Values(std::pair{540, 960}, std::pair{1280, 720},
+                                                          std::pair{1920, 1080})));
 
 } // namespace
 } // namespace screens::test

@@ -1,6 +1,8 @@
 // Safe-area fitting and the ratio limits of the terms scene's panel.
 #include "game/screens/terms/CanvasManager.h"
 
+#include "game/screens/terms/TermsLandscape.h"
+
 #include <algorithm>
 
 namespace screens {
@@ -53,6 +55,7 @@ void CanvasManager::SetResolution() {
         }
         scale = canvas->ScaleFactor();
     }
+    if (engine::Screen::width > engine::Screen::height) PlaceTermsLandscape(*safeArea);
     auto& size = safeArea->rect.size;
     if (r > safeAreaMagMaxY) {
         size = {0, std::min(0.f, safeAreaMagMaxY * safeAreaSize.x - safeAreaSize.y)};
