@@ -29,10 +29,11 @@ RectTransform& LayoutSwitch::EditWithScale(Node& node) {
     return node.rect;
 }
 
-void LayoutSwitch::FitDesign(Node& node, Vec2 canvasSize, Vec2 design) {
-    float scale = std::min(canvasSize.x / design.x, canvasSize.y / design.y);
+void LayoutSwitch::FitDesign(Node& node, Vec2 canvasSize, Vec2 design, float band) {
+    float height = band > 0 && band < design.y ? band : design.y;
+    float scale = std::min(canvasSize.x / design.x, canvasSize.y / height);
     if (scale <= 0) return;
-    EditWithScale(node).Center({0, 0}, {canvasSize.x / scale, canvasSize.y / scale});
+    EditWithScale(node).Center({0, 0}, {canvasSize.x / scale, std::max(canvasSize.y / scale, design.y)});
     node.scale = {scale, scale};
 }
 

@@ -34,7 +34,9 @@ public:
     RectTransform& EditWithScale(Node& node);
     /// Shows `node`, laid out for a portrait design of `design` canvas units, at the largest scale that fits
     /// the canvas of `canvasSize`, centred, its rectangle covering the whole canvas (a card sized to the height).
-    void FitDesign(Node& node, Vec2 canvasSize, Vec2 design = {1080, 1920});
+    /// With `band` (0 < band < design.y) only the design's middle `band` units of height have to fit: a card
+    /// smaller than the design is shown larger, and the rectangle runs past the canvas's top and bottom.
+    void FitDesign(Node& node, Vec2 canvasSize, Vec2 design = {1080, 1920}, float band = 0);
     /// Whether the layout in use is the landscape one.
     bool Landscape() const { return landscape; }
     /// Called by the canvas before each layout pass: switches when the screen's size changed since the

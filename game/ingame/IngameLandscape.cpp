@@ -20,8 +20,15 @@ constexpr float kControlW = 196, kControlH = 176;
 constexpr float kColumnW = kControlW * landscape::kControlsPerRow;
 constexpr float kGap = 70;
 constexpr float kPadGap = 16;
-// Panels built on the portrait design, shown scaled to the height.
-constexpr std::string_view kPortraitPanels[] = {"ColorPanel", "ClearPanel", "OptionPanel", "Tutorial", "NoHints"};
+// Panels built on the portrait design, shown scaled to the height, each with the band of the design's height
+// (centred) that has to fit: the options card (1400 units) fills most of the height, the clear card (1110 units)
+// is shown larger too, so that their texts stay readable on a landscape window; 0 fits the whole design.
+struct PortraitPanel {
+    std::string_view name;
+    float band;
+};
+constexpr PortraitPanel kPortraitPanels[] = {
+    {"ColorPanel", 0}, {"ClearPanel", 1400}, {"OptionPanel", 1440}, {"Tutorial", 0}, {"NoHints", 0}};
 
 // Places `node` by its top-left corner (x, y) and size inside its parent's top-left corner.
 void TopLeft(RectTransform& rect, float x, float y, float w, float h) {
@@ -130,8 +137,8 @@ void PlaceIngameLandscape(const IngameView& view, engine::LayoutSwitch& sw) {
     float padTop = controlsTop + controlsHeight + 16;
     PlaceNumberPad(view, sw, canvas, column, padTop, std::max(300.f, bottom - padTop));
 
-    for (std::string_view name : kPortraitPanels)
-        if (Node* panel = view.canvasNode->Child(name)) sw.FitDesign(*panel, canvas);
+    for (const auto& [name, band] : kPortraitPanels)
+        if (Node* panel = view.canvasNode->Child(name)) sw.FitDesign(*panel, canvas, {1080, 1920}, band);
 }
 
 namespace {
