@@ -2,6 +2,7 @@
 // pixels, in any of the seven languages, portrait and landscape.
 #include "DriverSession.h"
 #include "SeedPrefs.h"
+#include "game/board/PuzzleBook.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,28 @@ TEST_P(TextSizeTest, InPlayAndInTheOptionsPanel) {
     game.Expect("tap Canvas/Header/Options");
     game.Expect("wait 0.7");
     ExpectReadable(game, "the options panel");
+}
+
+// The clear panel after the first Easy stage, solved by taps.
+TEST_P(TextSizeTest, OnTheClearPanel) {
+    auto book = board::PuzzleBook::FromFile(SCREENS_PUZZLES);
+    ASSERT_TRUE(book.Ok()) << SCREENS_PUZZLES;
+    auto puzzle = book.Value().Stage(0, 0);
+    ASSERT_TRUE(puzzle.Ok());
+    TempDir data;
+    SeedReturningPlayer(data, 0);
+    DriverSession game(data.Path(), {"--size", Size(), "--scene", "04.Ingame", "--stage", "1", "--level", "0"});
+    game.Expect("waitfor 04.Ingame");
+    for (int cell = 0; cell < 81; ++cell) {
+        if (puzzle.Value().IsGiven(cell)) continue;
+        game.Expect("tap Canvas/Board/Cell" + std::to_string(cell));
+        game.Expect("tap Canvas/NumberPad/Number" + std::to_string(puzzle.Value().SolutionOf(cell)));
+    }
+    game.Expect("wait 2.5");
+    auto dump = game.Dump();
+    const auto* stage = DriverSession::FindNode(dump, "Canvas/ClearPanel/Card/Stage");
+    ASSERT_TRUE(stage && (*stage)["visible"].get<bool>()) << "the clear panel is not shown";
+    ExpectReadable(game, "the clear panel", "Canvas/ClearPanel/");
 }
 
 /// The pixel size the text at `path` was drawn at (0 when it is missing or not drawn).
