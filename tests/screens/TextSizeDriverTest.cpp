@@ -144,7 +144,7 @@ std::map<std::string, int> PageSizes(DriverSession& game, const std::string& pat
         if (!node) break;
         sizes[(*node)["text"].get<std::string>()] = node->value("fontPx", 0);
         game.Expect("tap " + step);
-        game.Expect("wait 0.3");
+        game.Expect("wait 0.05");
     }
     return sizes;
 }
