@@ -13,6 +13,8 @@ while (($#)); do
   *) echo "usage: bench/run.sh [--runs N] [--baseline REV]" >&2 && exit 64 ;;
   esac
 done
+# The game's packages and the bench's own (GNOME Sudoku, Xvfb, Google Benchmark): the figures need every one.
+bash "$root/tools/install-deps.sh" "$root/tools/apt-packages.txt" "$root/tools/apt-packages-bench.txt" >&2
 out=$root/build-bench
 cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUDOKU_BENCH=ON >/dev/null
 ninja -C "$out" -j6 >/dev/null
@@ -50,9 +52,12 @@ done
 for i in 1 2 3; do
   for b in "${builds[@]}"; do bash "$root/bench/engine/tour.sh" "$b" >>"$tmp/$(key "$b").tour"; done
 done
-if command -v xvfb-run >/dev/null; then
-  SUDOKU_XWATCH=$out/bench/xwatch/bench_xwatch xvfb-run -a -s "-screen 0 1280x1024x24" bash "$root/bench/engine/xwindow.sh" "$(((runs + 1) / 2))" 10 "${builds[@]}" \
-    >"$tmp/x" 2>/dev/null || true
+SUDOKU_XWATCH=$out/bench/xwatch/bench_xwatch xvfb-run -a -s "-screen 0 1280x1024x24" bash "$root/bench/engine/xwindow.sh" "$(((runs + 1) / 2))" 10 "${builds[@]}" \
+  >"$tmp/x" 2>/dev/null || true
+# A window run that failed shows as "failed" in its line: say which, rather than print a table with holes.
+if grep -q '"failed"' "$tmp/x"; then
+  echo "bench/run.sh: some window runs under Xvfb failed:" >&2
+  grep '"failed"' "$tmp/x" | cut -d' ' -f1 | sort | uniq -c >&2
 fi
 "$out/bench/engine/bench_frame" --benchmark_format=csv 2>/dev/null >"$tmp/frame" || true
 
