@@ -16,11 +16,12 @@ struct GameRun {
     std::string err;
 };
 
-/// Runs the game with `args` and no display; collects its standard output and error apart.
-GameRun RunGame(const std::string& args) {
+/// Runs the game with `args` under the environment settings `env` (by default SDL's off-screen video driver, so no
+/// window opens); collects its standard output and error apart.
+GameRun RunGame(const std::string& args, const std::string& env = "SDL_VIDEODRIVER=offscreen") {
     testing_support::TempDir tmp;
     const auto errFile = tmp.Path() / "stderr";
-    std::string command = "SDL_VIDEODRIVER=offscreen XDG_DATA_HOME=" + (tmp.Path() / "data").string() +
+    std::string command = "env " + env + " XDG_DATA_HOME=" + (tmp.Path() / "data").string() +
                           " XDG_STATE_HOME=" + (tmp.Path() / "state").string() + " " + testing_support::GameBinary() +
                           " " + args + " 2>" + errFile.string();
     GameRun run;
@@ -76,6 +77,20 @@ TEST(CommandLineTest, AMistakeShowsTheSynopsisOnTheErrorStream) {
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("unknown option --versoin"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("[--version]"), std::string::npos) << run.err;
+}
+
+// On a machine without a desktop session the game must not sit there windowless, looking hung.
+TEST(CommandLineTest, WithoutADisplayItSaysSoInOneLineNamingHeadlessAndExits) {
+    GameRun run = RunGame("", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.err;
+    EXPECT_NE(WEXITSTATUS(run.status), 0);
+    EXPECT_EQ(run.out, "");
+    // The one line that says it (after the start's log line) names the way out.
+    const size_t at = run.err.find("no display");
+    ASSERT_NE(at, std::string::npos) << run.err;
+    const size_t lineStart = run.err.rfind('\n', at) + 1, lineEnd = run.err.find('\n', at);
+    EXPECT_NE(run.err.substr(lineStart, lineEnd - lineStart).find("--headless"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("no display", at + 1), std::string::npos) << run.err;
 }
 
 } // namespace
