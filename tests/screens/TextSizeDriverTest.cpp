@@ -2,6 +2,7 @@
 // pixels, in any of the seven languages, portrait and landscape.
 #include "DriverSession.h"
 #include "SeedPrefs.h"
+#include "game/board/BoardString.h"
 #include "game/board/PuzzleBook.h"
 
 #include <gtest/gtest.h>
@@ -46,11 +47,12 @@ protected:
     int Height() const { return std::get<1>(GetParam()).second; }
     std::string Size() const { return std::to_string(Width()) + "x" + std::to_string(Height()); }
     std::string Option() const { return "1_1_" + std::to_string(Language()) + "_0_0_0"; }
-    /// Records of a returning player who plays in this case's language.
-    void SeedReturningPlayer(const TempDir& data, int clearStage = 3) const {
+    /// Records of a returning player who plays in this case's language, with `more` records beside them.
+    void SeedReturningPlayer(const TempDir& data, int clearStage = 3, const std::vector<Pref>& more = {}) const {
         auto prefs = ReturningPlayer(clearStage);
         for (auto& pref : prefs)
             if (pref.key == "Option") pref.value = Option();
+        prefs.insert(prefs.end(), more.begin(), more.end());
         SeedPrefs(data.Path(), prefs);
     }
     void ExpectReadable(DriverSession& game, const char* screen, const std::string& under = "") {
@@ -70,21 +72,32 @@ TEST_P(TextSizeTest, InPlayAndInTheOptionsPanel) {
     ExpectReadable(game, "the options panel");
 }
 
-// The clear panel after the first Easy stage, solved by taps.
+/// The board string of `puzzle` with every cell filled in but `open`, which is left empty.
+std::string AllButOne(const board::Puzzle& puzzle, int open) {
+    std::array<board::Cell, board::kCellCount> cells{};
+    for (int cell = 0; cell < board::kCellCount; ++cell) {
+        cells[cell].cellNum = cell;
+        cells[cell].isMapValue = puzzle.IsGiven(cell);
+        cells[cell].textValue = cell == open ? 0 : puzzle.SolutionOf(cell);
+    }
+    return board::BuildBoardString(cells);
+}
+
+// The clear panel after the first Easy stage, its last cell entered by taps on a board saved one cell short.
 TEST_P(TextSizeTest, OnTheClearPanel) {
     auto book = board::PuzzleBook::FromFile(SCREENS_PUZZLES);
     ASSERT_TRUE(book.Ok()) << SCREENS_PUZZLES;
     auto puzzle = book.Value().Stage(0, 0);
     ASSERT_TRUE(puzzle.Ok());
+    int last = board::kCellCount - 1;
+    while (puzzle.Value().IsGiven(last))
+        --last;
     TempDir data;
-    SeedReturningPlayer(data, 0);
+    SeedReturningPlayer(data, 0, {{board::SaveKey(0, 0), AllButOne(puzzle.Value(), last)}});
     DriverSession game(data.Path(), {"--size", Size(), "--scene", "04.Ingame", "--stage", "1", "--level", "0"});
     game.Expect("waitfor 04.Ingame");
-    for (int cell = 0; cell < 81; ++cell) {
-        if (puzzle.Value().IsGiven(cell)) continue;
-        game.Expect("tap Canvas/Board/Cell" + std::to_string(cell));
-        game.Expect("tap Canvas/NumberPad/Number" + std::to_string(puzzle.Value().SolutionOf(cell)));
-    }
+    game.Expect("tap Canvas/Board/Cell" + std::to_string(last));
+    game.Expect("tap Canvas/NumberPad/Number" + std::to_string(puzzle.Value().SolutionOf(last)));
     game.Expect("wait 2.5");
     auto dump = game.Dump();
     const auto* stage = DriverSession::FindNode(dump, "Canvas/ClearPanel/Card/Stage");
@@ -162,10 +175,11 @@ std::string OneSize(const std::map<std::string, int>& sizes, size_t pages, int l
 
 TEST_P(TextSizeTest, TheGalleryCardKeepsOneSizeOnEveryPage) {
     TempDir data;
-    SeedReturningPlayer(data, 300); // every story page open
+    // Every story page open, the last picture greeted before (so no flash plays over the card).
+    SeedReturningPlayer(data, 300, {{"Flash", 11}});
     DriverSession game(data.Path(), {"--size", Size(), "--scene", "02.Main"});
     game.Expect("waitfor 02.Main");
-    game.Expect("wait 1.5");
+    game.Expect("wait 0.3");
     // The card opens on the last open page: step back through all twelve.
     auto sizes = PageSizes(game, "Canvas/Gallery/Story", "Canvas/Gallery/Prev", 12);
     EXPECT_EQ(OneSize(sizes, 12, smallestPx), "") << "the gallery card at " << Size();
