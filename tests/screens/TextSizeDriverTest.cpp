@@ -47,11 +47,16 @@ protected:
     int Height() const { return std::get<1>(GetParam()).second; }
     std::string Size() const { return std::to_string(Width()) + "x" + std::to_string(Height()); }
     std::string Option() const { return "1_1_" + std::to_string(Language()) + "_0_0_0"; }
-    /// Records of a returning player who plays in this case's language, with `more` records beside them.
-    void SeedReturningPlayer(const TempDir& data, int clearStage = 3, const std::vector<Pref>& more = {}) const {
+    /// The records of a returning player who plays in this case's language.
+    std::vector<Pref> Records(int clearStage) const {
         auto prefs = ReturningPlayer(clearStage);
         for (auto& pref : prefs)
             if (pref.key == "Option") pref.value = Option();
+        return prefs;
+    }
+    /// Seeds those records, with `more` records beside them.
+    void SeedReturningPlayer(const TempDir& data, int clearStage = 3, const std::vector<Pref>& more = {}) const {
+        auto prefs = Records(clearStage);
         prefs.insert(prefs.end(), more.begin(), more.end());
         SeedPrefs(data.Path(), prefs);
     }
@@ -59,18 +64,6 @@ protected:
         EXPECT_EQ(SmallTexts(game.Dump(), Width(), Height(), under), "") << screen << " at " << Size();
     }
 };
-
-TEST_P(TextSizeTest, InPlayAndInTheOptionsPanel) {
-    TempDir data;
-    SeedReturningPlayer(data);
-    DriverSession game(data.Path(), {"--size", Size()});
-    game.Expect("goto 04.Ingame");
-    game.Expect("wait 0.5");
-    ExpectReadable(game, "in play");
-    game.Expect("tap Canvas/Header/Options");
-    game.Expect("wait 0.7");
-    ExpectReadable(game, "the options panel");
-}
 
 /// The board string of `puzzle` with every cell filled in but `open`, which is left empty.
 std::string AllButOne(const board::Puzzle& puzzle, int open) {
@@ -83,8 +76,9 @@ std::string AllButOne(const board::Puzzle& puzzle, int open) {
     return board::BuildBoardString(cells);
 }
 
-// The clear panel after the first Easy stage, its last cell entered by taps on a board saved one cell short.
-TEST_P(TextSizeTest, OnTheClearPanel) {
+// A first stage in one session: the tutorial as it opens by itself (every page, with its long texts and the Keys
+// button), play, the options panel, and the clear panel after the last cell of a board saved one cell short.
+TEST_P(TextSizeTest, FromTheTutorialThroughPlayToTheClearPanel) {
     auto book = board::PuzzleBook::FromFile(SCREENS_PUZZLES);
     ASSERT_TRUE(book.Ok()) << SCREENS_PUZZLES;
     auto puzzle = book.Value().Stage(0, 0);
@@ -93,9 +87,28 @@ TEST_P(TextSizeTest, OnTheClearPanel) {
     while (puzzle.Value().IsGiven(last))
         --last;
     TempDir data;
-    SeedReturningPlayer(data, 0, {{board::SaveKey(0, 0), AllButOne(puzzle.Value(), last)}});
+    auto prefs = Records(0);
+    std::erase_if(prefs, [](const Pref& pref) { return pref.key == "Tuto"; }); // the tutorial never seen
+    prefs.push_back({board::SaveKey(0, 0), AllButOne(puzzle.Value(), last)});
+    SeedPrefs(data.Path(), prefs);
     DriverSession game(data.Path(), {"--size", Size(), "--scene", "04.Ingame", "--stage", "1", "--level", "0"});
     game.Expect("waitfor 04.Ingame");
+    game.Expect("wait 0.7");
+    for (int page = 0; page < 7; ++page) {
+        if (page > 0) {
+            game.Expect("tap Canvas/Tutorial/Next");
+            game.Expect("wait 0.05");
+        }
+        ExpectReadable(game, ("tutorial page " + std::to_string(page)).c_str(), "Canvas/Tutorial/");
+    }
+    game.Expect("tap Canvas/Tutorial/Close");
+    game.Expect("wait 0.5");
+    ExpectReadable(game, "in play");
+    game.Expect("tap Canvas/Header/Options");
+    game.Expect("wait 0.7");
+    ExpectReadable(game, "the options panel");
+    game.Expect("back");
+    game.Expect("wait 0.5");
     game.Expect("tap Canvas/Board/Cell" + std::to_string(last));
     game.Expect("tap Canvas/NumberPad/Number" + std::to_string(puzzle.Value().SolutionOf(last)));
     game.Expect("wait 2.5");

@@ -82,7 +82,7 @@ TutorialView BuildTutorial(engine::Node& canvas) {
 
     engine::Node& card = Top(panel, "Card", 30, 170, 1020, 1580);
     RoundedCard(card, card.rect.size.x, card.rect.size.y);
-    engine::Node& title = Top(panel, "Title", 270, 210, 540, 100); // centred, clear of the keys button
+    engine::Node& title = Top(panel, "Title", 300, 210, 480, 100); // centred, clear of the keys button
     Label(title, LocalText("TutoTitle", "How to play"), 60, look::ink, true);
 
     for (int p = 0; p < TutorialView::pageCount; ++p) {
@@ -113,7 +113,8 @@ TutorialView BuildTutorial(engine::Node& canvas) {
     view.nextButton = &ArrowButton(panel, "Next", 850, "art/ui/icon-arrow-right.svg", view.tutoNextButtonImage);
     engine::Node& close = Top(panel, "Close", 350, 1582, 380, 116);
     view.closeButton = &TextButton(close, "art/ui/button-blue.svg", LocalText("TutoClose", "Close"), look::buttonText);
-    engine::Node& keys = Top(panel, "Keys", 820, 215, 200, 90);
+    // Wide enough for the longest name ("Клавиши", "キー操作") at its full size.
+    engine::Node& keys = Top(panel, "Keys", 790, 215, 230, 90);
     view.keysButton = &KeysButton(keys, LocalText("KeysTitle", "Keys"));
     return view;
 }
