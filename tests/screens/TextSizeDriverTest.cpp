@@ -150,6 +150,29 @@ TEST_P(TextSizeTest, InTheMainScreensOptionsPanel) {
     ExpectReadable(game, "the reset question", "Canvas/Option/Panel/Body/Reset/");
 }
 
+// The main screen's other overlays in one session: the gallery's detail view, the Keys page and the achievements.
+TEST_P(TextSizeTest, OnTheGalleryDetailTheKeysPageAndTheAchievements) {
+    TempDir data;
+    SeedReturningPlayer(data, 20);
+    DriverSession game(data.Path(), {"--size", Size(), "--scene", "02.Main"});
+    game.Expect("waitfor 02.Main");
+    game.Expect("tap Canvas/Gallery/Detail");
+    game.Expect("wait 0.6");
+    ExpectReadable(game, "the gallery detail", "Canvas/GalleryDetail/");
+    game.Expect("back");
+    game.Expect("wait 0.6");
+    game.Expect("tap Canvas/Header/Options");
+    game.Expect("wait 0.7");
+    game.Expect("tap Canvas/Option/Panel/Keys");
+    game.Expect("wait 0.3");
+    ExpectReadable(game, "the Keys page", "KeysPage/");
+    game.Expect("back");
+    game.Expect("wait 0.3");
+    game.Expect("tap Canvas/Option/Panel/Body/Main/Achieve");
+    game.Expect("wait 0.7");
+    ExpectReadable(game, "the achievements", "Achievements/");
+}
+
 TEST_P(TextSizeTest, OnTheTermsPopup) {
     TempDir data;
     SeedPrefs(data.Path(), {{"Option", Option()}});

@@ -41,7 +41,8 @@ AchievementRowView BuildRow(engine::Node& rows, int index) {
     view.description = &RowText(row, "Description", {-85, 30}, {560, 46}, 30);
     view.check = &st::Picture(row, "Check", "art/ui/icon-check", {334, -34}, {48, 48}, st::gold).GetNode();
     view.lock = &st::Picture(row, "Lock", "art/ui/icon-lock", {334, -34}, {48, 48}, st::grey).GetNode();
-    view.state = &st::Label(row, "State", "", {334, 24}, {272, 76}, 26);
+    // Two lines ("Unlocked on" and the date) at 14 px on a 540x960 window.
+    view.state = &st::Label(row, "State", "", {334, 26}, {280, 84}, 28);
     return view;
 }
 } // namespace

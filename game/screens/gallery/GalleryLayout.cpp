@@ -130,15 +130,16 @@ void BuildGalleryDetail(engine::Node& canvas, GalleryView& view) {
     view.detailBackdrop = &st::Dim(root, "Backdrop", 0.97f);
     // The picture, its title and its story as one block in the middle: a taller screen adds equal room above
     // and below rather than a band between the picture and its text.
-    auto& picture = st::Anchor(root.AddChild("Picture"), {0.5f, 0.5f}, {0, -260}, {1000, 1333});
+    // The story's box holds every language's longest page at 14 px on a 540x960 window.
+    auto& picture = st::Anchor(root.AddChild("Picture"), {0.5f, 0.5f}, {0, -300}, {940, 1253});
     view.detailPicture = &picture.Add<engine::Image>("art/illust/illust00");
     view.detailPicture->preserveAspect = true;
     view.detailPicture->raycastTarget = false;
-    auto& title = st::Anchor(root.AddChild("Title"), {0.5f, 0.5f}, {0, 490}, {960, 90});
+    auto& title = st::Anchor(root.AddChild("Title"), {0.5f, 0.5f}, {0, 400}, {960, 90});
     view.detailTitle = &title.Add<engine::Text>("", detailTitleSize, st::goldLight);
     view.detailTitle->bold = true;
     view.detailTitle->minFontSize = st::minSize;
-    auto& text = st::Anchor(root.AddChild("Story"), {0.5f, 0.5f}, {0, 730}, {960, 380});
+    auto& text = st::Anchor(root.AddChild("Story"), {0.5f, 0.5f}, {0, 695}, {960, 490});
     view.detailText = &text.Add<engine::Text>("", detailStorySize, st::cream);
     view.detailText->vAlign = engine::VAlign::Top;
     view.detailText->hAlign = engine::HAlign::Left;

@@ -1,6 +1,8 @@
 // The "Keys" page: a card of key and action rows over a dimmed screen; texts from the text table.
 #include "game/screens/keys/KeysPage.h"
 
+#include "game/screens/keys/KeysLandscape.h"
+
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Focus.h"
@@ -50,7 +52,9 @@ void KeysPage::Awake() {
     root = &engine::SceneManager::AddPersistentCanvas("KeysPage", sortOrder);
     st::Dim(*root, "Dim", 0.85f).onClick = [this] { Close(); };
     auto& card = ui::Place(root->AddChild("Card"), {0, 0}, {1040, 1780});
-    card.Add<engine::Image>("art/ui/panel").raycastTarget = true;
+    auto& face = card.Add<engine::Image>("art/ui/panel");
+    face.raycastTarget = true;
+    face.slice = 160; // the same round corners and rim on the tall card and the wide landscape one
     title = &st::Label(card, "Title", "", {0, -745}, {800, 100}, st::headingSize, st::goldLight);
     title->bold = true;
     float top = -640;
@@ -72,7 +76,7 @@ void KeysPage::Awake() {
     closeButton->onClick = [this] { Close(); };
     closeText = &st::Label(close, "Label", "", {0, -4}, {380, 100}, st::labelSize, st::ink);
     closeText->bold = true;
-    ui::TwoShapes(*root);
+    ui::TwoShapes(*root, [&card](engine::LayoutSwitch& sw, engine::Vec2 size) { PlaceKeysLandscape(sw, size, card); });
     root->SetActive(false);
 }
 

@@ -1,0 +1,35 @@
+// The Keys page's landscape layout: the portrait card is tall and narrow, so that on a wide window its rows would
+// be drawn small; two columns on a wide card keep them large.
+#include "game/screens/keys/KeysLandscape.h"
+
+#include <algorithm>
+#include <string>
+
+namespace screens {
+
+namespace {
+constexpr float cardW = 2300, cardH = 1240; // card units
+constexpr float margin = 40;
+constexpr float rowW = 1060, rowH = 110, columnX = 550;
+constexpr float keysX = -320, keysW = 400, actionX = 210, actionW = 640;
+constexpr int leftRows = 8; // the keys of play on the left, the keys of menus and the window on the right
+} // namespace
+
+void PlaceKeysLandscape(engine::LayoutSwitch& sw, engine::Vec2 canvasSize, engine::Node& card) {
+    float scale = std::min(canvasSize.x / (cardW + 2 * margin), canvasSize.y / (cardH + 2 * margin));
+    sw.EditWithScale(card).Center({0, 0}, {cardW, cardH});
+    card.scale = {scale, scale};
+    if (engine::Node* title = card.Child("Title")) sw.Edit(*title).Center({0, -cardH / 2 + 90}, {1400, 100});
+    for (int n = 0;; ++n) {
+        engine::Node* row = card.Child("Row" + std::to_string(n));
+        if (!row) break;
+        bool left = n < leftRows;
+        float line = float(left ? n : n - leftRows);
+        sw.Edit(*row).Center({left ? -columnX : columnX, -cardH / 2 + 230 + rowH * line}, {rowW, rowH});
+        if (engine::Node* keys = row->Child("Keys")) sw.Edit(*keys).Center({keysX, 0}, {keysW, rowH});
+        if (engine::Node* action = row->Child("Action")) sw.Edit(*action).Center({actionX, 0}, {actionW, rowH});
+    }
+    if (engine::Node* close = card.Child("Close")) sw.Edit(*close).Center({0, cardH / 2 - 100}, {420, 120});
+}
+
+} // namespace screens
