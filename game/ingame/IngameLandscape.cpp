@@ -22,14 +22,14 @@ constexpr float kGap = 70;
 constexpr float kPadGap = 16;
 // Panels built on the portrait design, shown scaled to the height, each with the band of the design's height
 // (centred) that has to fit: the options card (1400 units) and the tutorial's card (1580 units) fill most of the
-// height, the clear card (1110 units) is shown larger too, so that their texts stay readable on a landscape window;
-// 0 fits the whole design.
+// height, the clear card (1110 units) and the colour card (700 units) are shown larger too, so that their texts stay
+// readable on a landscape window; 0 fits the whole design.
 struct PortraitPanel {
     std::string_view name;
     float band;
 };
 constexpr PortraitPanel kPortraitPanels[] = {
-    {"ColorPanel", 0}, {"ClearPanel", 1400}, {"OptionPanel", 1440}, {"Tutorial", 1620}, {"NoHints", 0}};
+    {"ColorPanel", 1100}, {"ClearPanel", 1400}, {"OptionPanel", 1440}, {"Tutorial", 1620}, {"NoHints", 0}};
 
 // Places `node` by its top-left corner (x, y) and size inside its parent's top-left corner.
 void TopLeft(RectTransform& rect, float x, float y, float w, float h) {

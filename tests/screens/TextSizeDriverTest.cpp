@@ -60,8 +60,15 @@ protected:
         prefs.insert(prefs.end(), more.begin(), more.end());
         SeedPrefs(data.Path(), prefs);
     }
-    void ExpectReadable(DriverSession& game, const char* screen, const std::string& under = "") {
-        EXPECT_EQ(SmallTexts(game.Dump(), Width(), Height(), under), "") << screen << " at " << Size();
+    /// No text under `under` below the smallest size; with `shown`, that node must be visible (the screen is open).
+    void ExpectReadable(DriverSession& game, const char* screen, const std::string& under = "",
+                        const std::string& shown = "") {
+        auto dump = game.Dump();
+        if (!shown.empty()) {
+            const auto* node = DriverSession::FindNode(dump, shown);
+            EXPECT_TRUE(node && (*node)["visible"].get<bool>()) << screen << " is not shown (" << shown << ")";
+        }
+        EXPECT_EQ(SmallTexts(dump, Width(), Height(), under), "") << screen << " at " << Size();
     }
 };
 
@@ -77,7 +84,8 @@ std::string AllButOne(const board::Puzzle& puzzle, int open) {
 }
 
 // A first stage in one session: the tutorial as it opens by itself (every page, with its long texts and the Keys
-// button), play, the options panel, and the clear panel after the last cell of a board saved one cell short.
+// button), play, the options, colour and Explain panels, and the clear panel after the last cell of a board saved
+// one cell short.
 TEST_P(TextSizeTest, FromTheTutorialThroughPlayToTheClearPanel) {
     auto book = board::PuzzleBook::FromFile(SCREENS_PUZZLES);
     ASSERT_TRUE(book.Ok()) << SCREENS_PUZZLES;
@@ -99,7 +107,8 @@ TEST_P(TextSizeTest, FromTheTutorialThroughPlayToTheClearPanel) {
             game.Expect("tap Canvas/Tutorial/Next");
             game.Expect("wait 0.05");
         }
-        ExpectReadable(game, ("tutorial page " + std::to_string(page)).c_str(), "Canvas/Tutorial/");
+        ExpectReadable(game, ("tutorial page " + std::to_string(page)).c_str(), "Canvas/Tutorial/",
+                       "Canvas/Tutorial/Page" + std::to_string(page) + "/Text");
     }
     game.Expect("tap Canvas/Tutorial/Close");
     game.Expect("wait 0.5");
@@ -109,7 +118,17 @@ TEST_P(TextSizeTest, FromTheTutorialThroughPlayToTheClearPanel) {
     ExpectReadable(game, "the options panel");
     game.Expect("back");
     game.Expect("wait 0.5");
+    game.Expect("tap Canvas/Header/Color");
+    game.Expect("wait 0.7");
+    ExpectReadable(game, "the colour panel", "Canvas/ColorPanel/", "Canvas/ColorPanel/Card/Title");
+    game.Expect("back");
+    game.Expect("wait 0.5");
     game.Expect("tap Canvas/Board/Cell" + std::to_string(last));
+    game.Expect("key e");
+    game.Expect("wait 0.6");
+    ExpectReadable(game, "the Explain panel", "Canvas/Explain/", "Canvas/Explain/Cost");
+    game.Expect("back");
+    game.Expect("wait 0.3");
     game.Expect("tap Canvas/NumberPad/Number" + std::to_string(puzzle.Value().SolutionOf(last)));
     game.Expect("wait 2.5");
     auto dump = game.Dump();
@@ -150,27 +169,33 @@ TEST_P(TextSizeTest, InTheMainScreensOptionsPanel) {
     ExpectReadable(game, "the reset question", "Canvas/Option/Panel/Body/Reset/");
 }
 
-// The main screen's other overlays in one session: the gallery's detail view, the Keys page and the achievements.
-TEST_P(TextSizeTest, OnTheGalleryDetailTheKeysPageAndTheAchievements) {
+// The main screen's other overlays in one session: the gallery's detail view, the statistics, the Keys page and
+// the achievements.
+TEST_P(TextSizeTest, OnTheMainScreensOverlays) {
     TempDir data;
     SeedReturningPlayer(data, 20);
     DriverSession game(data.Path(), {"--size", Size(), "--scene", "02.Main"});
     game.Expect("waitfor 02.Main");
     game.Expect("tap Canvas/Gallery/Detail");
     game.Expect("wait 0.6");
-    ExpectReadable(game, "the gallery detail", "Canvas/GalleryDetail/");
+    ExpectReadable(game, "the gallery detail", "Canvas/GalleryDetail/", "Canvas/GalleryDetail/Story");
     game.Expect("back");
     game.Expect("wait 0.6");
+    game.Expect("tap Canvas/Header/Stats");
+    game.Expect("wait 0.8");
+    ExpectReadable(game, "the statistics", "Stats/", "Stats/Panel/Card/Level2");
+    game.Expect("back");
+    game.Expect("wait 0.5");
     game.Expect("tap Canvas/Header/Options");
     game.Expect("wait 0.7");
     game.Expect("tap Canvas/Option/Panel/Keys");
     game.Expect("wait 0.3");
-    ExpectReadable(game, "the Keys page", "KeysPage/");
+    ExpectReadable(game, "the Keys page", "KeysPage/", "KeysPage/Card/Row0/Action");
     game.Expect("back");
     game.Expect("wait 0.3");
     game.Expect("tap Canvas/Option/Panel/Body/Main/Achieve");
     game.Expect("wait 0.7");
-    ExpectReadable(game, "the achievements", "Achievements/");
+    ExpectReadable(game, "the achievements", "Achievements/", "Achievements/Panel/Card/Rows/Row0/State");
 }
 
 TEST_P(TextSizeTest, OnTheTermsPopup) {

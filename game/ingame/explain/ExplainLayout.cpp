@@ -4,6 +4,7 @@
 
 #include "game/ingame/IngameTexts.h"
 
+#include <algorithm>
 #include <string>
 
 namespace ingame::explain {
@@ -39,7 +40,7 @@ PanelButtonView Button(Node& panel, std::string name, std::string sprite, Color 
     view.button = &view.node->Add<engine::Button>();
     Node& label = Place(*view.node, "Text", 14, 6, w - 28, h - 12);
     view.label = &Words(label, std::move(text), 36, ink, true, false);
-    view.label->minFontSize = 22;
+    view.label->minFontSize = 32;
     return view;
 }
 
@@ -47,9 +48,12 @@ PanelButtonView Button(Node& panel, std::string name, std::string sprite, Color 
 
 void PlaceExplainPanel(const ExplainView& view, engine::LayoutSwitch& layoutSwitch, engine::Vec2 canvas, float x,
                        float y, float w, PanelFrame frame) {
-    const float scale = w / frame.w;
+    // As wide as the column and up to a seventh more, into the window's right margin where there is one, so that
+    // the longest sentences stay at 14 px.
+    const float wide = std::min(w * 8 / 7, std::max(w, canvas.x - x - 24));
+    const float scale = wide / frame.w;
     engine::RectTransform& rect = layoutSwitch.EditWithScale(*view.panel);
-    rect.Center({x + w / 2 - canvas.x / 2, y + frame.h * scale / 2 - canvas.y / 2}, {frame.w, frame.h});
+    rect.Center({x + wide / 2 - canvas.x / 2, y + frame.h * scale / 2 - canvas.y / 2}, {frame.w, frame.h});
     view.panel->scale = {scale, scale};
 }
 
@@ -77,18 +81,23 @@ ExplainView BuildExplainPanel(Node& canvas, Node& board, engine::Vec2 (*cellCent
     // A plain card with a rule along its foot, over the header; the sentence on the left, the buttons on the right.
     panel.Add<engine::Image>("", Color::Hex(0xFFFFFF));
     Place(panel, "Rule", 0, frame.h - 8, frame.w, 8).Add<engine::Image>("", Color::Hex(0xF4C95D));
-    constexpr float column = 250;
+    // Type of 32 units or more (14 px where the panel is drawn smallest, over the column of a 1280x720 window),
+    // the sentence down to 28 (14 px on a 540x960 window).
+    constexpr float column = 280;
+    constexpr float closeSize = 60;
     const float textW = frame.w - column - 48;
 
-    Node& title = Place(panel, "Title", 28, 14, textW, 54);
+    // The close button is a cross at the end of the title's line, so that the column beside the sentence has
+    // room for the Show button and the cost line under it.
+    Node& title = Place(panel, "Title", 28, 14, textW - closeSize - 12, 54);
     view.title = &Words(title, "", 40, kInk, true, false);
     view.title->hAlign = engine::HAlign::Left;
-    view.title->minFontSize = 24;
-    Node& text = Place(panel, "Text", 28, 70, textW, frame.h - 86);
-    view.text = &Words(text, "", 30, kInk, false, true);
+    view.title->minFontSize = 32;
+    Node& text = Place(panel, "Text", 28, 64, textW, frame.h - 76);
+    view.text = &Words(text, "", 34, kInk, false, true);
     view.text->hAlign = engine::HAlign::Left;
     view.text->vAlign = engine::VAlign::Top;
-    view.text->minFontSize = 18;
+    view.text->minFontSize = 28; // the longest reveals (a fish in German) need it to fit
 
     const float right = frame.w - column - 12;
     // Show and Apply share a place: Apply replaces Show once the step is revealed.
@@ -96,12 +105,13 @@ ExplainView BuildExplainPanel(Node& canvas, Node& board, engine::Vec2 (*cellCent
                        Color::Hex(0xFFFFFF), right, 16, column, 84);
     view.apply = Button(panel, "Apply", "art/ui/button-blue.svg", Color{}, LocalText("ExplainApply", "Apply"),
                         Color::Hex(0xFFFFFF), right, 16, column, 84);
-    view.costNode = &Place(panel, "Cost", right, 104, column, 56);
-    view.cost = &Words(*view.costNode, LocalText("ExplainCost", "Show reveals the step for one hint."), 22, kSoftInk,
+    view.costNode = &Place(panel, "Cost", right, 108, column, frame.h - 108 - 14);
+    view.cost = &Words(*view.costNode, LocalText("ExplainCost", "Show reveals the step for one hint."), 34, kSoftInk,
                        false, true);
-    view.cost->minFontSize = 14;
-    view.close = Button(panel, "Close", "", Color::Hex(0xE4EAF6), LocalText("ExplainClose", "Close"), kInk, right,
-                        frame.h - 104, column, 84);
+    view.cost->minFontSize = 32;
+    view.close.node = &Place(panel, "Close", 28 + textW - closeSize, 12, closeSize, closeSize);
+    view.close.node->Add<engine::Image>("art/ui/icon-close.svg", kInk);
+    view.close.button = &view.close.node->Add<engine::Button>();
 
     view.group->alpha = 0;
     view.group->interactable = false;

@@ -36,7 +36,7 @@ StatsView BuildStatsLayout(engine::Node& canvas) {
     for (int level = 0; level < 3; ++level) {
         view.levelNames[size_t(level)] =
             &st::Label(card, "Level" + std::to_string(level), "", {firstValueX + valuePitch * float(level), levelsY},
-                       {146, 70}, 34, st::gold);
+                       {150, 70}, 30, st::gold); // the longest name (むずかしい) at 14 px on a 540x960 window
         view.levelNames[size_t(level)]->bold = true;
     }
     for (int row = 0; row < kStatsRowCount; ++row) {
