@@ -297,7 +297,9 @@ bool Driver::Start(const std::string& line, std::vector<engine::InputEvent>& eve
     }
     if (command == "dump") {
         if (argument.empty()) return Fail("dump needs a file name (or - for standard output)"), false;
-        std::string json = DumpState();
+        std::string under;
+        std::istringstream(extra) >> under; // optional: only the nodes at and below this path
+        std::string json = DumpState(under);
         if (argument == "-") {
             std::cout << json << std::endl;
         } else {

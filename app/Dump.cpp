@@ -14,7 +14,19 @@
 #include <nlohmann/json.hpp>
 
 namespace {
-void AddNodes(const engine::Node& node, const std::string& path, nlohmann::json& out) {
+/// Whether `path` is `under` or below it.
+bool IsUnder(const std::string& path, const std::string& under) {
+    return path.compare(0, under.size(), under) == 0 && (path.size() == under.size() || path[under.size()] == '/');
+}
+
+void AddNodes(const engine::Node& node, const std::string& path, const std::string& under, nlohmann::json& out) {
+    if (!under.empty() && !IsUnder(path, under)) {
+        // Only the branch that leads to `under` is walked further.
+        if (IsUnder(under, path))
+            for (auto& child : node.Children())
+                AddNodes(*child, path + "/" + child->name, under, out);
+        return;
+    }
     nlohmann::json entry;
     entry["path"] = path;
     entry["active"] = node.IsActiveInHierarchy();
@@ -41,11 +53,11 @@ void AddNodes(const engine::Node& node, const std::string& path, nlohmann::json&
     entry["rect"] = {bounds.x, bounds.y, bounds.w, bounds.h};
     out.push_back(std::move(entry));
     for (auto& child : node.Children())
-        AddNodes(*child, path + "/" + child->name, out);
+        AddNodes(*child, path + "/" + child->name, under, out);
 }
 } // namespace
 
-std::string DumpState() {
+std::string DumpState(const std::string& under) {
     nlohmann::json doc;
     auto* scene = engine::SceneManager::ActiveScene();
     doc["scene"] = scene ? scene->Name() : "";
@@ -56,7 +68,7 @@ std::string DumpState() {
     doc["time"] = engine::Time::Now();
     doc["nodes"] = nlohmann::json::array();
     for (engine::Node* root : engine::SceneManager::DrawOrder())
-        AddNodes(*root, root->name, doc["nodes"]);
+        AddNodes(*root, root->name, under, doc["nodes"]);
     nlohmann::json prefs = nlohmann::json::object();
     if (engine::PrefStore::HasInstance())
         for (auto& [key, value] : engine::PrefStore::Instance().All()) {

@@ -4,4 +4,5 @@
 #include <string>
 
 /// `{"scene", "time", "nodes": [{"path","active","visible","text","alpha","interactable","rect"}], "prefs"}`.
-std::string DumpState();
+/// With `under` (a node path), "nodes" holds only that node and the nodes below it.
+std::string DumpState(const std::string& under = "");

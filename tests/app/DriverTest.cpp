@@ -96,6 +96,16 @@ TEST(DriverTest, DumpDescribesNodes) {
     auto* button = DriverSession::FindNode(dump, "Canvas/Story");
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE((*button)["interactable"].get<bool>());
+
+    // A dump of one branch holds that node and those below it, and nothing beside it ("Canvas/Story" is not below
+    // "Canvas/St").
+    auto branch = game.Dump("Canvas/Story");
+    ASSERT_TRUE(branch["nodes"].is_array());
+    EXPECT_NE(DriverSession::FindNode(branch, "Canvas/Story"), nullptr);
+    EXPECT_NE(DriverSession::FindNode(branch, "Canvas/Story/Label"), nullptr);
+    for (const auto& node : branch["nodes"])
+        EXPECT_EQ(node["path"].get<std::string>().rfind("Canvas/Story", 0), 0u) << node["path"];
+    EXPECT_TRUE(game.Dump("Canvas/St")["nodes"].empty());
 }
 
 struct ScriptError {

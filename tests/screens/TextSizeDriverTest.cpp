@@ -63,7 +63,8 @@ protected:
     /// No text under `under` below the smallest size; with `shown`, that node must be visible (the screen is open).
     void ExpectReadable(DriverSession& game, const char* screen, const std::string& under = "",
                         const std::string& shown = "") {
-        auto dump = game.Dump();
+        // Only the screen's own branch is dumped: a whole in-game scene is a large document.
+        auto dump = game.Dump(under.empty() ? "" : under.substr(0, under.size() - 1));
         if (!shown.empty()) {
             const auto* node = DriverSession::FindNode(dump, shown);
             EXPECT_TRUE(node && (*node)["visible"].get<bool>()) << screen << " is not shown (" << shown << ")";
@@ -115,7 +116,7 @@ TEST_P(TextSizeTest, FromTheTutorialThroughPlayToTheClearPanel) {
     ExpectReadable(game, "in play");
     game.Expect("tap Canvas/Header/Options");
     game.Expect("wait 0.7");
-    ExpectReadable(game, "the options panel");
+    ExpectReadable(game, "the options panel", "Canvas/OptionPanel/", "Canvas/OptionPanel/Card/Keys");
     game.Expect("back");
     game.Expect("wait 0.5");
     game.Expect("tap Canvas/Header/Color");
@@ -131,10 +132,7 @@ TEST_P(TextSizeTest, FromTheTutorialThroughPlayToTheClearPanel) {
     game.Expect("wait 0.3");
     game.Expect("tap Canvas/NumberPad/Number" + std::to_string(puzzle.Value().SolutionOf(last)));
     game.Expect("wait 2.5");
-    auto dump = game.Dump();
-    const auto* stage = DriverSession::FindNode(dump, "Canvas/ClearPanel/Card/Stage");
-    ASSERT_TRUE(stage && (*stage)["visible"].get<bool>()) << "the clear panel is not shown";
-    ExpectReadable(game, "the clear panel", "Canvas/ClearPanel/");
+    ExpectReadable(game, "the clear panel", "Canvas/ClearPanel/", "Canvas/ClearPanel/Card/Stage");
 }
 
 /// The pixel size the text at `path` was drawn at (0 when it is missing or not drawn).
@@ -155,7 +153,7 @@ TEST_P(TextSizeTest, InTheMainScreensOptionsPanel) {
     game.Expect("wait 0.7");
     ExpectReadable(game, "the main options panel", "Canvas/Option/");
     const std::string column = "Canvas/Option/Panel/Body/Main/";
-    auto dump = game.Dump();
+    auto dump = game.Dump("Canvas/Option/Panel/Body/Main");
     int shortLabel = DrawnPx(dump, column + "Language/Label");
     ASSERT_GT(shortLabel, 0) << "the language button's label is not drawn";
     for (const char* button : {"Google", "Reset"}) {
@@ -212,7 +210,7 @@ TEST_P(TextSizeTest, OnTheTermsPopup) {
 std::map<std::string, int> PageSizes(DriverSession& game, const std::string& path, const std::string& step, int pages) {
     std::map<std::string, int> sizes;
     for (int i = 0; i < pages; ++i) {
-        auto dump = game.Dump();
+        auto dump = game.Dump(path);
         const auto* node = DriverSession::FindNode(dump, path);
         EXPECT_NE(node, nullptr) << path;
         if (!node) break;

@@ -127,8 +127,8 @@ void DriverSession::Expect(const std::string& line) {
     EXPECT_EQ(answer, "ok") << "command: " << line;
 }
 
-nlohmann::json DriverSession::Dump() {
-    std::string message = "dump -\n";
+nlohmann::json DriverSession::Dump(const std::string& under) {
+    std::string message = under.empty() ? "dump -\n" : "dump - " + under + "\n";
     if (write(toGame, message.data(), message.size()) != ssize_t(message.size())) return {};
     std::string json = ReadLine();
     std::string answer = ReadLine();

@@ -42,8 +42,8 @@ public:
     std::string Command(const std::string& line);
     /// Sends the command and fails the current test unless the answer is "ok".
     void Expect(const std::string& line);
-    /// The game's state ({"scene", "time", "nodes", "prefs"}).
-    nlohmann::json Dump();
+    /// The game's state ({"scene", "time", "nodes", "prefs"}); with `under`, only the nodes at and below that path.
+    nlohmann::json Dump(const std::string& under = "");
     /// Closes the game's input and waits for it; returns its exit code.
     int Finish();
 
