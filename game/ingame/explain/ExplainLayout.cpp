@@ -78,7 +78,8 @@ ExplainView BuildExplainPanel(Node& canvas, Node& board, engine::Vec2 (*cellCent
     panel.rect.size = {frame.w, frame.h};
     view.panel = &panel;
     view.group = &panel.Add<engine::CanvasGroup>();
-    // A plain card with a rule along its foot, over the header; the sentence on the left, the buttons on the right.
+    // A plain card with a rule along its foot, over the header; the title, its close cross and the sentence on the
+    // left, Show (or Apply) and the cost line on the right.
     panel.Add<engine::Image>("", Color::Hex(0xFFFFFF));
     Place(panel, "Rule", 0, frame.h - 8, frame.w, 8).Add<engine::Image>("", Color::Hex(0xF4C95D));
     // Type of 32 units or more (14 px where the panel is drawn smallest, over the column of a 1280x720 window),
