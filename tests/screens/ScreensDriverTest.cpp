@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace screens::test {
 namespace {
@@ -293,6 +294,33 @@ TEST(ScreensDriverTest, SignInIsOfferedWheneverNobodyIsSignedInEvenIfLoginSaysLo
     game.Expect("tap Canvas/Header/Options");
     game.Expect("wait 0.6");
     EXPECT_TRUE(Active(game.Dump(), options + "/Body/Main/Google"));
+}
+
+// The options column's rows stand one pitch apart whether or not the sign-in row is offered: a hidden sign-in
+// button leaves no empty slot between the language and achievements buttons.
+TEST(ScreensDriverTest, TheOptionsRowsCloseUpWhereNoSignInIsOffered) {
+    for (bool cloud : {false, true}) {
+        SCOPED_TRACE(cloud ? "with a cloud project" : "without a cloud project");
+        TempDir data;
+        SeedPrefs(data.Path(), Player(3));
+        if (cloud)
+            testing_support::UseCloudSettingsFile(data.Path() / "config", "api-key = key-1\noauth-client-id = 1234\n");
+        else
+            testing_support::UseNoCloudProject(data.Path() / "config");
+        DriverSession game(data.Path(), {"--scene", "02.Main"});
+        game.Expect("waitfor 02.Main");
+        game.Expect("tap Canvas/Header/Options");
+        game.Expect("wait 0.7");
+        auto dump = game.Dump(options + "/Body/Main");
+        EXPECT_EQ(Active(dump, options + "/Body/Main/Google"), cloud);
+        std::vector<float> tops;
+        for (const char* row : {"Bgm", "Sfx", "Language", "Google", "Achieve", "Reset"})
+            if (Active(dump, options + "/Body/Main/" + row))
+                tops.push_back(NodeIn(dump, options + "/Body/Main/" + row)["rect"][1].get<float>());
+        ASSERT_EQ(tops.size(), cloud ? 6u : 5u);
+        for (size_t i = 2; i < tops.size(); ++i)
+            EXPECT_NEAR(tops[i] - tops[i - 1], tops[1] - tops[0], 1.0f) << "the gap above row " << i;
+    }
 }
 
 TEST(ScreensDriverTest, TheHandHintShowsOnTheFirstVisitOnly) {

@@ -153,6 +153,7 @@ void MainOption::UpdateUI() {
         googleRT->SetActive(true);
         SetGroup(*googleLoginCG, 1, true);
     }
+    StackMenuRows(view, offered && !signedIn);
     if (auto& check = Hooks().checkSignIn) {
         // The answer may come after the scene is gone: it only reaches a panel that is still the one in use.
         std::weak_ptr<int> token = alive;

@@ -7,6 +7,8 @@
 #include "game/text/Language.h"
 #include "game/text/TextIds.h"
 
+#include <array>
+
 namespace screens {
 
 namespace {
@@ -17,6 +19,8 @@ namespace ids = game::TextIds;
 constexpr float columnWidth = 600;
 constexpr float columnHeight = 1060;
 constexpr Vec2 pill{560, 118};
+constexpr float rowPitch = 140;   ///< from one row of the main column to the next
+constexpr float rowsMiddle = -30; ///< where the middle of the main column's rows lies
 
 void Remember(OptionsView& view, engine::Text& text, std::string_view id) { view.labels.emplace_back(&text, id); }
 
@@ -109,6 +113,17 @@ void BuildResetPanel(engine::Node& body, OptionsView& view) {
     Remember(view, *view.resetNoButton->GetNode().Child("Label")->Get<engine::Text>(), ids::OptionResetNo);
 }
 } // namespace
+
+void StackMenuRows(const OptionsView& view, bool signInShown) {
+    std::array<engine::Node*, 6> rows{};
+    size_t count = 0;
+    for (engine::Node* row : {&view.bgmButton->GetNode(), &view.sfxButton->GetNode(), &view.langButton->GetNode(),
+                              signInShown ? view.googleRT : nullptr, view.achieveRT, &view.resetButton->GetNode()})
+        if (row) rows[count++] = row;
+    float top = rowsMiddle - rowPitch * float(count - 1) / 2;
+    for (size_t i = 0; i < count; ++i)
+        rows[i]->rect.position.y = top + rowPitch * float(i);
+}
 
 OptionsView BuildOptionsLayout(engine::Node& canvas) {
     OptionsView view;

@@ -67,4 +67,8 @@ struct OptionsView {
 /// Builds the closed panel "Option" under `canvas`.
 OptionsView BuildOptionsLayout(engine::Node& canvas);
 
+/// Spaces the main column's rows evenly around its middle, with or without the sign-in row, so that a hidden
+/// sign-in button leaves no empty slot.
+void StackMenuRows(const OptionsView& view, bool signInShown);
+
 } // namespace screens
