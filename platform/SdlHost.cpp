@@ -132,10 +132,10 @@ std::vector<WindowRect> UsableAreas() {
 // The first window's place: the asked size, else the remembered state, else the first size for the display.
 WindowState Placement(const HostOptions& options) {
     auto areas = UsableAreas();
-    if (options.sizeGiven) return {FittedWindow(options.width, options.height, areas.front()), true, false};
+    if (options.sizeGiven) return {FittedWindow(options.width, options.height, areas.front()), true, false, {}};
     if (engine::PrefStore::HasInstance())
         if (auto kept = LoadWindowState(engine::PrefStore::Instance())) return Checked(*kept, areas);
-    return {FirstWindow(areas.front()), true, false};
+    return {FirstWindow(areas.front()), true, false, {}};
 }
 } // namespace
 
@@ -171,8 +171,9 @@ bool SdlHost::Start(const HostOptions& options) {
     } else {
         WindowState place = Placement(options);
         fullscreen = place.fullscreen;
-        windowedX = place.rect.x;
-        windowedY = place.rect.y;
+        frame = place.frame;
+        windowedX = place.rect.x + frame.left; // the game's area, as the system will report it
+        windowedY = place.rect.y + frame.top;
         windowedW = place.rect.w;
         windowedH = place.rect.h;
         // The renderer decides the window's flags: made with them at once, the window is never re-created.
@@ -183,14 +184,17 @@ bool SdlHost::Start(const HostOptions& options) {
         const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
         std::string driver = wanted && *wanted ? wanted : "software";
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN; // shown once drawn
-        if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         if (driver.rfind("opengl", 0) == 0) flags |= SDL_WINDOW_OPENGL;
+        // The window manager puts the frame's corner at the asked place.
         window = SDL_CreateWindow(options.title.c_str(), place.rect.x, place.rect.y, place.rect.w, place.rect.h, flags);
         if (!window) {
             engine::Log::Error(std::string("cannot open a window: ") + SDL_GetError());
             return false;
         }
-        SDL_SetWindowMinimumSize(window, 360, 360);
+        // Made windowed first: SDL passes the minimum size on only to a window that is not fullscreen, so a
+        // window made fullscreen at once could later shrink to nothing.
+        SDL_SetWindowMinimumSize(window, minimumSide, minimumSide);
+        if (fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
         if (!options.iconAsset.empty())
             if (auto file = engine::Resources::Find(options.iconAsset)) {
                 SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rbe");
@@ -245,6 +249,7 @@ bool SdlHost::Resize(int width, int height) {
     if (width <= 0 || height <= 0) return false;
     if (window) {
         SDL_SetWindowFullscreen(window, 0);
+        fullscreen = false;
         SDL_SetWindowSize(window, width, height);
         return true; // the size event lays the screens out
     }
@@ -256,6 +261,16 @@ bool SdlHost::Resize(int width, int height) {
 
 std::vector<engine::InputEvent> SdlHost::PollEvents(bool& quit, bool& paused, bool& resumed) {
     std::vector<engine::InputEvent> events;
+    if (window && shown && placeChecks > 0) {
+        // The window manager tells the frame's size a little after the window shows: once it is known (or after
+        // two seconds without a frame), a window that the frame pushes off its display comes back whole.
+        int top = 0, left = 0, bottom = 0, right = 0;
+        bool known = SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + left + bottom + right;
+        if (known || --placeChecks == 0) {
+            placeChecks = 0;
+            KeepOnScreen();
+        }
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -265,10 +280,10 @@ std::vector<engine::InputEvent> SdlHost::PollEvents(bool& quit, bool& paused, bo
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 engine::UiRuntime::RequestRedraw();
-            } else if (event.window.event == SDL_WINDOWEVENT_MOVED && !fullscreen) {
-                SDL_GetWindowPosition(window, &windowedX, &windowedY);
+            } else if (event.window.event == SDL_WINDOWEVENT_MOVED) {
+                NoteWindowedPlace();
             } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                if (!fullscreen) SDL_GetWindowSize(window, &windowedW, &windowedH);
+                NoteWindowedPlace();
                 int w = 0, h = 0;
                 SDL_GetRendererOutputSize(sdlRenderer, &w, &h);
                 FitLogicalSize(w, h);
@@ -333,10 +348,35 @@ void SdlHost::ToggleFullscreen() {
     SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+void SdlHost::NoteWindowedPlace() {
+    if (!window || !shown) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + left + bottom + right > 0)
+        frame = {left, top, right, bottom};
+    // Fullscreen and maximised are states of their own: the window comes back to its windowed place and size.
+    if (fullscreen || (SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN))) return;
+    SDL_GetWindowPosition(window, &windowedX, &windowedY);
+    SDL_GetWindowSize(window, &windowedW, &windowedH);
+}
+
+void SdlHost::KeepOnScreen() {
+    NoteWindowedPlace();
+    if (fullscreen || (SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN))) return;
+    WindowState now = Observed(windowedX, windowedY, windowedW, windowedH, frame, false);
+    WindowState checked = Checked(now, UsableAreas());
+    if (checked.rect.w != now.rect.w || checked.rect.h != now.rect.h)
+        SDL_SetWindowSize(window, checked.rect.w, checked.rect.h);
+    // SDL places the game's area; the frame then lands on the checked corner.
+    if (checked.rect.x != now.rect.x || checked.rect.y != now.rect.y)
+        SDL_SetWindowPosition(window, checked.rect.x + frame.left, checked.rect.y + frame.top);
+    NoteWindowedPlace();
+}
+
 void SdlHost::SaveWindowState() {
     if (!window || !engine::PrefStore::HasInstance()) return;
+    NoteWindowedPlace();
     platform::SaveWindowState(engine::PrefStore::Instance(),
-                              {{windowedX, windowedY, windowedW, windowedH}, true, fullscreen});
+                              Observed(windowedX, windowedY, windowedW, windowedH, frame, fullscreen));
 }
 
 void SdlHost::Present() {

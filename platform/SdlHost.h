@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlRenderer.h"
+#include "platform/WindowPlacement.h"
 
 #include <SDL.h>
 
@@ -56,6 +57,12 @@ public:
 
 private:
     void FitLogicalSize(int windowWidth, int windowHeight);
+    /// Notes the frame and, when the window is neither fullscreen nor maximised, its windowed place and size.
+    void NoteWindowedPlace();
+    /// Moves and shrinks a shown window so that it and its frame lie whole on a display.
+    void KeepOnScreen();
+
+    static constexpr int minimumSide = 360; ///< the smallest window the screens are laid out for
 
     bool headless = false;
     SDL_Window* window = nullptr;
@@ -65,8 +72,10 @@ private:
     std::unique_ptr<SdlAudio> audio;
     bool pointerDown = false;
     bool fullscreen = false;
-    int windowedX = 0, windowedY = 0, windowedW = 0, windowedH = 0;
+    int windowedX = 0, windowedY = 0, windowedW = 0, windowedH = 0; ///< the game's area when last windowed
+    FrameMargins frame;
     bool shown = false;
+    int placeChecks = 120; ///< polls left to wait for the frame's size before the place is checked
     Uint32 wakeEvent = 0;
 };
 

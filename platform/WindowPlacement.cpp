@@ -37,29 +37,50 @@ WindowRect FirstWindow(const WindowRect& usable) {
     return FittedWindow(int(h * aspect), int(h), usable);
 }
 
+WindowRect OuterRect(const WindowState& state) {
+    const FrameMargins& f = state.frame;
+    return {state.rect.x, state.rect.y, state.rect.w + f.left + f.right, state.rect.h + f.top + f.bottom};
+}
+
 WindowState Checked(WindowState stored, const std::vector<WindowRect>& usableAreas) {
     if (usableAreas.empty()) return stored;
+    FrameMargins& f = stored.frame;
+    // A frame larger than any real one is a damaged record: it is not trusted.
+    for (int* side : {&f.left, &f.top, &f.right, &f.bottom})
+        if (*side < 0 || *side > 200) f = {};
     const WindowRect* home = &usableAreas.front();
     if (stored.hasPosition) {
         // The display the window mostly lies on; none at all: the place is dropped.
         int best = 0;
         for (const auto& area : usableAreas)
-            if (int overlap = Overlap(stored.rect, area); overlap > best) {
+            if (int overlap = Overlap(OuterRect(stored), area); overlap > best) {
                 best = overlap;
                 home = &area;
             }
         if (best == 0) stored.hasPosition = false;
     }
     WindowRect& r = stored.rect;
-    r.w = std::clamp(r.w, 1, home->w);
-    r.h = std::clamp(r.h, 1, home->h);
+    r.w = std::clamp(r.w, 1, std::max(1, home->w - f.left - f.right));
+    r.h = std::clamp(r.h, 1, std::max(1, home->h - f.top - f.bottom));
+    WindowRect outer = OuterRect(stored);
     if (!stored.hasPosition) {
-        r = CentredIn(r.w, r.h, *home);
+        WindowRect centred = CentredIn(outer.w, outer.h, *home);
+        r.x = centred.x;
+        r.y = centred.y;
         stored.hasPosition = true;
     }
-    r.x = std::clamp(r.x, home->x, home->x + home->w - r.w);
-    r.y = std::clamp(r.y, home->y, home->y + home->h - r.h);
+    r.x = std::clamp(r.x, home->x, std::max(home->x, home->x + home->w - outer.w));
+    r.y = std::clamp(r.y, home->y, std::max(home->y, home->y + home->h - outer.h));
     return stored;
+}
+
+WindowState Observed(int clientX, int clientY, int width, int height, const FrameMargins& frame, bool fullscreen) {
+    WindowState state;
+    state.rect = {clientX - frame.left, clientY - frame.top, width, height};
+    state.hasPosition = true;
+    state.fullscreen = fullscreen;
+    state.frame = frame;
+    return state;
 }
 
 std::optional<WindowState> LoadWindowState(const engine::PrefStore& store) {
@@ -69,6 +90,8 @@ std::optional<WindowState> LoadWindowState(const engine::PrefStore& store) {
     if (state.rect.w < 1 || state.rect.h < 1) return std::nullopt;
     state.hasPosition = store.HasKey("WindowX") && store.HasKey("WindowY");
     state.fullscreen = store.GetInt("WindowFull") != 0;
+    state.frame = {store.GetInt("WindowFrameLeft"), store.GetInt("WindowFrameTop"), store.GetInt("WindowFrameRight"),
+                   store.GetInt("WindowFrameBottom")};
     return state;
 }
 
@@ -78,6 +101,10 @@ void SaveWindowState(engine::PrefStore& store, const WindowState& state) {
     store.SetInt("WindowW", state.rect.w);
     store.SetInt("WindowH", state.rect.h);
     store.SetInt("WindowFull", state.fullscreen ? 1 : 0);
+    store.SetInt("WindowFrameLeft", state.frame.left);
+    store.SetInt("WindowFrameTop", state.frame.top);
+    store.SetInt("WindowFrameRight", state.frame.right);
+    store.SetInt("WindowFrameBottom", state.frame.bottom);
 }
 
 } // namespace platform

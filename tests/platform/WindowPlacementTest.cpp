@@ -52,7 +52,7 @@ TEST(WindowPlacementTest, RememberedPlacesAreKeptOnTheirDisplayOrDropped) {
         {{0, 0, 3000, 2000}, {0, 0, 1920, 1050}},         // larger than the display: fitted
     };
     for (const auto& c : cases) {
-        WindowState checked = platform::Checked({c.stored, true, false}, areas);
+        WindowState checked = platform::Checked({c.stored, true, false, {}}, areas);
         EXPECT_EQ(checked.rect.x, c.expected.x) << c.stored.x;
         EXPECT_EQ(checked.rect.y, c.expected.y) << c.stored.x;
         EXPECT_EQ(checked.rect.w, c.expected.w) << c.stored.x;
@@ -60,15 +60,69 @@ TEST(WindowPlacementTest, RememberedPlacesAreKeptOnTheirDisplayOrDropped) {
     }
 }
 
+TEST(WindowPlacementTest, TheFrameCountsWhenAStoredWindowIsFittedOnItsDisplay) {
+    // A laptop screen with a panel at the bottom; the window manager's frame: 1 px sides, a 22 px title bar, a
+    // 5 px bottom edge.
+    const std::vector<WindowRect> areas = {{0, 0, 1366, 740}};
+    const platform::FrameMargins frame{1, 22, 1, 5};
+    struct Case {
+        const char* what;
+        WindowRect stored;
+        WindowRect expected;
+    };
+    const Case cases[] = {
+        {"inside with its frame: as kept", {100, 60, 900, 600}, {100, 60, 900, 600}},
+        {"a size kept from a larger screen: shrunk so the frame fits", {0, 0, 3840, 2160}, {0, 0, 1364, 713}},
+        {"maximised size kept: the title bar stays on screen", {0, 0, 1366, 740}, {0, 0, 1364, 713}},
+        {"bottom edge past the panel: lifted by the frame", {100, 200, 900, 600}, {100, 113, 900, 600}},
+        {"right edge past the screen: pulled in by the frame", {600, 60, 900, 600}, {464, 60, 900, 600}},
+        {"frame corner above the screen: moved down", {100, -10, 900, 600}, {100, 0, 900, 600}},
+    };
+    for (const auto& c : cases) {
+        WindowState stored{c.stored, true, false, frame};
+        WindowState checked = platform::Checked(stored, areas);
+        EXPECT_EQ(checked.rect.x, c.expected.x) << c.what;
+        EXPECT_EQ(checked.rect.y, c.expected.y) << c.what;
+        EXPECT_EQ(checked.rect.w, c.expected.w) << c.what;
+        EXPECT_EQ(checked.rect.h, c.expected.h) << c.what;
+        EXPECT_TRUE(Within(platform::OuterRect(checked), areas.front())) << c.what;
+    }
+}
+
+TEST(WindowPlacementTest, TheKeptPlaceIsTheFrameCornerSoTheNextStartOpensAtTheSameSpot) {
+    // The system reports the game's area; the window manager puts the frame's corner where a window is asked to
+    // open. Kept as the frame's corner, the area comes back where it was.
+    const platform::FrameMargins frames[] = {{0, 0, 0, 0}, {1, 22, 1, 5}, {4, 30, 4, 4}};
+    for (const auto& frame : frames) {
+        WindowState kept = platform::Observed(137, 99, 900, 600, frame, false);
+        int reopenedX = kept.rect.x + frame.left, reopenedY = kept.rect.y + frame.top;
+        EXPECT_EQ(reopenedX, 137) << "title bar " << frame.top;
+        EXPECT_EQ(reopenedY, 99) << "title bar " << frame.top;
+        WindowState checked = platform::Checked(kept, {{0, 0, 1920, 1050}});
+        EXPECT_EQ(checked.rect.x, kept.rect.x) << "a window well inside is not moved";
+        EXPECT_EQ(checked.rect.y, kept.rect.y);
+    }
+}
+
+TEST(WindowPlacementTest, ADamagedFrameRecordIsNotTrusted) {
+    WindowState stored{{100, 60, 900, 600}, true, false, {-5, 5000, 0, 0}};
+    WindowState checked = platform::Checked(stored, {{0, 0, 1366, 740}});
+    EXPECT_EQ(checked.rect.w, 900);
+    EXPECT_EQ(checked.rect.h, 600);
+    EXPECT_EQ(checked.frame.top, 0);
+}
+
 TEST(WindowPlacementTest, TheStateRoundTripsThroughThePreferenceStore) {
     auto store = engine::MakeMemoryPrefStore();
     EXPECT_FALSE(platform::LoadWindowState(*store));
-    platform::SaveWindowState(*store, {{-20, 40, 1280, 800}, true, true});
+    platform::SaveWindowState(*store, {{-20, 40, 1280, 800}, true, true, {1, 22, 1, 5}});
     auto loaded = platform::LoadWindowState(*store);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->rect.x, -20);
     EXPECT_EQ(loaded->rect.w, 1280);
     EXPECT_TRUE(loaded->fullscreen);
+    EXPECT_EQ(loaded->frame.top, 22);
+    EXPECT_EQ(loaded->frame.bottom, 5);
     store->SetInt("WindowW", 0); // a broken size is not used
     EXPECT_FALSE(platform::LoadWindowState(*store));
 }
