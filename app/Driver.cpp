@@ -50,7 +50,13 @@ bool ParseKey(std::string name, engine::InputEvent& event) {
                                                         {"pageup", Key::PageUp},
                                                         {"pagedown", Key::PageDown},
                                                         {"home", Key::Home},
-                                                        {"end", Key::End}};
+                                                        {"end", Key::End},
+                                                        {"p", Key::P},
+                                                        {"c", Key::C},
+                                                        {"v", Key::V},
+                                                        {"r", Key::R},
+                                                        {"f1", Key::F1},
+                                                        {"0", Key::Digit0}};
     for (;;) {
         if (name.rfind("ctrl+", 0) == 0 && name.size() > 5) {
             event.ctrl = true;
@@ -242,6 +248,20 @@ bool Driver::Start(const std::string& line, std::vector<engine::InputEvent>& eve
         events.push_back({type, point});
         tapPoint = point;
         phase = command == "tap" ? Phase::TapUp : Phase::Frames;
+        until = now;
+        return true;
+    }
+    if (command == "rclick") {
+        // rclick PATH: the secondary (right) mouse button clicked at the node's centre.
+        engine::Node* node = FindNode(argument);
+        if (!node || !node->IsActiveInHierarchy()) return Fail("no active node " + argument), false;
+        engine::Vec2 point = node->WorldBounds().Center();
+        engine::Node* hit = engine::EventSystem::HitTest(point);
+        if (!hit || !Within(hit, node))
+            return Fail("node " + argument + " cannot be hit" + (hit ? " (covered by " + hit->Path() + ")" : "")),
+                   false;
+        events.push_back({engine::InputEvent::Type::SecondaryClick, point});
+        phase = Phase::Frames;
         until = now;
         return true;
     }

@@ -95,6 +95,25 @@ bool TranslateKey(SDL_Keycode code, engine::Key& key) {
     case SDLK_F11:
         key = Key::F11;
         return true;
+    case SDLK_F1:
+        key = Key::F1;
+        return true;
+    case SDLK_p:
+        key = Key::P;
+        return true;
+    case SDLK_c:
+        key = Key::C;
+        return true;
+    case SDLK_v:
+        key = Key::V;
+        return true;
+    case SDLK_r:
+        key = Key::R;
+        return true;
+    case SDLK_0:
+    case SDLK_KP_0:
+        key = Key::Digit0;
+        return true;
     default:
         break;
     }
@@ -303,6 +322,9 @@ std::vector<engine::InputEvent> SdlHost::PollEvents(bool& quit, bool& paused, bo
                 pointerDown = true;
                 events.push_back(
                     {engine::InputEvent::Type::PointerDown, {float(event.button.x), float(event.button.y)}});
+            } else if (event.button.button == SDL_BUTTON_RIGHT && !pointerDown) {
+                events.push_back(
+                    {engine::InputEvent::Type::SecondaryClick, {float(event.button.x), float(event.button.y)}});
             }
             break;
         case SDL_MOUSEMOTION:

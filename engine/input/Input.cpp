@@ -21,6 +21,8 @@ std::array<bool, size_t(Key::Count)> keysDownCtrl{};
 std::array<bool, size_t(Key::Count)> keysDownCtrlShift{};
 std::array<bool, size_t(Key::Count)> keysDownShift{};
 std::array<bool, size_t(Key::Count)> keysDownAlt{};
+bool secondaryClicked = false;
+Vec2 secondaryAt{};
 
 // The press in progress. Raw pointers are safe: Reset() runs whenever a scene is replaced.
 PointerTarget* pressed = nullptr;
@@ -78,7 +80,13 @@ bool Input::GetButtonDown(std::string_view button) {
     return false;
 }
 
+bool Input::GetSecondaryClick(Vec2& at) {
+    if (secondaryClicked) at = secondaryAt;
+    return secondaryClicked;
+}
+
 void Input::BeginFrame(const std::vector<InputEvent>& events) {
+    secondaryClicked = false;
     keysDown.fill(false);
     keysDownCtrl.fill(false);
     keysDownCtrlShift.fill(false);
@@ -108,6 +116,11 @@ void Input::BeginFrame(const std::vector<InputEvent>& events) {
             break;
         case InputEvent::Type::Wheel:
             EventSystem::Wheel(event.position, event.wheel);
+            break;
+        case InputEvent::Type::SecondaryClick:
+            // Polled by the screen that gives it a meaning (a note on the board's cell under it).
+            secondaryClicked = true;
+            secondaryAt = event.position;
             break;
         }
     }

@@ -46,12 +46,18 @@ enum class Key {
     Space,
     F11,
     Q,
+    Digit0,
+    P,
+    C,
+    V,
+    R,
+    F1,
     Count
 };
 
 /// One input event from the platform (or the automation driver), in output pixels.
 struct InputEvent {
-    enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, Wheel, Hover };
+    enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, Wheel, Hover, SecondaryClick };
     Type type = Type::PointerDown;
     Vec2 position{};
     Key key = Key::Escape;
@@ -81,6 +87,8 @@ public:
     static bool GetKeyDownWithAlt(Key key);
     /// Marks the key's press of this frame as handled: later readers this frame see no press.
     static void ConsumeKey(Key key);
+    /// Whether the secondary (right) mouse button was clicked this frame, and where (output pixels).
+    static bool GetSecondaryClick(Vec2& at);
     /// Clears this frame's keys and applies `events` (pointer events go to the event system).
     static void BeginFrame(const std::vector<InputEvent>& events);
 };

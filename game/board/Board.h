@@ -59,6 +59,12 @@ public:
     MoveResult TapNumber(int digit);
     /// Pad digit `digit` held for 0.25 s: takes it up; the selection goes and every cell showing it lights.
     MoveResult HoldNumber(int digit);
+    /// Toggles the note `digit` (1-9) of the editable cell `cellNum` whatever the mode (Ctrl+digit, a right-click):
+    /// a digit the cell holds goes first. A cell not yet selected is selected when no number is held.
+    MoveResult ToggleNote(int cellNum, int digit);
+    /// The digit last taken on the pad (tapped, held or noted), or 0 before any: a right-click notes it when
+    /// no number is held.
+    int LastDigit() const { return lastDigit; }
     /// Lets the held digit go (the keyboard's Escape or its Shift+digit again); nothing when none is held.
     MoveResult ReleaseNumber();
     /// The undo button: takes the newest snapshot back and asks for a save; the board it replaced can be redone.
@@ -161,6 +167,7 @@ private:
     bool loaded = false;
     bool isClear = false;
     float countRefreshTime = 0;
+    int lastDigit = 0;
 };
 
 } // namespace board

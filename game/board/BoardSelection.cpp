@@ -48,6 +48,7 @@ MoveResult Board::TapNumber(int digit) {
     assert(IsDigit(digit));
     MoveResult result;
     if (!CanMove()) return result;
+    lastDigit = digit;
     const std::optional<int> selected = highlight.SelectedCell();
     if (!selected || !grid.CellAt(*selected).isMapValue) pad.AllNumberBarOff(-1, SelectedCellPointer());
     if (!selected) return result;
@@ -63,8 +64,20 @@ MoveResult Board::HoldNumber(int digit) {
     MoveResult result;
     if (!CanMove()) return result;
     result.acted = true;
+    lastDigit = digit;
     pad.AllNumberBarOff(digit - 1, SelectedCellPointer());
     highlight.SearchTargetNumber(grid.CurrentValues(), digit, true);
+    return result;
+}
+
+MoveResult Board::ToggleNote(int cellNum, int digit) {
+    assert(IsCellIndex(cellNum) && IsDigit(digit));
+    MoveResult result;
+    if (!CanMove() || grid.CellAt(cellNum).isMapValue) return result;
+    lastDigit = digit;
+    // The selection follows the note, as a tap would move it; a held number keeps the board lit instead.
+    if (pad.HoldNumber() == -1 && highlight.SelectedCell() != cellNum) SelectCell(cellNum, true, result);
+    SetNoteValue(cellNum, digit, true, result);
     return result;
 }
 

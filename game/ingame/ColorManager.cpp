@@ -78,8 +78,13 @@ void ColorManager::ApplyChrome() {
     // The clear wave drives the overlay's own alpha to 1; its group keeps the board readable underneath.
     if (auto* group = view.clearBoardEffectImage->GetNode().Get<engine::CanvasGroup>())
         group->alpha = chrome.clearGlow.a;
-    for (HeaderButtonView* button : {&view.back, &view.tutorial, &view.color, &view.options})
+    for (HeaderButtonView* button : {&view.back, &view.pause, &view.tutorial, &view.color, &view.options})
         button->icon->color = chrome.ink;
+    // The pause cover is the page itself, without the board.
+    view.pauseFace->color = chrome.page;
+    view.pauseTitle->color = chrome.ink;
+    view.pauseTime->color = chrome.ink;
+    view.pauseNode->Child("Icon")->Get<engine::Image>()->color = chrome.ink;
     view.stageLabel->color = chrome.ink.WithAlpha(0.7f);
     view.stageText->color = chrome.ink;
     view.timerText->color = chrome.ink;

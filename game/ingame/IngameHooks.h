@@ -49,6 +49,8 @@ struct IngameHooks {
     std::function<bool()> isOptionOpen;
     /// The back key while the options panel is open: closes what is on top (a confirmation, else the panel).
     std::function<void()> backOption;
+    /// Ctrl+R: the options panel opens with the restart's confirmation over it.
+    std::function<void()> askRestart;
     /// The tutorial overlay (`IngameTutorial`).
     /// The "Keys" page listing every key (opened from the tutorial).
     std::function<void()> showKeys;

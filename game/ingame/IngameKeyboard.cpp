@@ -3,6 +3,7 @@
 
 #include "engine/input/Input.h"
 #include "game/ingame/Ingame.h"
+#include "game/ingame/IngameHooks.h"
 #include "game/ingame/NumberButtonManager.h"
 
 #include <algorithm>
@@ -34,20 +35,29 @@ void IngameKeyboard::Update() {
     if (Input::GetKeyDown(Key::Down)) MoveSelection(1, 0);
     for (int digit = 1; digit <= 9; ++digit) {
         const Key key = static_cast<Key>(static_cast<int>(Key::Digit1) + digit - 1);
-        if (Input::GetKeyDownWithShift(key))
+        if (Input::GetKeyDownWithCtrl(key))
+            NoteSelected(digit);
+        else if (Input::GetKeyDownWithShift(key))
             HoldNumber(digit);
         else if (Input::GetKeyDown(key))
             TapNumber(digit);
     }
-    if (Input::GetKeyDown(Key::Backspace) || Input::GetKeyDown(Key::Delete)) Click(view.erase);
-    if (Input::GetKeyDown(Key::N)) Click(view.mode);
+    if (Input::GetKeyDown(Key::Backspace) || Input::GetKeyDown(Key::Delete) ||
+        (Input::GetKeyDown(Key::Digit0) && !Input::GetKeyDownWithCtrl(Key::Digit0)))
+        Click(view.erase);
+    if (engine::Vec2 at; Input::GetSecondaryClick(at)) NoteAt(at);
+    if (Input::GetKeyDown(Key::N) && !Input::GetKeyDownWithCtrl(Key::N)) Click(view.mode);
+    // Ctrl+R asks first, as the options panel's restart does; only while the board itself can be played.
+    if (Input::GetKeyDownWithCtrl(Key::R) && Ingame::Instance && !Ingame::Instance->isClear() &&
+        IsReachable(*view.cells[40].node))
+        Hooks().askRestart();
     if (Input::GetKeyDownWithCtrlShift(Key::Z) || Input::GetKeyDownWithCtrl(Key::Y))
         Click(view.redo);
     else if (Input::GetKeyDownWithCtrl(Key::Z))
         Click(view.undo);
     if (Input::GetKeyDown(Key::F) && !Input::GetKeyDownWithCtrl(Key::F)) Click(view.fillNotes);
-    if (Input::GetKeyDown(Key::H)) Click(view.hint);
-    if (Input::GetKeyDown(Key::E)) Click(view.explainControl);
+    if (Input::GetKeyDown(Key::H) && !Input::GetKeyDownWithCtrl(Key::H)) Click(view.hint);
+    if (Input::GetKeyDown(Key::E) && !Input::GetKeyDownWithCtrl(Key::E)) Click(view.explainControl);
 }
 
 void IngameKeyboard::MoveSelection(int dRow, int dColumn) {
@@ -58,6 +68,27 @@ void IngameKeyboard::MoveSelection(int dRow, int dColumn) {
     if (!IsReachable(*cell.node)) return;
     cell.press->OnPointerDown({});
     cell.press->OnPointerUp({});
+}
+
+void IngameKeyboard::NoteSelected(int digit) {
+    if (!Ingame::Instance) return;
+    auto selected = Ingame::Instance->board.SelectedCell();
+    if (!selected || !IsReachable(*view.cells[*selected].node)) return;
+    Ingame::Instance->ApplyMove(Ingame::Instance->board.ToggleNote(*selected, digit));
+}
+
+void IngameKeyboard::NoteAt(engine::Vec2 at) {
+    if (!Ingame::Instance) return;
+    engine::Node* hit = engine::EventSystem::HitTest(at);
+    if (!hit) return;
+    const engine::PointerTarget* handler = engine::EventSystem::HandlerFor(hit);
+    for (int cellNum = 0; cellNum < 81; ++cellNum) {
+        if (handler != view.cells[cellNum].press || !handler->IsInteractable()) continue;
+        auto& board = Ingame::Instance->board;
+        const int digit = board.Pad().HeldDigit().value_or(board.LastDigit());
+        if (digit != 0) Ingame::Instance->ApplyMove(board.ToggleNote(cellNum, digit));
+        return;
+    }
 }
 
 void IngameKeyboard::TapNumber(int digit) {

@@ -7,8 +7,9 @@
 namespace ingame {
 
 /// Polls the keys once a frame. Arrows move the selection (a tap on the neighbouring cell), 1-9 tap the pad
-/// number, Backspace/Delete erase, N switches mode, Ctrl+Z undoes, H asks for a hint. Escape is routed by
-/// `IngameManager`. A key does nothing when a tap at its control's centre would not reach that control
+/// number, Ctrl+1-9 toggle that note of the selected cell, Backspace/Delete/0 erase, N switches mode, Ctrl+Z
+/// undoes, H asks for a hint; a right-click on a cell toggles the note of the held (else the last taken) number. Escape
+/// is routed by `IngameManager`. A key does nothing when a tap at its control's centre would not reach that control
 /// (the loading overlay, an open panel or the clear panel lies over it, or the control is hidden).
 class IngameKeyboard : public engine::Behaviour {
 public:
@@ -24,6 +25,10 @@ public:
 private:
     void MoveSelection(int dRow, int dColumn);
     void TapNumber(int digit);
+    /// Ctrl+digit: toggles the note in the selected cell, in either mode.
+    void NoteSelected(int digit);
+    /// A right-click at `at`: toggles the held or last taken number's note in the cell there.
+    void NoteAt(engine::Vec2 at);
     /// Shift+digit: takes the digit up as holding its pad button does, or lets it go when it is the one held.
     void HoldNumber(int digit);
     static void Click(const ControlView& control);

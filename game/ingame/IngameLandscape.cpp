@@ -52,15 +52,17 @@ void PlaceHeader(const IngameView& view, engine::LayoutSwitch& sw, Vec2 canvas, 
     Node& header = *view.back.node->Parent();
     OnCanvas(sw, header, canvas, left, top, kColumnW, 132);
     TopLeft(sw.Edit(*view.back.node), 0, 0, 120, 120);
+    TopLeft(sw.Edit(*view.pause.node), kColumnW - 480, 0, 120, 120);
     TopLeft(sw.Edit(*view.tutorial.node), kColumnW - 360, 0, 120, 120);
     TopLeft(sw.Edit(*view.color.node), kColumnW - 240, 0, 120, 120);
     TopLeft(sw.Edit(*view.options.node), kColumnW - 120, 0, 120, 120);
-    TopLeft(sw.Edit(view.stageLabel->GetNode()), 130, 0, kColumnW - 500, 44);
-    TopLeft(sw.Edit(view.stageText->GetNode()), 130, 36, kColumnW - 500, 96);
+    TopLeft(sw.Edit(view.stageLabel->GetNode()), 130, 0, kColumnW - 620, 44);
+    TopLeft(sw.Edit(view.stageText->GetNode()), 130, 36, kColumnW - 620, 96);
     // The timer under the back button, level with the difficulty badge.
     TopLeft(sw.Edit(view.timerText->GetNode()), 0, 140, 200, 60);
     Node& levelPill = *view.levelText->GetNode().Parent();
-    OnCanvas(sw, levelPill, canvas, left + 130 + (kColumnW - 500) / 2 - 120, top + 140, 240, 60);
+    // The difficulty badge at the timer's right, under the stage number and the pause button.
+    OnCanvas(sw, levelPill, canvas, left + 220, top + 140, 240, 60);
 }
 
 // A control in the wider landscape slot: its icon and badges centred as a group, its label as wide as the slot, so

@@ -114,12 +114,13 @@ ControlView Control(Node& controls, std::string name, std::string sprite, std::s
 void BuildHeader(Node& canvas, IngameView& view) {
     Node& header = Top(canvas, "Header", 30, 52, 1020, 132);
     view.back = HeaderButton(header, "Back", "art/ui/icon-back.svg", 0);
+    view.pause = HeaderButton(header, "Pause", "art/ui/icon-pause.svg", 540);
     view.tutorial = HeaderButton(header, "Tutorial", "art/ui/icon-tutorial.svg", 660);
     view.color = HeaderButton(header, "Color", "art/ui/icon-palette.svg", 780);
     view.options = HeaderButton(header, "Options", "art/ui/icon-options.svg", 900);
-    Node& label = Box(header, "StageLabel", 300, 0, 300, 44);
+    Node& label = Box(header, "StageLabel", 300, 0, 240, 44);
     view.stageLabel = &Label(label, LocalText("IngameStage", "STAGE"), 34, {}, true);
-    Node& stage = Box(header, "Stage", 300, 36, 300, 96);
+    Node& stage = Box(header, "Stage", 300, 36, 240, 96);
     view.stageText = &Label(stage, "1", 84, {}, true);
     // The time spent on the board, between the back button and the stage number.
     Node& timer = Box(header, "Timer", 130, 40, 170, 64);
@@ -312,6 +313,36 @@ void BuildColorPanel(Node& canvas, IngameView& view) {
     Node& closeText = Fill(close, "Text");
     view.colorCloseText = &Label(closeText, LocalText("ColorClose", "Close"), 44, Color::Hex(0xFFFFFF), true);
 }
+// A child of a full-canvas node, placed by its centre's offset from the canvas centre (both layouts keep it there).
+Node& Centred(Node& parent, std::string name, float dy, float w, float h) {
+    Node& node = parent.AddChild(std::move(name));
+    node.rect.anchorMin = node.rect.anchorMax = {0.5f, 0.5f};
+    node.rect.pivot = {0.5f, 0.5f};
+    node.rect.position = {0, dy};
+    node.rect.size = {w, h};
+    return node;
+}
+
+// The pause cover: the page's colour over everything, so nothing of the board shows, with the time and Resume.
+void BuildPauseCover(Node& canvas, IngameView& view) {
+    Node& cover = Fill(canvas, "Pause");
+    view.pauseNode = &cover;
+    view.pauseFace = &cover.Add<engine::Image>("", Color::Hex(0x1C2B5E));
+    view.pauseCoverButton = &cover.Add<engine::Button>();
+    view.pauseCoverButton->colors.pressed = Color{1, 1, 1, 1};
+    view.pauseCoverButton->colors.hovered = Color{1, 1, 1, 1};
+    Picture(Centred(cover, "Icon", -300, 200, 200), "art/ui/icon-pause.svg", {}).raycastTarget = false;
+    view.pauseTitle =
+        &Label(Centred(cover, "Title", -105, 800, 110), LocalText("IngamePaused", "Paused"), 76, {}, true);
+    view.pauseTime = &Label(Centred(cover, "Time", 5, 400, 90), "0:00", 56, {}, false);
+    Node& resume = Centred(cover, "Resume", 185, 440, 130);
+    resume.Add<engine::Image>("art/ui/button-blue.svg", Color{}).preserveAspect = false;
+    view.resumeButton = &resume.Add<engine::Button>();
+    Node& resumeText = Fill(resume, "Text");
+    Label(resumeText, LocalText("IngameResume", "Resume"), 48, Color::Hex(0xFFFFFF), true);
+    cover.SetActive(false);
+}
+
 void BuildNoHintsPanel(Node& canvas, IngameView& view) {
     Node& panel = Fill(canvas, "NoHints");
     view.noHintsPanel = &panel;
@@ -368,6 +399,7 @@ IngameView BuildIngameLayout(engine::Scene& scene) {
     BuildControls(canvas, view);
     BuildNumberPad(canvas, view);
     view.explain = explain::BuildExplainPanel(canvas, *view.boardNode, layout::CellCentre, layout::kCellSize);
+    BuildPauseCover(canvas, view);
     BuildColorPanel(canvas, view);
     BuildNoHintsPanel(canvas, view);
     InstallIngameLayouts(view);

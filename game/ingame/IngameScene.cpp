@@ -11,6 +11,7 @@
 #include "game/ingame/IngameManager.h"
 #include "game/ingame/IngameWiring.h"
 #include "game/ingame/NumberButtonManager.h"
+#include "game/ingame/PauseCover.h"
 #include "game/ingame/StageTimer.h"
 #include "game/ingame/explain/ExplainPanel.h"
 
@@ -28,6 +29,7 @@ void BuildIngameScene(engine::Scene& scene) {
     scene.AddBehaviour<IngameManager>(view);
     scene.AddBehaviour<IngameKeyboard>(view);
     scene.AddBehaviour<StageTimer>(view);
+    scene.AddBehaviour<PauseCover>(view);
     scene.AddBehaviour<explain::ExplainPanel>(view);
 }
 

@@ -62,6 +62,8 @@ struct IngameView {
 
     // Header.
     HeaderButtonView back, tutorial, color, options;
+    /// The pause button ("Canvas/Header/Pause").
+    HeaderButtonView pause;
     engine::Text* stageLabel = nullptr;
     engine::Text* stageText = nullptr;
     engine::Image* levelPill = nullptr;
@@ -95,6 +97,14 @@ struct IngameView {
     engine::Node* noHintsPanel = nullptr;
     engine::Button* noHintsAllowButton = nullptr;
     engine::Button* noHintsCloseButton = nullptr;
+
+    // The pause cover over the whole board ("Canvas/Pause", inactive until paused): a press anywhere resumes.
+    engine::Node* pauseNode = nullptr;
+    engine::Image* pauseFace = nullptr;
+    engine::Button* pauseCoverButton = nullptr;
+    engine::Text* pauseTitle = nullptr;
+    engine::Text* pauseTime = nullptr;
+    engine::Button* resumeButton = nullptr;
 
     // Colour panel.
     engine::Node* colorPanel = nullptr;

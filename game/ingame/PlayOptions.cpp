@@ -17,6 +17,8 @@ void Write(const char* key, bool value) {
 
 bool IsTimerShown() { return Read(kShowTimerKey, true); }
 void SetTimerShown(bool shown) { Write(kShowTimerKey, shown); }
+bool IsPauseOnFocusLoss() { return Read(kPauseOnFocusLossKey, true); }
+void SetPauseOnFocusLoss(bool on) { Write(kPauseOnFocusLossKey, on); }
 bool IsMistakesShown() { return Read(kShowMistakesKey, false); }
 void SetMistakesShown(bool shown) { Write(kShowMistakesKey, shown); }
 

@@ -1,4 +1,4 @@
-// The in-game play options kept in the preference store under their own keys: the timer and the mistakes.
+// The in-game play options kept in the preference store under their own keys: the timer, the mistakes, the pause.
 #pragma once
 
 namespace ingame {
@@ -8,6 +8,13 @@ inline constexpr const char* kShowTimerKey = "ShowTimer";
 /// Preference key of "show mistakes" (1 on, 0 off; missing means off).
 inline constexpr const char* kShowMistakesKey = "ShowMistakes";
 
+/// Preference key of "pause when the window loses the focus" (1 on, 0 off; missing means on).
+inline constexpr const char* kPauseOnFocusLossKey = "PauseOnFocusLoss";
+
+/// Whether losing the window's focus covers the board.
+bool IsPauseOnFocusLoss();
+/// Stores whether losing the window's focus covers the board.
+void SetPauseOnFocusLoss(bool on);
 /// Whether the header timer is shown.
 bool IsTimerShown();
 /// Stores whether the header timer is shown.

@@ -1,5 +1,6 @@
 // The shipped text table: its layout, completeness, identifiers, placeholders, typography and story lengths.
 #include "game/text/Language.h"
+#include "game/text/MorePlayIds.h"
 #include "game/text/StoryChapters.h"
 #include "game/text/TextDataResource.h"
 #include "game/text/TextIds.h"
@@ -81,6 +82,7 @@ TEST_F(ShippedTable, EveryRowHasAllSevenTextsAndAUniqueId) {
 TEST_F(ShippedTable, EveryIdTheScreensUseResolves) {
     std::vector<std::string> wanted(std::begin(game::TextIds::All), std::end(game::TextIds::All));
     wanted.insert(wanted.end(), std::begin(game::TextIds::PlayAids), std::end(game::TextIds::PlayAids));
+    wanted.insert(wanted.end(), std::begin(game::TextIds::MorePlay), std::end(game::TextIds::MorePlay));
     for (int i = 0; i < game::StoryChapterCount; ++i) {
         wanted.push_back(game::TextIds::TitleId(i));
         wanted.push_back(game::TextIds::StoryId(i));

@@ -28,6 +28,11 @@ void IngameOption::Awake() {
     if (view.keysButton) view.keysButton->onClick = [] { Hooks().showKeys(); };
     view.adsButton->onClick = [this] { AdsButtonEvent(); };
     view.mistakesButton->onClick = [this] { MistakesButtonEvent(); };
+    view.pauseOnFocusLossButton->onClick = [this] {
+        Hooks().playButtonSound();
+        SetPauseOnFocusLoss(!IsPauseOnFocusLoss());
+        UpdateOptionButton();
+    };
     view.confirmYesButton->onClick = [this] { RestartConfirmed(); };
     view.confirmNoButton->onClick = [this] { HideRestartConfirm(); };
     UpdateOptionButton();
@@ -79,6 +84,9 @@ void IngameOption::UpdateOptionButton() {
     const bool mistakes = IsMistakesShown();
     view.mistakesOnImage->SetActive(mistakes);
     view.mistakesOffImage->SetActive(!mistakes);
+    const bool pauseAway = IsPauseOnFocusLoss();
+    view.pauseOnFocusLossOnImage->SetActive(pauseAway);
+    view.pauseOnFocusLossOffImage->SetActive(!pauseAway);
 }
 
 void IngameOption::AdsButtonEvent() {

@@ -53,6 +53,14 @@ void WirePanelHooks(IngameHooks& hooks) {
             IngameOption::Instance->HideOption();
         }
     };
+    hooks.askRestart = [fallback = hooks.askRestart] {
+        if (!IngameOption::Instance) {
+            if (fallback) fallback();
+            return;
+        }
+        if (!IngameOption::Instance->isOptionOpen) IngameOption::Instance->ShowOption();
+        IngameOption::Instance->ResetButtonEvent();
+    };
     hooks.isOptionOpen = [fallback = hooks.isOptionOpen] {
         if (IngameOption::Instance) return IngameOption::Instance->isOptionOpen;
         return fallback && fallback();

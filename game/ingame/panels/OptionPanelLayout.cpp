@@ -8,8 +8,8 @@ namespace ingame::panels {
 
 namespace {
 // The card and its rows, top to bottom.
-constexpr float kCardTop = 260;
-constexpr float kCardHeight = 1400;
+constexpr float kCardTop = 240;
+constexpr float kCardHeight = 1440;
 constexpr float kRowHeight = 130;
 constexpr float kRowStep = 140;
 constexpr float kFirstRow = 150;
@@ -76,18 +76,22 @@ OptionPanelView BuildOptionPanel(engine::Node& canvas) {
         &SwitchRow(card, "Mistakes", RowY(3), LocalText("IngameShowMistakes", "Show mistakes"),
                    "art/ui/icon-mistakes.svg", "art/ui/icon-mistakes.svg", view.mistakesOnImage, view.mistakesOffImage);
 
+    view.pauseOnFocusLossButton = &SwitchRow(
+        card, "PauseOnFocusLoss", RowY(4), LocalText("IngamePauseOnFocusLoss", "Pause when away"),
+        "art/ui/icon-pause.svg", "art/ui/icon-pause.svg", view.pauseOnFocusLossOnImage, view.pauseOnFocusLossOffImage);
+
     // The statistics screen: a light row with its icon.
-    engine::Node& stats = Box(card, "Stats", 50, RowY(4), 720, kRowHeight);
+    engine::Node& stats = Box(card, "Stats", 50, RowY(5), 720, kRowHeight);
     stats.Add<engine::Image>("art/ui/button-wide-white.svg", look::row);
     view.statsButton = &stats.Add<engine::Button>();
     Picture(Box(stats, "Icon", 39, 25, 74, 74), "art/ui/icon-stats.svg", look::ink);
     Label(Box(stats, "Text", 136, 15, 540, 100), LocalText("IngameStats", "Statistics"), 44, look::ink, true).hAlign =
         engine::HAlign::Left;
 
-    view.adsButton = &SwitchRow(card, "Ads", RowY(5), LocalText("IngameAdsOption", "Videos for hints"),
+    view.adsButton = &SwitchRow(card, "Ads", RowY(6), LocalText("IngameAdsOption", "Videos for hints"),
                                 "art/ui/icon-video.svg", "art/ui/icon-video.svg", view.adsOnImage, view.adsOffImage);
 
-    engine::Node& reset = Box(card, "Reset", 50, RowY(6) + 20, 720, kRowHeight);
+    engine::Node& reset = Box(card, "Reset", 50, RowY(7) + 20, 720, kRowHeight);
     reset.Add<engine::Image>("art/ui/button-wide.svg", engine::Color{});
     view.resetButton = &reset.Add<engine::Button>();
     engine::Node& resetIcon = Box(reset, "Icon", 39, 25, 74, 74);

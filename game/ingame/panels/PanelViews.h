@@ -48,6 +48,10 @@ struct OptionPanelView {
     engine::Button* mistakesButton = nullptr;
     engine::Node* mistakesOnImage = nullptr;
     engine::Node* mistakesOffImage = nullptr;
+    /// Whether a lost window focus covers the board.
+    engine::Button* pauseOnFocusLossButton = nullptr;
+    engine::Node* pauseOnFocusLossOnImage = nullptr;
+    engine::Node* pauseOnFocusLossOffImage = nullptr;
     /// The ads answer as a switch (on: ads for hints allowed); hidden in a build without ads.
     engine::Button* adsButton = nullptr;
     engine::Node* adsOnImage = nullptr;

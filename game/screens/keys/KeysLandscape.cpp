@@ -10,9 +10,9 @@ namespace screens {
 namespace {
 constexpr float cardW = 2300, cardH = 1240; // card units
 constexpr float margin = 40;
-constexpr float rowW = 1060, rowH = 110, columnX = 550;
+constexpr float rowW = 1060, columnX = 550;
 constexpr float keysX = -320, keysW = 400, actionX = 210, actionW = 640;
-constexpr int leftRows = 8; // the keys of play on the left, the keys of menus and the window on the right
+constexpr float rowsHeight = 880; // between the title and the close button
 } // namespace
 
 void PlaceKeysLandscape(engine::LayoutSwitch& sw, engine::Vec2 canvasSize, engine::Node& card) {
@@ -20,12 +20,17 @@ void PlaceKeysLandscape(engine::LayoutSwitch& sw, engine::Vec2 canvasSize, engin
     sw.EditWithScale(card).Center({0, 0}, {cardW, cardH});
     card.scale = {scale, scale};
     if (engine::Node* title = card.Child("Title")) sw.Edit(*title).Center({0, -cardH / 2 + 90}, {1400, 100});
-    for (int n = 0;; ++n) {
+    int rows = 0;
+    while (card.Child("Row" + std::to_string(rows)))
+        ++rows;
+    // The keys of play in the left column, the keys of menus and the window in the right one.
+    const int leftRows = (rows + 1) / 2;
+    const float rowH = std::min(110.f, rowsHeight / float(std::max(leftRows, 1)));
+    for (int n = 0; n < rows; ++n) {
         engine::Node* row = card.Child("Row" + std::to_string(n));
-        if (!row) break;
         bool left = n < leftRows;
         float line = float(left ? n : n - leftRows);
-        sw.Edit(*row).Center({left ? -columnX : columnX, -cardH / 2 + 230 + rowH * line}, {rowW, rowH});
+        sw.Edit(*row).Center({left ? -columnX : columnX, -cardH / 2 + 175 + rowH / 2 + rowH * line}, {rowW, rowH});
         if (engine::Node* keys = row->Child("Keys")) sw.Edit(*keys).Center({keysX, 0}, {keysW, rowH});
         if (engine::Node* action = row->Child("Action")) sw.Edit(*action).Center({actionX, 0}, {actionW, rowH});
     }

@@ -9,6 +9,7 @@
 #include "game/screens/boot/UiBuild.h"
 #include "game/screens/main/ScreenStyle.h"
 
+#include <iterator>
 #include <string_view>
 
 namespace screens {
@@ -25,21 +26,28 @@ struct KeyRow {
 constexpr KeyRow rows[] = {
     {"1 – 9", "KeysDigit"},
     {"Shift + 1 – 9", "KeysHold"},
+    {"Ctrl + 1 – 9", "KeysNote"},
     {"← ↑ → ↓", "KeysArrows"},
-    {"Backspace, Delete", "KeysErase"},
+    {"0, Backspace, Delete", "KeysErase"},
     {"N", "KeysNotes"},
     {"F", "KeysFill"},
     {"Ctrl + Z", "KeysUndo"},
     {"Ctrl + Y, Ctrl + Shift + Z", "KeysRedo"},
     {"H", "KeysHint"},
     {"E", "KeysExplain"},
+    {"P", "KeysPause"},
+    {"Ctrl + R", "KeysRestart"},
     {"Tab, Shift + Tab", "KeysTab"},
     {"Return, Space", "KeysPress"},
     {"Esc", "KeysBack"},
+    {"F1", "KeysKeys"},
     {"F11, Alt + Return", "KeysFullscreen"},
     {"Ctrl + Q", "KeysQuit"},
 };
-constexpr float rowHeight = 86;
+constexpr int rowCount = int(std::size(rows));
+// The rows share the card's height between the title and the close button, at most 86 units each.
+constexpr float rowsHeight = 1500;
+constexpr float rowHeight = rowsHeight / float(rowCount) < 86 ? rowsHeight / float(rowCount) : 86;
 } // namespace
 
 KeysPage::KeysPage() { Instance = this; }
@@ -51,26 +59,28 @@ KeysPage::~KeysPage() {
 void KeysPage::Awake() {
     root = &engine::SceneManager::AddPersistentCanvas("KeysPage", sortOrder);
     st::Dim(*root, "Dim", 0.85f).onClick = [this] { Close(); };
-    auto& card = ui::Place(root->AddChild("Card"), {0, 0}, {1040, 1780});
+    auto& card = ui::Place(root->AddChild("Card"), {0, 0}, {1040, 1860});
     auto& face = card.Add<engine::Image>("art/ui/panel");
     face.raycastTarget = true;
     face.slice = 160; // the same round corners and rim on the tall card and the wide landscape one
-    title = &st::Label(card, "Title", "", {0, -745}, {800, 100}, st::headingSize, st::goldLight);
+    title = &st::Label(card, "Title", "", {0, -820}, {800, 100}, st::headingSize, st::goldLight);
     title->bold = true;
-    float top = -640;
+    float top = -745 + rowHeight / 2;
     int n = 0;
     for (const auto& row : rows) {
-        auto& line = ui::Place(card.AddChild("Row" + std::to_string(n++)), {0, top}, {860, rowHeight});
+        auto& line = ui::Place(card.AddChild("Row" + std::to_string(n++)), {0, top}, {920, rowHeight});
         auto& keys =
-            st::Label(line, "Keys", std::string(row.keys), {-225, 0}, {410, rowHeight}, st::smallSize, st::gold);
+            st::Label(line, "Keys", std::string(row.keys), {-275, 0}, {370, rowHeight}, st::smallSize, st::gold);
         keys.hAlign = engine::HAlign::Left;
         keys.bold = true;
-        auto& action = st::Label(line, "Action", "", {215, 0}, {430, rowHeight}, st::smallSize, st::cream);
+        keys.minFontSize = 28;
+        auto& action = st::Label(line, "Action", "", {190, 0}, {540, rowHeight}, st::smallSize, st::cream);
         action.hAlign = engine::HAlign::Left;
+        action.minFontSize = 28;
         actions.push_back(&action);
         top += rowHeight;
     }
-    auto& close = ui::Place(card.AddChild("Close"), {0, 720}, {420, 120});
+    auto& close = ui::Place(card.AddChild("Close"), {0, 840}, {420, 110});
     close.Add<engine::Image>("art/ui/button");
     closeButton = &close.Add<engine::Button>();
     closeButton->onClick = [this] { Close(); };
@@ -81,6 +91,15 @@ void KeysPage::Awake() {
 }
 
 void KeysPage::Update() {
+    // F1 opens the page from any screen, and closes it again.
+    if (engine::Input::GetKeyDown(engine::Key::F1)) {
+        engine::Input::ConsumeKey(engine::Key::F1);
+        if (IsOpen())
+            Close();
+        else
+            Open();
+        return;
+    }
     if (!IsOpen() || !engine::Input::GetButtonDown("Cancel")) return;
     engine::Input::ConsumeButton("Cancel");
     Close();

@@ -113,11 +113,12 @@ TEST(PlayAidsDriverTest, TimerPausesWhileThePlayerCannotPlayAndIsKeptAcrossResta
         OpenStage(game);
         game.Expect("wait 2.5");
         EXPECT_EQ(Text(game.Dump(), "Canvas/Header/Timer"), "0:02");
-        // Focus lost: the clock stands still, and goes on when it comes back.
+        // Focus lost: the clock stands still under the pause cover, and goes on once the player resumes.
         game.Expect("focus lost");
         game.Expect("wait 3");
         EXPECT_EQ(Text(game.Dump(), "Canvas/Header/Timer"), "0:02");
         game.Expect("focus gained");
+        game.Expect("key p");
         game.Expect("wait 0.6");
         EXPECT_EQ(Text(game.Dump(), "Canvas/Header/Timer"), "0:03");
         // A panel over the board, the colour panel and the tutorial stop it too.
