@@ -2,6 +2,7 @@
 #include "app/Driver.h"
 
 #include "app/Dump.h"
+#include "engine/core/DecimalText.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Node.h"
@@ -84,8 +85,10 @@ bool ParseKey(std::string name, engine::InputEvent& event) {
 }
 
 bool ParseSeconds(const std::string& text, double& value) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size() && value >= 0;
+    auto parsed = engine::ParseDecimal(text);
+    if (!parsed) return false;
+    value = *parsed;
+    return value >= 0;
 }
 } // namespace
 

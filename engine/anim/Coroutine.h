@@ -1,7 +1,7 @@
 // Timed sequences as C++20 coroutines: `co_await Wait(0.5)` inside a function returning `Routine`.
 #pragma once
 
-#include <coroutine>
+#include "engine/anim/CoroutineHeader.h"
 #include <functional>
 
 namespace engine {

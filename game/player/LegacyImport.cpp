@@ -1,6 +1,7 @@
 // The earlier format's reader: pugixml over the deciphered text, with the platform-style number and word parsers.
 #include "game/player/LegacyImport.h"
 
+#include "engine/core/DecimalText.h"
 #include "engine/core/PrefStore.h"
 #include "game/DebugX.h"
 
@@ -56,10 +57,7 @@ std::optional<double> ParseLegacyDouble(std::string_view text) {
     text = Trim(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty() || text.front() == '+') return std::nullopt;
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
+    return engine::ParseDecimal(text);
 }
 
 // The inner text of an element: all text below it, in document order (walked without recursion).

@@ -1,9 +1,10 @@
 // Strict decimal parsing: the whole piece must be a number.
 #include "game/player/RecordText.h"
 
+#include "engine/core/DecimalText.h"
+
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 
 namespace player {
 
@@ -27,13 +28,7 @@ std::optional<int> ParseInt(std::string_view piece) {
     return value;
 }
 
-std::optional<double> ParseDouble(std::string_view piece) {
-    double value = 0;
-    auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-    if (piece.empty() || error != std::errc() || end != piece.data() + piece.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
+std::optional<double> ParseDouble(std::string_view piece) { return engine::ParseDecimal(piece); }
 
 int ClampHintCount(int count) { return std::clamp(count, 0, maxHintCount); }
 
@@ -43,11 +38,6 @@ std::optional<bool> ParseSwitch(std::string_view piece) {
     return std::nullopt;
 }
 
-std::string FormatDouble(double value) {
-    char buffer[64];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (error != std::errc()) return "0";
-    return std::string(buffer, end);
-}
+std::string FormatDouble(double value) { return engine::FormatShortest(value); }
 
 } // namespace player
