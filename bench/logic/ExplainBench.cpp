@@ -25,7 +25,7 @@ const std::vector<PlayerBoard>& Boards(int level, bool halfway) {
                 PlayerBoard start{stored.puzzle, {}, stored.solution};
                 boards[l][0].push_back(start);
                 std::vector<Step> trace;
-                GradePuzzle(stored.puzzle, Technique::Jellyfish, &trace);
+                GradePuzzle(stored.puzzle, kHardestTechnique, &trace);
                 std::vector<CellDigit> placed;
                 for (const Step& step : trace)
                     placed.insert(placed.end(), step.placements.begin(), step.placements.end());

@@ -1,19 +1,20 @@
 // Exact solver and grader throughput: the 900 shipped puzzles, and minimal puzzles the grader cannot solve.
+#include "game/logic/ExactSolver.h"
+#include "game/logic/Generator.h"
 #include "game/logic/Grader.h"
-#include "tools/puzzlegen/ExactSolver.h"
-#include "tools/puzzlegen/Generator.h"
 #include "tools/puzzlegen/PuzzleFile.h"
 
 #include <benchmark/benchmark.h>
 
+using namespace logic;
 using namespace puzzlegen;
 
 namespace {
 
 // The shipped stages of one difficulty, or of all three when `difficulty` is 3.
-const std::vector<Grid>& Shipped(int difficulty) {
+const std::vector<Values>& Shipped(int difficulty) {
     static const auto table = [] {
-        std::array<std::vector<Grid>, 4> lists;
+        std::array<std::vector<Values>, 4> lists;
         if (const auto stages = ReadPuzzleFile(SUDOKU_PUZZLE_FILE)) {
             for (int d = 0; d < 3; ++d) {
                 for (const StoredPuzzle& stored : (*stages)[d]) {
@@ -29,9 +30,9 @@ const std::vector<Grid>& Shipped(int difficulty) {
 
 // 200 minimal, unsymmetric puzzles (fewest givens) that need guessing beyond the grader's techniques: the hard
 // case for a backtracking solver. Fixed seeds keep the set the same from run to run.
-const std::vector<Grid>& HardSet() {
+const std::vector<Values>& HardSet() {
     static const auto set = [] {
-        std::vector<Grid> list;
+        std::vector<Values> list;
         for (std::uint64_t seed = 1; list.size() < 200; ++seed) {
             const GeneratedPuzzle minimal = GenerateMinimal(seed);
             if (!minimal.grade.solved) list.push_back(minimal.puzzle);
@@ -41,13 +42,13 @@ const std::vector<Grid>& HardSet() {
     return set;
 }
 
-void RunSolver(benchmark::State& state, const std::vector<Grid>& puzzles) {
+void RunSolver(benchmark::State& state, const std::vector<Values>& puzzles) {
     if (puzzles.empty()) {
         state.SkipWithError("no puzzles");
         return;
     }
     for (auto _ : state) {
-        for (const Grid& puzzle : puzzles)
+        for (const Values& puzzle : puzzles)
             benchmark::DoNotOptimize(CountSolutions(puzzle, 2));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(puzzles.size()));
@@ -64,7 +65,7 @@ void BM_GraderShipped(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        for (const Grid& puzzle : puzzles)
+        for (const Values& puzzle : puzzles)
             benchmark::DoNotOptimize(GradePuzzle(puzzle).score);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(puzzles.size()));
@@ -74,7 +75,7 @@ void BM_GraderShipped(benchmark::State& state) {
 // Grading a puzzle the grader gets stuck on (it tries every technique before giving up).
 void BM_GraderHardSet(benchmark::State& state) {
     for (auto _ : state) {
-        for (const Grid& puzzle : HardSet())
+        for (const Values& puzzle : HardSet())
             benchmark::DoNotOptimize(GradePuzzle(puzzle).score);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(HardSet().size()));

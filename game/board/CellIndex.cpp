@@ -1,73 +1,27 @@
-// Cell indexing: tables of unit cells and peers, built once at compile time.
+// Cell indexing: the board's names for the logic library's geometry (one table of units and peers for the game).
 #include "game/board/CellIndex.h"
+
+#include "game/logic/Grid.h"
 
 #include <cassert>
 
 namespace board {
 
-namespace {
-
-using UnitTable = std::array<std::array<int, kUnitSize>, kUnitSize>;
-
-constexpr UnitTable BuildRows() {
-    UnitTable table{};
-    for (int r = 0; r < kUnitSize; ++r)
-        for (int k = 0; k < kUnitSize; ++k)
-            table[r][k] = r * 9 + k;
-    return table;
-}
-
-constexpr UnitTable BuildColumns() {
-    UnitTable table{};
-    for (int c = 0; c < kUnitSize; ++c)
-        for (int k = 0; k < kUnitSize; ++k)
-            table[c][k] = k * 9 + c;
-    return table;
-}
-
-constexpr UnitTable BuildBoxes() {
-    UnitTable table{};
-    for (int b = 0; b < kUnitSize; ++b)
-        for (int k = 0; k < kUnitSize; ++k)
-            table[b][k] = ((b / 3) * 3 + k / 3) * 9 + (b % 3) * 3 + k % 3;
-    return table;
-}
-
-constexpr UnitTable kRows = BuildRows();
-constexpr UnitTable kColumns = BuildColumns();
-constexpr UnitTable kBoxes = BuildBoxes();
-
-constexpr bool SharesUnit(int a, int b) {
-    return a / 9 == b / 9 || a % 9 == b % 9 || ((a / 27) * 3 + (a % 9) / 3) == ((b / 27) * 3 + (b % 9) / 3);
-}
-
-constexpr std::array<std::array<int, 20>, kCellCount> BuildPeers() {
-    std::array<std::array<int, 20>, kCellCount> table{};
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        int count = 0;
-        for (int other = 0; other < kCellCount; ++other)
-            if (other != cell && SharesUnit(cell, other)) table[cell][count++] = other;
-    }
-    return table;
-}
-
-constexpr std::array<std::array<int, 20>, kCellCount> kPeers = BuildPeers();
-
-} // namespace
+static_assert(kCellCount == logic::kCellCount);
 
 int RowOf(int cellNum) {
     assert(IsCellIndex(cellNum));
-    return cellNum / 9;
+    return logic::RowOf(cellNum);
 }
 
 int ColumnOf(int cellNum) {
     assert(IsCellIndex(cellNum));
-    return cellNum % 9;
+    return logic::ColumnOf(cellNum);
 }
 
 int BoxOf(int cellNum) {
     assert(IsCellIndex(cellNum));
-    return (cellNum % 9) / 3 + (cellNum / 27) * 3;
+    return logic::BoxOf(cellNum);
 }
 
 Unit UnitOf(UnitKind kind, int cellNum) {
@@ -82,22 +36,16 @@ Unit UnitOf(UnitKind kind, int cellNum) {
     return {};
 }
 
+int UnitNumber(Unit unit) { return static_cast<int>(unit.kind) * kUnitSize + unit.index; }
+
 const std::array<int, kUnitSize>& UnitCells(Unit unit) {
     assert(unit.index >= 0 && unit.index < kUnitSize);
-    switch (unit.kind) {
-    case UnitKind::Row:
-        return kRows[unit.index];
-    case UnitKind::Column:
-        return kColumns[unit.index];
-    case UnitKind::Box:
-        return kBoxes[unit.index];
-    }
-    return kRows[0];
+    return logic::Units()[UnitNumber(unit)];
 }
 
 const std::array<int, 20>& Peers(int cellNum) {
     assert(IsCellIndex(cellNum));
-    return kPeers[cellNum];
+    return logic::Peers()[cellNum];
 }
 
 } // namespace board

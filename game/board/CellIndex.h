@@ -37,6 +37,9 @@ int BoxOf(int cellNum);
 /// The cell's unit of the given kind.
 Unit UnitOf(UnitKind kind, int cellNum);
 
+/// The unit's number in the logic library: rows 0-8, columns 9-17, boxes 18-26.
+int UnitNumber(Unit unit);
+
 /// The 9 cells of a unit in unit order: rows left to right, columns top to bottom, boxes in reading order.
 const std::array<int, kUnitSize>& UnitCells(Unit unit);
 

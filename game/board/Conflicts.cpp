@@ -27,11 +27,7 @@ bool IsUnitComplete(const Values& values, Unit unit) {
     return true;
 }
 
-bool IsSolved(const Values& values) {
-    for (int cell = 0; cell < kCellCount; ++cell)
-        if (values[cell] == 0 || !CheckCell(values, cell)) return false;
-    return true;
-}
+bool IsSolved(const Values& values) { return logic::IsValidSolution(values); }
 
 DigitLook DigitLookOf(const Values& values, const Cell& cell) {
     if (!cell.HasDigit()) return DigitLook::None;

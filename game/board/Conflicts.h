@@ -5,11 +5,12 @@
 
 #include "game/board/Cell.h"
 #include "game/board/CellIndex.h"
+#include "game/logic/Grid.h"
 
 namespace board {
 
-/// The digits of the 81 cells (0 for an empty cell), in cell order.
-using Values = std::array<int, kCellCount>;
+/// The digits of the 81 cells (0 for an empty cell), in cell order: the logic library's digits.
+using Values = logic::Values;
 
 /// How a cell's digit is drawn.
 enum class DigitLook {

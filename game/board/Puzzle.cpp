@@ -36,31 +36,6 @@ std::optional<int> ParseEntry(std::string_view piece) {
 
 } // namespace
 
-std::optional<Difficulty> DifficultyFromLevel(int gamelevel) {
-    switch (gamelevel) {
-    case 0:
-        return Difficulty::Easy;
-    case 1:
-        return Difficulty::Normal;
-    case 2:
-        return Difficulty::Hard;
-    default:
-        return std::nullopt;
-    }
-}
-
-std::string_view DifficultyElementName(Difficulty difficulty) {
-    switch (difficulty) {
-    case Difficulty::Easy:
-        return "easy";
-    case Difficulty::Normal:
-        return "normal";
-    case Difficulty::Hard:
-        return "hard";
-    }
-    return "easy";
-}
-
 Outcome<Puzzle> ParseProblem(std::string_view problem) {
     Puzzle puzzle;
     std::size_t start = 0;

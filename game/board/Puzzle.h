@@ -8,16 +8,14 @@
 
 #include "game/board/CellIndex.h"
 #include "game/board/Outcome.h"
+#include "game/logic/Difficulty.h"
 
 namespace board {
 
-/// The three difficulties; the numbers are the stored `gamelevel` values.
-enum class Difficulty { Easy = 0, Normal = 1, Hard = 2 };
-
-/// The difficulty of a stored `gamelevel` (0, 1 or 2), or none for any other value.
-std::optional<Difficulty> DifficultyFromLevel(int gamelevel);
-/// The puzzle element name of a difficulty: "easy", "normal" or "hard".
-std::string_view DifficultyElementName(Difficulty difficulty);
+// The difficulties and their stored `gamelevel` numbers are the logic library's.
+using logic::Difficulty;
+using logic::DifficultyFromLevel;
+using logic::DifficultyName;
 
 /// The entries of one puzzle, row-major. A positive entry d is a given d; -d is a blank whose solution is d;
 /// 0 is a blank with no known solution.

@@ -34,7 +34,7 @@ Outcome<PuzzleBook> PuzzleBook::FromFile(const std::filesystem::path& path) {
 
 int PuzzleBook::StageCount(Difficulty difficulty) const {
     if (!document) return 0;
-    const std::string name(DifficultyElementName(difficulty));
+    const std::string name(DifficultyName(difficulty));
     int count = 0;
     for ([[maybe_unused]] pugi::xml_node problem :
          document->xml.child("data").child(name.c_str()).children("sudoku_problem"))
@@ -48,7 +48,7 @@ Outcome<Puzzle> PuzzleBook::Stage(int gamelevel, int stage) const {
     if (!data) return Outcome<Puzzle>::Failure("the puzzle document has no data element");
     const std::optional<Difficulty> difficulty = DifficultyFromLevel(gamelevel);
     if (!difficulty) return Outcome<Puzzle>::Failure("no difficulty for level " + std::to_string(gamelevel));
-    const std::string name(DifficultyElementName(*difficulty));
+    const std::string name(DifficultyName(*difficulty));
     const pugi::xml_node level = data.child(name.c_str());
     if (!level) return Outcome<Puzzle>::Failure("the puzzle document has no " + name + " element");
     int index = 0;

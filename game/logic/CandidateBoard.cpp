@@ -5,7 +5,7 @@ namespace logic {
 
 CandidateBoard::CandidateBoard() { candidates.fill(kAllDigits); }
 
-CandidateBoard CandidateBoard::FromPuzzle(const Grid& puzzle) {
+CandidateBoard CandidateBoard::FromPuzzle(const Values& puzzle) {
     CandidateBoard board;
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (puzzle[cell] != 0) board.Place(cell, puzzle[cell]);

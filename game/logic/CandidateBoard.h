@@ -18,7 +18,7 @@ public:
     /// An empty board: every cell may hold every digit.
     CandidateBoard();
     /// The position after placing the puzzle's givens.
-    static CandidateBoard FromPuzzle(const Grid& puzzle);
+    static CandidateBoard FromPuzzle(const Values& puzzle);
 
     /// Places a digit and removes it from the candidates of the cell's peers.
     void Place(int cell, int digit);
@@ -38,10 +38,10 @@ public:
     /// True when some empty cell has no candidate left.
     bool HasDeadCell() const;
     /// The placed digits.
-    const Grid& Values() const { return values; }
+    const Values& Digits() const { return values; }
 
 private:
-    Grid values{};
+    Values values{};
     std::array<DigitMask, kCellCount> candidates{};
 };
 

@@ -13,9 +13,9 @@ namespace logic {
 /// The board as the player has it: every digit shown (givens, hints and entries), the player's notes, and the
 /// solution (0 where it is not known).
 struct PlayerBoard {
-    Grid digits{};
+    Values digits{};
     std::array<DigitMask, kCellCount> notes{};
-    Grid solution{};
+    Values solution{};
 };
 
 /// What an explanation is about.

@@ -3,7 +3,7 @@
 
 namespace logic {
 
-Grade GradePuzzle(const Grid& puzzle, Technique cap, std::vector<Step>* trace) {
+Grade GradePuzzle(const Values& puzzle, Technique cap, std::vector<Step>* trace) {
     Grade grade;
     CandidateBoard board = CandidateBoard::FromPuzzle(puzzle);
     while (!board.IsSolved()) {
@@ -21,7 +21,7 @@ Grade GradePuzzle(const Grid& puzzle, Technique cap, std::vector<Step>* trace) {
         if (step->technique > grade.hardest) grade.hardest = step->technique;
         if (trace != nullptr) trace->push_back(std::move(*step));
     }
-    grade.solved = IsValidSolution(board.Values());
+    grade.solved = IsValidSolution(board.Digits());
     return grade;
 }
 

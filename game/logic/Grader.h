@@ -15,7 +15,7 @@ struct Grade {
     /// True when the techniques up to the cap solved every cell (no guessing was needed).
     bool solved = false;
     /// The hardest technique that was used.
-    Technique hardest = Technique::NakedSingle;
+    Technique hardest = Technique::FullHouse;
     /// How many steps used each technique, indexed by the technique.
     std::array<int, kTechniqueCount> uses{};
     /// The rating: the sum over all steps of the technique's weight.
@@ -27,6 +27,6 @@ struct Grade {
 
 /// Solves the puzzle with techniques no harder than `cap`, always taking the easiest step available.
 /// When `trace` is given, every step is appended to it.
-Grade GradePuzzle(const Grid& puzzle, Technique cap = Technique::Jellyfish, std::vector<Step>* trace = nullptr);
+Grade GradePuzzle(const Values& puzzle, Technique cap = kHardestTechnique, std::vector<Step>* trace = nullptr);
 
 } // namespace logic

@@ -8,7 +8,7 @@
 namespace logic {
 
 /// 81 cells in row-major order; 0 is an empty cell, 1-9 a digit.
-using Grid = std::array<int, 81>;
+using Values = std::array<int, 81>;
 
 /// A set of digits: bit d-1 stands for digit d.
 using DigitMask = std::uint16_t;
@@ -43,17 +43,22 @@ constexpr int RowUnitOf(int cell) { return RowOf(cell); }
 constexpr int ColumnUnitOf(int cell) { return 9 + ColumnOf(cell); }
 constexpr int BoxUnitOf(int cell) { return 18 + BoxOf(cell); }
 
+/// The digits no peer of `cell` holds (the cell's own digit plays no part): its candidates from the digits alone.
+DigitMask FreeDigits(const Values& values, int cell);
+/// True when no digit repeats in any unit (empty cells allowed).
+bool HasNoRepeat(const Values& values);
+
 /// Number of non-empty cells.
-int CountGivens(const Grid& grid);
+int CountGivens(const Values& grid);
 /// True when the filled cells are 180-degree symmetric (a cell is filled exactly when its mirror is).
-bool IsSymmetric(const Grid& grid);
+bool IsSymmetric(const Values& grid);
 /// True when every box holds at least one filled cell.
-bool HasNoEmptyBox(const Grid& grid);
+bool HasNoEmptyBox(const Values& grid);
 /// True when the grid is complete and every unit holds nine different digits.
-bool IsValidSolution(const Grid& grid);
+bool IsValidSolution(const Values& grid);
 /// 81 characters, '.' for an empty cell.
-std::string ToLine(const Grid& grid);
+std::string ToLine(const Values& grid);
 /// Parses 81 characters of digits, '.' or '0' (empty); other characters are skipped.
-Grid FromLine(const std::string& line);
+Values FromLine(const std::string& line);
 
 } // namespace logic

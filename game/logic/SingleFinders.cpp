@@ -1,9 +1,27 @@
-// Naked and hidden singles.
+// Full houses, naked and hidden singles.
 #include "game/logic/Step.h"
 
 #include <bit>
 
 namespace logic {
+
+std::optional<Step> FindFullHouse(const CandidateBoard& board) {
+    for (int unitIndex = 0; unitIndex < kUnitCount; ++unitIndex) {
+        int empty = -1;
+        int emptyCount = 0;
+        for (int cell : Units()[unitIndex]) {
+            if (board.Value(cell) == 0) {
+                empty = cell;
+                ++emptyCount;
+            }
+        }
+        if (emptyCount != 1) continue;
+        const DigitMask mask = board.Candidates(empty);
+        if (std::popcount(mask) != 1) continue;
+        return Step{Technique::FullHouse, {{empty, std::countr_zero(mask) + 1}}, {}, {unitIndex}, {empty}, mask};
+    }
+    return std::nullopt;
+}
 
 std::optional<Step> FindNakedSingle(const CandidateBoard& board) {
     for (int cell = 0; cell < kCellCount; ++cell) {

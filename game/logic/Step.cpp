@@ -6,6 +6,9 @@ namespace logic {
 std::optional<Step> FindStep(const CandidateBoard& board, Technique technique) {
     std::optional<Step> step;
     switch (technique) {
+    case Technique::FullHouse:
+        step = FindFullHouse(board);
+        break;
     case Technique::NakedSingle:
         step = FindNakedSingle(board);
         break;
@@ -50,6 +53,8 @@ std::optional<Step> FindStep(const CandidateBoard& board, Technique technique) {
         break;
     case Technique::Jellyfish:
         step = FindFish(board, 4);
+        break;
+    default:
         break;
     }
     if (step) step->technique = technique;

@@ -32,6 +32,8 @@ std::optional<Step> FindStep(const CandidateBoard& board, Technique technique);
 void ApplyStep(CandidateBoard& board, const Step& step);
 
 // One finder per family of techniques; FindStep dispatches to them.
+/// The last empty cell of a row, column or box.
+std::optional<Step> FindFullHouse(const CandidateBoard& board);
 /// A cell with one candidate left.
 std::optional<Step> FindNakedSingle(const CandidateBoard& board);
 /// A digit with one place left in a row, column or box.

@@ -10,8 +10,10 @@ struct TechniqueInfo {
     int weight = 0;
 };
 
+// A full house weighs as much as the naked single it also is, so ratings stay those of the single-only grader.
 // Weights grow quickly so that the hardest technique dominates a rating and repeated uses still count.
 constexpr std::array<TechniqueInfo, kTechniqueCount> kInfo = {{
+    {"full house", 1},
     {"naked single", 1},
     {"hidden single", 2},
     {"pointing", 10},
@@ -27,6 +29,18 @@ constexpr std::array<TechniqueInfo, kTechniqueCount> kInfo = {{
     {"naked quad", 100},
     {"hidden quad", 120},
     {"jellyfish", 150},
+    {"skyscraper", 160},
+    {"2-string kite", 165},
+    {"empty rectangle", 170},
+    {"w-wing", 180},
+    {"unique rectangle type 1", 200},
+    {"unique rectangle type 2", 210},
+    {"bug+1", 220},
+    {"finned x-wing", 230},
+    {"simple colouring", 240},
+    {"finned swordfish", 260},
+    {"x-chain", 280},
+    {"xy-chain", 300},
 }};
 
 } // namespace

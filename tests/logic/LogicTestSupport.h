@@ -52,16 +52,16 @@ struct PathPosition {
 
 /// The position just before the grader first uses `technique` on `puzzle`: the digits placed so far and
 /// notes holding exactly the grader's candidates.
-inline std::optional<PathPosition> BeforeFirstUse(const Grid& puzzle, Technique technique) {
+inline std::optional<PathPosition> BeforeFirstUse(const Values& puzzle, Technique technique) {
     std::vector<Step> trace;
-    if (!GradePuzzle(puzzle, Technique::Jellyfish, &trace).solved) return std::nullopt;
+    if (!GradePuzzle(puzzle, kHardestTechnique, &trace).solved) return std::nullopt;
     CandidateBoard solved = CandidateBoard::FromPuzzle(puzzle);
     for (const Step& step : trace)
         ApplyStep(solved, step);
     CandidateBoard board = CandidateBoard::FromPuzzle(puzzle);
     for (const Step& step : trace) {
         if (step.technique == technique) {
-            PathPosition position{{board.Values(), {}, solved.Values()}, step};
+            PathPosition position{{board.Digits(), {}, solved.Digits()}, step};
             for (int cell = 0; cell < kCellCount; ++cell)
                 position.board.notes[cell] = board.Candidates(cell);
             return position;

@@ -18,10 +18,10 @@ struct Judgement {
     bool solved = false;
     int guesses = 0;
     qqwing::SudokuBoard::Difficulty difficulty = qqwing::SudokuBoard::UNKNOWN;
-    Grid solution{};
+    Values solution{};
 };
 
-Judgement Judge(const Grid& puzzle) {
+Judgement Judge(const Values& puzzle) {
     std::array<int, 81> cells{};
     std::copy(puzzle.begin(), puzzle.end(), cells.begin());
     Judgement judgement;

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace logic;
 using namespace puzzlegen;
 
 namespace {
@@ -57,7 +58,7 @@ void SetEntries(pugi::xml_node node, const std::vector<std::string>& entries) {
 // Returns false when the stage's solution has no such rectangle.
 bool MakeTwoSolutions(pugi::xml_node node) {
     const StoredPuzzle stored = *DecodeProblem(node.attribute("problem").as_string()).stored;
-    const Grid& s = stored.solution;
+    const Values& s = stored.solution;
     for (int r1 = 0; r1 < 9; ++r1) {
         for (int r2 = r1 + 1; r2 < 9 && r2 / 3 == r1 / 3; ++r2) {
             for (int c1 = 0; c1 < 9; ++c1) {

@@ -1,9 +1,9 @@
 // The exact solver: solution counts on known grids, and reproducible random solutions.
-#include "tools/puzzlegen/ExactSolver.h"
+#include "game/logic/ExactSolver.h"
 
 #include <gtest/gtest.h>
 
-using namespace puzzlegen;
+using namespace logic;
 
 namespace {
 
@@ -11,8 +11,8 @@ namespace {
 const std::string kSolved = "123456789456789123789123456234567891567891234891234567345678912678912345912345678";
 
 // The grid with some cells blanked.
-Grid WithBlanks(const std::string& line, std::initializer_list<int> cells) {
-    Grid grid = FromLine(line);
+Values WithBlanks(const std::string& line, std::initializer_list<int> cells) {
+    Values grid = FromLine(line);
     for (int cell : cells)
         grid[cell] = 0;
     return grid;
@@ -20,7 +20,7 @@ Grid WithBlanks(const std::string& line, std::initializer_list<int> cells) {
 
 struct CountCase {
     std::string name;
-    Grid puzzle;
+    Values puzzle;
     int expected = 0;
 };
 
@@ -34,7 +34,7 @@ TEST_P(CountSolutionsTest, CountsUpToTheLimit) { EXPECT_EQ(CountSolutions(GetPar
 INSTANTIATE_TEST_SUITE_P(
     Grids, CountSolutionsTest,
     testing::Values(CountCase{"complete", FromLine(kSolved), 1}, CountCase{"one_blank", WithBlanks(kSolved, {40}), 1},
-                    CountCase{"empty", Grid{}, 2},
+                    CountCase{"empty", Values{}, 2},
                     CountCase{"clashing_givens", FromLine("11" + std::string(79, '.')), 0},
                     // With rows 0 and 1 blank the two rows can trade places.
                     CountCase{"two_rows_blank",
@@ -42,18 +42,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CountCase>& info) { return info.param.name; });
 
 TEST(ExactSolverTest, SolveUniqueReturnsTheSolution) {
-    const Grid puzzle = WithBlanks(kSolved, {0, 10, 20, 30, 40, 50, 60, 70, 80});
+    const Values puzzle = WithBlanks(kSolved, {0, 10, 20, 30, 40, 50, 60, 70, 80});
     const auto solution = SolveUnique(puzzle);
     ASSERT_TRUE(solution.has_value());
     EXPECT_EQ(ToLine(*solution), kSolved);
-    EXPECT_FALSE(SolveUnique(Grid{}).has_value());
+    EXPECT_FALSE(SolveUnique(Values{}).has_value());
 }
 
 TEST(ExactSolverTest, RandomSolutionsAreValidAndFollowTheSeed) {
     Random first(42);
     Random again(42);
     Random other(43);
-    const Grid a = RandomSolution(first);
+    const Values a = RandomSolution(first);
     EXPECT_TRUE(IsValidSolution(a));
     EXPECT_EQ(a, RandomSolution(again));
     EXPECT_NE(a, RandomSolution(other));

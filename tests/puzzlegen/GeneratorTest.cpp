@@ -1,7 +1,7 @@
 // The generator: candidates fit their band, runs are reproducible whatever the thread count, stages rise.
+#include "game/logic/ExactSolver.h"
 #include "tests/puzzlegen/Printers.h"
 #include "tools/puzzlegen/Checker.h"
-#include "tools/puzzlegen/ExactSolver.h"
 #include "tools/puzzlegen/PuzzleFile.h"
 #include "tools/puzzlegen/PuzzleSet.h"
 
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+using namespace logic;
 using namespace puzzlegen;
 
 namespace {
@@ -78,7 +79,7 @@ TEST(PuzzleSetTest, WrittenSetPassesTheCheckAndReadsBack) {
         ADD_FAILURE() << fault.Describe();
     const auto read = ReadPuzzleFile(path.string());
     ASSERT_TRUE(read.has_value());
-    for (Difficulty difficulty : kAllDifficulties) {
+    for (Difficulty difficulty : kStageDifficulties) {
         const int d = static_cast<int>(difficulty);
         ASSERT_EQ((*read)[d].size(), 6U);
         for (int stage = 0; stage < 6; ++stage) {

@@ -1,11 +1,12 @@
 // The grader on whole puzzles: its deductions are always true, its caps hold and its rating adds up.
 #include "game/logic/Grader.h"
-#include "tools/puzzlegen/ExactSolver.h"
-#include "tools/puzzlegen/Generator.h"
+#include "game/logic/ExactSolver.h"
+#include "game/logic/Generator.h"
 #include "tools/puzzlegen/PuzzleSet.h"
 
 #include <gtest/gtest.h>
 
+using namespace logic;
 using namespace puzzlegen;
 
 namespace {
@@ -35,7 +36,7 @@ protected:
 TEST_P(GraderOnGeneratedTest, EveryStepAgreesWithTheSolution) {
     const GeneratedPuzzle generated = Generated();
     std::vector<Step> trace;
-    const Grade grade = GradePuzzle(generated.puzzle, Technique::Jellyfish, &trace);
+    const Grade grade = GradePuzzle(generated.puzzle, kHardestTechnique, &trace);
     ASSERT_TRUE(grade.solved);
     for (const Step& step : trace) {
         for (const CellDigit& p : step.placements)
@@ -49,7 +50,7 @@ TEST_P(GraderOnGeneratedTest, EveryStepAgreesWithTheSolution) {
 TEST_P(GraderOnGeneratedTest, RatingIsTheSumOfStepWeights) {
     const GeneratedPuzzle generated = Generated();
     std::vector<Step> trace;
-    const Grade grade = GradePuzzle(generated.puzzle, Technique::Jellyfish, &trace);
+    const Grade grade = GradePuzzle(generated.puzzle, kHardestTechnique, &trace);
     int score = 0;
     Technique hardest = Technique::NakedSingle;
     for (const Step& step : trace) {
@@ -78,19 +79,20 @@ INSTANTIATE_TEST_SUITE_P(Seeds, GraderOnGeneratedTest,
                                          SeedCase{Difficulty::Hard, 0}, SeedCase{Difficulty::Hard, 100},
                                          SeedCase{Difficulty::Hard, 200}));
 
-TEST(GraderTest, NearlyFullGridNeedsOnlyNakedSingles) {
-    Grid puzzle = FromLine(kSolved);
+TEST(GraderTest, NearlyFullGridNeedsOnlyFullHouses) {
+    Values puzzle = FromLine(kSolved);
     for (int cell : {0, 12, 24, 40, 56, 68, 80})
         puzzle[cell] = 0;
     const Grade grade = GradePuzzle(puzzle);
     EXPECT_TRUE(grade.solved);
-    EXPECT_EQ(grade.hardest, Technique::NakedSingle);
-    EXPECT_EQ(grade.uses[static_cast<int>(Technique::NakedSingle)], 7);
+    // Each emptied cell is the last empty cell of its row.
+    EXPECT_EQ(grade.hardest, Technique::FullHouse);
+    EXPECT_EQ(grade.uses[static_cast<int>(Technique::FullHouse)], 7);
     EXPECT_EQ(grade.score, 7);
 }
 
 TEST(GraderTest, PuzzleWithTwoSolutionsIsNotSolved) {
-    Grid puzzle = FromLine(kSolved);
+    Values puzzle = FromLine(kSolved);
     for (int cell = 0; cell < 18; ++cell)
         puzzle[cell] = 0;
     EXPECT_FALSE(GradePuzzle(puzzle).solved);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace logic;
 using namespace puzzlegen;
 
 namespace {
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Difficulties, ShippedFileTest,
 TEST(ShippedFileTest, FirstEasyStageIsOnlyNakedSinglesWithManyGivens) {
     const auto stages = ReadPuzzleFile(SUDOKU_PUZZLE_FILE);
     ASSERT_TRUE(stages.has_value());
-    const Grid& first = (*stages)[static_cast<int>(Difficulty::Easy)].front().puzzle;
+    const Values& first = (*stages)[static_cast<int>(Difficulty::Easy)].front().puzzle;
     EXPECT_EQ(GradePuzzle(first).hardest, Technique::NakedSingle);
     EXPECT_GE(CountGivens(first), 44);
 }

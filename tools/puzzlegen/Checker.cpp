@@ -1,9 +1,9 @@
 // Checks each stage on its own (entries, solution, uniqueness, shape, band) and then the file as a whole.
 #include "tools/puzzlegen/Checker.h"
 
+#include "game/logic/Bands.h"
+#include "game/logic/ExactSolver.h"
 #include "game/logic/Grader.h"
-#include "tools/puzzlegen/Bands.h"
-#include "tools/puzzlegen/ExactSolver.h"
 #include "tools/puzzlegen/PuzzleFile.h"
 
 #include <fstream>
@@ -104,7 +104,7 @@ std::vector<Fault> CheckPuzzleFile(const std::string& path, int stages, GradedSt
     if (!root) return {{"", 0, FaultReason::MissingRoot, "no <data> element"}};
 
     std::map<std::string, std::string> firstPlace; // givens -> first stage holding them
-    for (Difficulty difficulty : kAllDifficulties) {
+    for (Difficulty difficulty : kStageDifficulties) {
         const std::string name(DifficultyName(difficulty));
         const pugi::xml_node level = root.child(name.c_str());
         if (!level) {

@@ -9,6 +9,8 @@
 
 namespace puzzlegen {
 
+using namespace logic;
+
 /// The kinds of fault a puzzle file can have.
 enum class FaultReason {
     UnreadableFile,

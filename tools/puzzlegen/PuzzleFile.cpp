@@ -19,7 +19,7 @@ std::string Trim(const std::string& text) {
 
 } // namespace
 
-std::string EncodeProblem(const Grid& puzzle, const Grid& solution) {
+std::string EncodeProblem(const Values& puzzle, const Values& solution) {
     std::string text;
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (cell > 0) text += ',';
@@ -59,7 +59,7 @@ DecodedProblem DecodeProblem(const std::string& problem) {
 
 std::string PuzzleFileText(const PuzzleSet& set) {
     std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<data>\n";
-    for (Difficulty difficulty : kAllDifficulties) {
+    for (Difficulty difficulty : kStageDifficulties) {
         const std::string name(DifficultyName(difficulty));
         text += "  <" + name + ">\n";
         for (const GeneratedPuzzle& stage : set[static_cast<int>(difficulty)]) {
@@ -81,7 +81,7 @@ std::optional<std::array<std::vector<StoredPuzzle>, 3>> ReadPuzzleFile(const std
     pugi::xml_document document;
     if (!document.load_file(path.c_str())) return std::nullopt;
     std::array<std::vector<StoredPuzzle>, 3> stages;
-    for (Difficulty difficulty : kAllDifficulties) {
+    for (Difficulty difficulty : kStageDifficulties) {
         const std::string name(DifficultyName(difficulty));
         for (pugi::xml_node node : document.child("data").child(name.c_str()).children("sudoku_problem")) {
             DecodedProblem decoded = DecodeProblem(node.attribute("problem").as_string());

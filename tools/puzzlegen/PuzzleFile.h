@@ -1,8 +1,8 @@
 // Reading and writing the puzzle file: <data> with <easy>, <normal>, <hard>, each a list of <sudoku_problem>.
 #pragma once
 
+#include "game/logic/Bands.h"
 #include "game/logic/Grid.h"
-#include "tools/puzzlegen/Bands.h"
 #include "tools/puzzlegen/PuzzleSet.h"
 
 #include <array>
@@ -17,12 +17,12 @@ using namespace logic;
 
 /// One stage as stored: the givens and the solution digits of every cell.
 struct StoredPuzzle {
-    Grid puzzle{};
-    Grid solution{};
+    Values puzzle{};
+    Values solution{};
 };
 
 /// The `problem` attribute of a stage: 81 comma-separated entries, a given as itself, a blank as minus its digit.
-std::string EncodeProblem(const Grid& puzzle, const Grid& solution);
+std::string EncodeProblem(const Values& puzzle, const Values& solution);
 
 /// The entries of a `problem` attribute, or a reason why it is not a valid list of 81 non-zero digits.
 struct DecodedProblem {

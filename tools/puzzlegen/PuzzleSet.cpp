@@ -1,7 +1,7 @@
 // Parallel batches of attempts; each attempt's seed depends only on its index, so results are reproducible.
 #include "tools/puzzlegen/PuzzleSet.h"
 
-#include "tools/puzzlegen/Random.h"
+#include "game/logic/Random.h"
 
 #include <algorithm>
 #include <atomic>
@@ -62,22 +62,13 @@ std::vector<long> RampPicks(const std::vector<GeneratedPuzzle>& pool, int count,
 
 } // namespace
 
-std::uint64_t AttemptSeed(std::uint64_t seed, Difficulty difficulty, long index) {
-    std::uint64_t state = seed;
-    std::uint64_t mixed = SplitMix64(state);
-    state = mixed ^ (static_cast<std::uint64_t>(difficulty) + 1) * 0x100000001B3ULL;
-    mixed = SplitMix64(state);
-    state = mixed ^ static_cast<std::uint64_t>(index);
-    return SplitMix64(state);
-}
-
 PuzzleSet GeneratePuzzleSet(const GenerationOptions& options, GenerationReport* report) {
     const int threads =
         options.threads > 0 ? options.threads : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     const auto wanted = static_cast<std::size_t>(options.stages) * static_cast<std::size_t>(options.poolFactor);
     PuzzleSet set;
     std::set<std::string> seen;
-    for (Difficulty difficulty : kAllDifficulties) {
+    for (Difficulty difficulty : kStageDifficulties) {
         std::vector<GeneratedPuzzle> pool;
         long attempts = 0;
         while (pool.size() < wanted) {

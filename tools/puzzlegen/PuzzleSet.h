@@ -1,14 +1,16 @@
 // The whole game's puzzles: generated in parallel from one seed, bucketed by difficulty and ordered by rating.
 #pragma once
 
-#include "tools/puzzlegen/Bands.h"
-#include "tools/puzzlegen/Generator.h"
+#include "game/logic/Bands.h"
+#include "game/logic/Generator.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
 namespace puzzlegen {
+
+using namespace logic;
 
 /// Settings of one generation run.
 struct GenerationOptions {
@@ -31,9 +33,6 @@ struct GenerationReport {
 
 /// Stages of each difficulty, stage 1 first, indexed by the difficulty.
 using PuzzleSet = std::array<std::vector<GeneratedPuzzle>, 3>;
-
-/// The seed of attempt `index` of a difficulty in a run seeded with `seed`.
-std::uint64_t AttemptSeed(std::uint64_t seed, Difficulty difficulty, long index);
 
 /// Generates every difficulty's stages; the same options always give the same set.
 PuzzleSet GeneratePuzzleSet(const GenerationOptions& options, GenerationReport* report = nullptr);

@@ -11,7 +11,7 @@ namespace puzzlegen {
 
 std::string SummariseStages(const GradedStages& stages) {
     std::ostringstream text;
-    for (Difficulty difficulty : kAllDifficulties) {
+    for (Difficulty difficulty : kStageDifficulties) {
         const auto& list = stages[static_cast<int>(difficulty)];
         if (list.empty()) continue;
         int fewest = 81;

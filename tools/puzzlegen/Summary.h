@@ -1,14 +1,16 @@
 // A readable summary of a file's stages: givens, techniques and how the rating rises.
 #pragma once
 
+#include "game/logic/Bands.h"
 #include "game/logic/Grader.h"
-#include "tools/puzzlegen/Bands.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
 namespace puzzlegen {
+
+using namespace logic;
 
 /// The grade of one stage as the checker found it, with the stage's number of givens.
 struct GradedStage {

@@ -35,8 +35,8 @@ int Check(const std::string& path) {
 
 int ShowGrade(const std::string& line) {
     std::vector<Step> trace;
-    const Grid puzzle = FromLine(line);
-    const Grade grade = GradePuzzle(puzzle, Technique::Jellyfish, &trace);
+    const Values puzzle = FromLine(line);
+    const Grade grade = GradePuzzle(puzzle, kHardestTechnique, &trace);
     for (const Step& step : trace) {
         std::cout << TechniqueName(step.technique) << ":";
         for (const CellDigit& p : step.placements) {
@@ -62,12 +62,12 @@ int ShowPosition(const std::string& line, const std::string& name) {
         return 2;
     }
     std::vector<Step> trace;
-    const Grid puzzle = FromLine(line);
-    GradePuzzle(puzzle, Technique::Jellyfish, &trace);
+    const Values puzzle = FromLine(line);
+    GradePuzzle(puzzle, kHardestTechnique, &trace);
     CandidateBoard board = CandidateBoard::FromPuzzle(puzzle);
     for (const Step& step : trace) {
         if (step.technique == *technique) {
-            std::cout << ToLine(board.Values()) << "\n";
+            std::cout << ToLine(board.Digits()) << "\n";
             for (int cell = 0; cell < kCellCount; ++cell) {
                 std::string digits;
                 for (int digit = 1; digit <= 9; ++digit) {
@@ -93,7 +93,7 @@ int Generate(const GenerationOptions& options, const std::string& out) {
         std::cerr << "puzzlegen: cannot write " << out << "\n";
         return 1;
     }
-    for (Difficulty difficulty : kAllDifficulties) {
+    for (Difficulty difficulty : kStageDifficulties) {
         const int d = static_cast<int>(difficulty);
         std::cout << DifficultyName(difficulty) << ": " << report.accepted[d] << " of " << report.attempts[d]
                   << " attempts fit the band\n";

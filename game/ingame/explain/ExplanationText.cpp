@@ -16,15 +16,27 @@ using logic::Technique;
 namespace {
 
 constexpr std::array<std::string_view, logic::kTechniqueCount> kNameIds = {
-    "ExplainNameNakedSingle", "ExplainNameHiddenSingle", "ExplainNamePointing",    "ExplainNameClaiming",
-    "ExplainNameNakedPair",   "ExplainNameHiddenPair",   "ExplainNameNakedTriple", "ExplainNameHiddenTriple",
-    "ExplainNameXWing",       "ExplainNameSwordfish",    "ExplainNameXYWing",      "ExplainNameXYZWing",
-    "ExplainNameNakedQuad",   "ExplainNameHiddenQuad",   "ExplainNameJellyfish",
+    "ExplainNameFullHouse",        "ExplainNameNakedSingle",
+    "ExplainNameHiddenSingle",     "ExplainNamePointing",
+    "ExplainNameClaiming",         "ExplainNameNakedPair",
+    "ExplainNameHiddenPair",       "ExplainNameNakedTriple",
+    "ExplainNameHiddenTriple",     "ExplainNameXWing",
+    "ExplainNameSwordfish",        "ExplainNameXYWing",
+    "ExplainNameXYZWing",          "ExplainNameNakedQuad",
+    "ExplainNameHiddenQuad",       "ExplainNameJellyfish",
+    "ExplainNameSkyscraper",       "ExplainNameTwoStringKite",
+    "ExplainNameEmptyRectangle",   "ExplainNameWWing",
+    "ExplainNameUniqueRectangle1", "ExplainNameUniqueRectangle2",
+    "ExplainNameBugPlusOne",       "ExplainNameFinnedXWing",
+    "ExplainNameSimpleColouring",  "ExplainNameFinnedSwordfish",
+    "ExplainNameXChain",           "ExplainNameXYChain",
 };
 
 // The family of a technique decides its two templates.
 std::string_view Family(Technique technique) {
     switch (technique) {
+    case Technique::FullHouse:
+        return "FullHouse";
     case Technique::NakedSingle:
         return "NakedSingle";
     case Technique::HiddenSingle:
@@ -48,6 +60,8 @@ std::string_view Family(Technique technique) {
         return "XYWing";
     case Technique::XYZWing:
         return "XYZWing";
+    default:
+        break;
     }
     return "";
 }
@@ -159,7 +173,7 @@ std::string RevealText(const logic::Explanation& e, const Writer& w) {
     const std::string family(Family(e.technique));
     const std::string id = "ExplainShow" + family;
     const std::string digits = w.Digits(e.digits);
-    if (family == "NakedSingle" || family == "HiddenSingle") {
+    if (family == "FullHouse" || family == "NakedSingle" || family == "HiddenSingle") {
         const CellDigit& placed = e.placements.at(0);
         return w.Format(id, {CellName(placed.cell), std::to_string(placed.digit), w.Unit(e.units.at(0))});
     }

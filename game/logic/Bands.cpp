@@ -1,32 +1,38 @@
 // Band limits per difficulty and the test of a graded puzzle against them.
-#include "tools/puzzlegen/Bands.h"
+#include "game/logic/Bands.h"
 
-namespace puzzlegen {
+#include <array>
+
+namespace logic {
 
 namespace {
 
-// Easy: singles only. Normal: locked candidates or pairs. Hard: triples, fish, wings or quads.
-constexpr std::array<Band, 3> kBands = {{
+// Easy: singles only. Normal: locked candidates or pairs. Hard: triples, fish, wings or quads. Expert: colouring,
+// uniqueness, finned fish or chains.
+constexpr std::array<Band, 4> kBands = {{
     {36, 45, Technique::NakedSingle, Technique::HiddenSingle},
     {28, 35, Technique::Pointing, Technique::HiddenPair},
-    {22, 30, Technique::NakedTriple, Technique::Jellyfish},
+    {22, 30, Technique::NakedTriple, kHardestHardTechnique},
+    {20, 30, kEasiestExpertTechnique, kHardestTechnique},
 }};
 
 } // namespace
 
 const Band& BandOf(Difficulty difficulty) { return kBands[static_cast<int>(difficulty)]; }
 
-std::string_view DifficultyName(Difficulty difficulty) {
-    switch (difficulty) {
-    case Difficulty::Easy:
-        return "easy";
-    case Difficulty::Normal:
-        return "normal";
-    case Difficulty::Hard:
-        return "hard";
+Difficulty DifficultyOfTechnique(Technique technique) {
+    for (Difficulty difficulty : kAllDifficulties) {
+        if (technique <= BandOf(difficulty).maxTechnique) return difficulty;
     }
-    return "";
+    return Difficulty::Expert;
 }
+
+std::optional<Difficulty> BandOfGrade(const Grade& grade) {
+    if (!grade.solved) return std::nullopt;
+    return DifficultyOfTechnique(grade.hardest);
+}
+
+std::optional<Difficulty> BandOfPuzzle(const Values& puzzle) { return BandOfGrade(GradePuzzle(puzzle)); }
 
 std::optional<std::string> BandMismatch(Difficulty difficulty, int givens, const Grade& grade) {
     const Band& band = BandOf(difficulty);
@@ -42,4 +48,4 @@ std::optional<std::string> BandMismatch(Difficulty difficulty, int givens, const
     return std::nullopt;
 }
 
-} // namespace puzzlegen
+} // namespace logic

@@ -1,15 +1,15 @@
 // Bitmask search: fills forced cells (naked and hidden singles) before each guess, then branches on the empty
 // cell with the fewest candidates. The whole state is a few hundred bytes, so a guess simply copies it.
-#include "tools/puzzlegen/ExactSolver.h"
+#include "game/logic/ExactSolver.h"
 
 #include <bit>
 
-namespace puzzlegen {
+namespace logic {
 
 namespace {
 
 struct SearchState {
-    Grid grid{};
+    Values grid{};
     DigitMask rows[9] = {};
     DigitMask columns[9] = {};
     DigitMask boxes[9] = {};
@@ -67,7 +67,7 @@ public:
     }
 
     int found = 0;
-    Grid first{};
+    Values first{};
 
 private:
     // Fills every cell that has one candidate or holds the only place of a digit in a unit, until none is left.
@@ -121,7 +121,7 @@ private:
 };
 
 // The state holding the givens, or nothing when two givens clash or a value is not a digit.
-std::optional<SearchState> Load(const Grid& puzzle) {
+std::optional<SearchState> Load(const Values& puzzle) {
     SearchState state;
     for (int cell = 0; cell < kCellCount; ++cell) {
         const int digit = puzzle[cell];
@@ -133,7 +133,7 @@ std::optional<SearchState> Load(const Grid& puzzle) {
 
 } // namespace
 
-int CountSolutions(const Grid& puzzle, int limit) {
+int CountSolutions(const Values& puzzle, int limit) {
     const auto state = Load(puzzle);
     if (!state) return 0;
     Search search(limit, nullptr);
@@ -141,7 +141,7 @@ int CountSolutions(const Grid& puzzle, int limit) {
     return search.found;
 }
 
-std::optional<Grid> SolveUnique(const Grid& puzzle) {
+std::optional<Values> SolveUnique(const Values& puzzle) {
     const auto state = Load(puzzle);
     if (!state) return std::nullopt;
     Search search(2, nullptr);
@@ -150,10 +150,10 @@ std::optional<Grid> SolveUnique(const Grid& puzzle) {
     return search.first;
 }
 
-Grid RandomSolution(Random& random) {
+Values RandomSolution(Random& random) {
     Search search(1, &random);
     search.Run(SearchState{});
     return search.first;
 }
 
-} // namespace puzzlegen
+} // namespace logic

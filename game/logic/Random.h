@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-namespace puzzlegen {
+namespace logic {
 
 /// One step of SplitMix64: mixes a 64-bit value into a well-spread one (used to derive seeds).
 constexpr std::uint64_t SplitMix64(std::uint64_t& state) {
@@ -59,4 +59,4 @@ private:
     std::uint64_t state[4] = {};
 };
 
-} // namespace puzzlegen
+} // namespace logic
