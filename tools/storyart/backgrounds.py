@@ -1,5 +1,6 @@
 # Full-screen backgrounds drawn wide for cropping (portrait to landscape windows) and the window icon.
 import characters as ch
+import lou
 from scenery import cloud, hills, moon, mountain, pine, ridge, stars
 from svgkit import Picture, path, rect
 
@@ -60,15 +61,21 @@ def window_icon():
 
 def character_sheet():
     """The character sheet's reference poses side by side, flat, for docs/character-sheet.png."""
-    p = Picture("Character sheet: Lou standing, walking, bracing, sitting, curled up crying, leaping and howling; "
-                "Pim the firefly; the thin bear", 2300, 760, seed=5)
-    p.add(rect(0, 0, 2300, 760, "#1c2b5e"))
-    p.add(rect(0, 330, 2300, 430, "#24356e"))
-    for i, (pose, face, turn) in enumerate([("stand", "open", 0), ("walk", "open", 0), ("brace", "sad", 0),
-                                            ("sit", "open", 0), ("curl", "crying", 0), ("leap", "open", 0),
-                                            ("sit", "howl", -48)]):
-        p.add(ch.cub(p, pose, 200 + i * 315, 310 if pose != "leap" else 330, 1.0, face, head_turn=turn))
-    p.add(ch.pim(p, 300, 560, 3.0, halo=1.4))
-    p.add(ch.pim(p, 520, 600, 1.5, halo=1.0, flip=True))
-    p.add(ch.bear(p, 1450, 730, 1.0, flip=True))
+    p = Picture("Character sheet: Lou walking, shaking, shivering, curled up crying, leaping, standing his ground, "
+                "sitting, howling and wary; the grandmother and mother of the pack asleep; Pim the firefly; the bear",
+                2300, 1100, seed=5)
+    p.add(rect(0, 0, 2300, 1100, p.linear([(0, "#16224c"), (100, "#2a3b78")])))
+    p.add(rect(0, 360, 2300, 740, "#1f2d62", opacity="0.6"))
+    poses = [("walk", None, 0), ("shake", None, 0), ("shiver", None, 0), ("curl", "crying", 0), ("leap", None, 0),
+             ("brace", None, 0), ("sit", None, 0), ("howl", None, 0), ("wary", None, 0)]
+    for i, (pose, face, turn) in enumerate(poses):
+        x = 180 + (i % 5) * 470
+        y = 320 if i < 5 else 700
+        p.add(ch.cub(p, pose, x + (30 if pose == "leap" else 0), y + (90 if pose == "leap" else 0), 1.15, face,
+                     head_turn=turn))
+    p.add(lou.sleeping_adult(p, 2060, 700, 0.95, "grandmother"))
+    p.add(lou.sleeping_adult(p, 300, 1060, 0.95, "mother", flip=True))
+    p.add(ch.pim(p, 760, 960, 3.0, halo=1.4))
+    p.add(ch.pim(p, 960, 1000, 1.5, halo=1.0, flip=True))
+    p.add(ch.bear(p, 1700, 1090, 0.9, flip=True))
     return p
