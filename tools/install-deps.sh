@@ -27,8 +27,9 @@ if [ ${#missing[@]} -gt 0 ]; then
     exit 1
   fi
 fi
-# Further set-up steps, in name order: tools/setup.d/game/ always (the document-store protos); tools/setup.d/test/
-# (the npm tools of the local cloud peers) only when a test package list is among the arguments.
+# Further set-up steps, in name order: tools/setup.d/game/ always (none today: the game's build needs only the
+# Debian packages); tools/setup.d/test/ (the npm tools of the local cloud peers) only when a test package list is
+# among the arguments.
 steps=("$top"/tools/setup.d/game/*.sh)
 for list in "$@"; do
   case "$list" in *-test.txt) steps+=("$top"/tools/setup.d/test/*.sh) ;; esac

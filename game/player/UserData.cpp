@@ -3,6 +3,7 @@
 
 #include "engine/core/PrefStore.h"
 #include "game/DebugX.h"
+#include "game/player/ProgressMerge.h"
 #include "game/player/RecordText.h"
 
 #include <algorithm>
@@ -51,16 +52,15 @@ void UserDataSet::SaveFireStore() const {
 }
 
 void UserDataSet::LoadFireStore(std::string_view saveData) {
-    auto pieces = player::SplitPieces(saveData);
-    auto hints = pieces.size() > 1 ? player::ParseInt(pieces[1]) : std::nullopt;
-    auto stage = pieces.size() > 2 ? player::ParseInt(pieces[2]) : std::nullopt;
-    if (!hints || !stage) {
+    auto cloud = player::ParseUserRecord(saveData);
+    if (!cloud) {
         // A damaged cloud copy must not touch the local records.
         DebugX::LogWarning("cloud progress record is not readable; ignored");
         return;
     }
-    hintCount = std::max(hintCount, player::ClampHintCount(*hints));
-    SetClearStage(std::max(_clearStage, *stage));
+    auto merged = player::MergeUserRecords({reserved, hintCount, _clearStage}, *cloud);
+    hintCount = merged.hintCount;
+    SetClearStage(merged.clearStage);
     UserData::Save(false);
 }
 

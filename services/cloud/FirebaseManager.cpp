@@ -2,9 +2,9 @@
 #include "services/cloud/FirebaseManager.h"
 
 #include "engine/core/Log.h"
+#include "game/player/ProgressMerge.h"
 #include "services/cloud/UserId.h"
 
-#include <array>
 #include <charconv>
 
 namespace cloud {
@@ -42,24 +42,9 @@ SaveShape ClassifySave(const std::string& text) {
 
 bool IsWellFormedSave(const std::string& text) { return ClassifySave(text) == SaveShape::WellFormed; }
 
-std::string KeepHigherProgress(const std::string& ours, const std::optional<std::string>& stored) {
-    if (!stored || !IsWellFormedSave(*stored) || !IsWellFormedSave(ours)) return ours;
-    auto pieces = [](const std::string& text) {
-        std::array<int, 3> values{};
-        std::string_view rest = text;
-        for (int& value : values) {
-            auto cut = rest.find('_');
-            std::string_view piece = rest.substr(0, cut);
-            if (!piece.empty() && piece.front() == '+') piece.remove_prefix(1);
-            std::from_chars(piece.data(), piece.data() + piece.size(), value);
-            rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
-        }
-        return values;
-    };
-    auto mine = pieces(ours);
-    int storedStage = pieces(*stored)[2];
-    if (storedStage <= mine[2]) return ours;
-    return std::to_string(mine[0]) + "_" + std::to_string(mine[1]) + "_" + std::to_string(storedStage);
+std::string MergeForUpload(const std::string& ours, const std::optional<std::string>& stored) {
+    if (!stored || !IsWellFormedSave(*stored)) return ours;
+    return player::MergeUserRecordText(ours, stored);
 }
 
 FirebaseManager::FirebaseManager(CloudSettings settings, CloudRecords& records, std::optional<LocalProfile> profile,
@@ -246,7 +231,7 @@ void FirebaseManager::Send(const std::string& uid, const std::string& text, Clou
     }
     // Another device may have written higher progress since this run read the copy: it is kept.
     documents.WriteSaveMerged(
-        uid, [text](const std::optional<std::string>& stored) { return KeepHigherProgress(text, stored); }, done);
+        uid, [text](const std::optional<std::string>& stored) { return MergeForUpload(text, stored); }, done);
 }
 
 void FirebaseManager::LogEvent(const std::string& eventName,

@@ -29,8 +29,8 @@ enum class CloudSaveKind {
 ///   is merged, the merged record is sent; a load that failed is started again by the next save;
 /// - a reset's save is sent at once and drops any held save and any load still under way;
 /// - a user id that must not name a document is refused and logged before any call;
-/// - a progress save never lowers the cloud progress: it reads the copy again and keeps the higher progress
-///   (another device's), writing only if nobody wrote in between (a reset's save replaces);
+/// - a progress save never lowers the cloud copy: it reads the copy again and writes the records' merge of both
+///   (the larger of each value), only if nobody wrote in between (a reset's save replaces);
 /// - failed writes are logged at error level and not retried.
 /// A cloud copy whose "Save" is not text or not three numbers is logged and ignored (no merge; the next save
 /// replaces it). One whose numbers do not fit 32 bits is a failed load (not loaded, retried by the next save).
@@ -115,8 +115,8 @@ SaveShape ClassifySave(const std::string& text);
 /// True for the user record form the merge needs (`SaveShape::WellFormed`).
 bool IsWellFormedSave(const std::string& text);
 
-/// The text a progress save writes over `stored`: `ours`, with the stored progress when that is higher (another
-/// device's); `ours` unchanged when either text is not well formed.
-std::string KeepHigherProgress(const std::string& ours, const std::optional<std::string>& stored);
+/// The text a progress save writes over `stored`: the records' one merge (player::MergeUserRecordText) of `ours`
+/// with a well-formed stored copy (another device's larger values are kept); `ours` unchanged otherwise.
+std::string MergeForUpload(const std::string& ours, const std::optional<std::string>& stored);
 
 } // namespace cloud

@@ -1,4 +1,5 @@
-// Blocking HTTP(S) requests over libcurl for the worker threads; TLS certificates are always verified.
+// The cloud clients' one HTTP seam: a blocking request for the worker threads. The desktop fills it with libcurl
+// (CurlHttp.cpp, loaded on first use); a browser build can fill it with the browser's fetch.
 #pragma once
 
 #include "services/cloud/CloudError.h"
@@ -11,11 +12,11 @@ namespace cloud {
 
 /// One request. `url` must be fully encoded by the caller.
 struct HttpRequest {
-    std::string method = "POST";
+    std::string method = "POST"; ///< GET, POST or PATCH
     std::string url;
     std::string body;
     std::string contentType = "application/json";
-    std::vector<std::string> headers;
+    std::vector<std::string> headers; ///< "Name: value" lines
 };
 
 /// The status line's code and the body of an answer.
@@ -25,7 +26,8 @@ struct HttpResponse {
 };
 
 /// Performs the request within `timeout`. An answer with any status is a success here; only transport failures
-/// (no connection, time-out, TLS failure) are errors (Network or Timeout). Never follows redirects.
+/// (no connection, time-out, TLS failure, no HTTP library) are errors (Network, Timeout or Internal). TLS
+/// certificates are always verified and redirects never followed.
 Result<HttpResponse> PerformHttp(const HttpRequest& request, std::chrono::milliseconds timeout);
 
 } // namespace cloud

@@ -1,8 +1,9 @@
-// The progress document users/{uid} with its one text field "Save", over the document store's gRPC interface.
+// The progress document users/{uid} with its one text field "Save", over the document store's REST interface.
 #pragma once
 
 #include "services/cloud/CloudError.h"
 #include "services/cloud/CloudSettings.h"
+#include "services/cloud/DocumentReplies.h"
 
 #include <functional>
 #include <memory>
@@ -12,12 +13,6 @@
 namespace cloud {
 
 class CloudWorker;
-
-/// What a read found.
-struct SaveDocument {
-    bool exists = false;             ///< the document is there
-    std::optional<std::string> save; ///< its "Save" text; none when the document has no such field
-};
 
 /// Writes and reads the progress document. Each call runs on a worker thread with the settings' deadline (10 s)
 /// and its completion is posted to the main thread. The user id is checked first (IsValidUserId): a bad one fails
@@ -37,13 +32,14 @@ public:
     ProgressDocumentClient(const ProgressDocumentClient&) = delete;
     ProgressDocumentClient& operator=(const ProgressDocumentClient&) = delete;
 
-    /// Replaces users/{uid} with a document holding only "Save" = `saveText` (Commit with one whole update).
+    /// Replaces users/{uid} with a document holding only "Save" = `saveText` (a commit of one whole update, no field
+    /// mask).
     void WriteSave(const std::string& uid, const std::string& saveText, WriteCallback done);
     /// Read, merge, write: reads users/{uid}, then replaces it with `merge(stored)` on condition that nobody wrote
     /// it in between (the write names the update time it read, or that there was no document). When another
     /// writer came first it reads again, up to five times, then fails with Service CONTENTION.
     void WriteSaveMerged(const std::string& uid, SaveMerge merge, WriteCallback done);
-    /// Reads users/{uid} (BatchGetDocuments). A "Save" field of another type than text fails with Tampered;
+    /// Reads users/{uid} (a GET). A "Save" field of another type than text fails with Tampered;
     /// other fields are ignored.
     void ReadSave(const std::string& uid, ReadCallback done);
 

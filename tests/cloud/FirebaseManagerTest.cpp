@@ -274,7 +274,7 @@ TEST_F(FirebaseManagerTest, WriteFailureIsLoggedAtErrorLevel) {
 /// A planted cloud copy that must be ignored.
 struct TamperedCase {
     std::string name;
-    google::firestore::v1::Value save;
+    RawDocuments::Value save;
 };
 
 /// Names the case in test listings.
@@ -349,34 +349,37 @@ TEST_F(FirebaseManagerTest, TwoDevicesSignedInAtOnceNeverLowerTheCloudProgress) 
     ASSERT_EQ(laptop->user->uid, uid);
 
     // Both have read the copy. The phone clears up to stage 21; the laptop, still at 10, saves after it.
-    phoneRecords.hintCount = 3;
+    // Each save writes the merge of both copies, the larger of each value: neither progress nor hints go down.
+    phoneRecords.hintCount = 6;
     phoneRecords.clearStage = 21;
-    phone->SaveFireStoreData("0_3_21");
-    ASSERT_TRUE(DocumentBecomes(uid, "0_3_21"));
-    laptopRecords.hintCount = 4;
+    phone->SaveFireStoreData("0_6_21");
+    ASSERT_TRUE(DocumentBecomes(uid, "0_6_21"));
+    laptopRecords.hintCount = 9;
     laptopRecords.clearStage = 10;
-    laptop->SaveFireStoreData("0_4_10");
-    ASSERT_TRUE(DocumentBecomes(uid, "0_4_21"))
-        << "the laptop's save lowered the progress to " << SaveOf(uid).value_or("none");
+    laptop->SaveFireStoreData("0_9_10");
+    ASSERT_TRUE(DocumentBecomes(uid, "0_9_21"))
+        << "the laptop's save lowered the progress: " << SaveOf(uid).value_or("none");
+    phone->SaveFireStoreData("0_6_22");
+    ASSERT_TRUE(DocumentBecomes(uid, "0_9_22"))
+        << "the phone's save lowered the hints: " << SaveOf(uid).value_or("none");
 
     // A reset of all data on one device still replaces the copy.
     laptop->SaveFireStoreData("0_0_0", CloudSaveKind::Reset);
     ASSERT_TRUE(DocumentBecomes(uid, "0_0_0"));
 }
 
-TEST(KeepHigherProgress, Table) {
+TEST(MergeForUpload, UsesTheRecordsMergeOnlyOverAWellFormedCopy) {
     struct Case {
         std::string ours;
         std::optional<std::string> stored;
         std::string written;
     };
     const std::vector<Case> cases = {
-        {"0_4_10", std::nullopt, "0_4_10"},     {"0_4_10", "0_3_21", "0_4_21"},
-        {"0_4_30", "0_3_21", "0_4_30"},         {"0_4_10", "damaged", "0_4_10"},
-        {"0_4_10", "0_1_4294967296", "0_4_10"}, {"7_0_10", "0_9_11_extra", "7_0_11"},
+        {"0_4_10", std::nullopt, "0_4_10"}, {"0_4_10", "0_3_21", "0_4_21"},         {"0_4_30", "0_9_21", "0_9_30"},
+        {"0_4_10", "damaged", "0_4_10"},    {"0_4_10", "0_1_4294967296", "0_4_10"}, {"7_0_10", "x_9_11", "7_0_10"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(cloud::KeepHigherProgress(c.ours, c.stored), c.written)
+        EXPECT_EQ(cloud::MergeForUpload(c.ours, c.stored), c.written)
             << c.ours << " over " << c.stored.value_or("none");
 }
 

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     }
     int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
     cloud::CloudSettings settings = cloud::CloudSettings::FromEnvironment();
-    std::vector<double> signIn, write, read, total;
+    std::vector<double> signIn, write, read, merged, total;
     for (int i = 0; i < rounds; ++i) {
         cloud::AuthClient auth(settings, std::make_shared<cloud::MemoryTokenStore>());
         cloud::ProgressDocumentClient documents(settings, auth.IdTokens());
@@ -58,17 +58,25 @@ int main(int argc, char** argv) {
         documents.ReadSave(user->Value().uid, [&](const auto& r) { got = r; });
         Await(got);
         auto done = Clock::now();
-        if (!written->Ok() || !got->Ok()) return 1;
+        std::optional<cloud::Result<cloud::Done>> mergedWrite;
+        documents.WriteSaveMerged(
+            user->Value().uid, [](const std::optional<std::string>&) { return std::string("0_5_11"); },
+            [&](const auto& r) { mergedWrite = r; });
+        Await(mergedWrite);
+        auto mergedDone = Clock::now();
+        if (!written->Ok() || !got->Ok() || !mergedWrite->Ok()) return 1;
         if (i == 0) continue; // the first round includes connection set-up
         signIn.push_back(Millis(signedIn - start));
         write.push_back(Millis(wrote - signedIn));
         read.push_back(Millis(done - wrote));
         total.push_back(Millis(done - start));
+        merged.push_back(Millis(mergedDone - done));
     }
     if (signIn.empty()) return 0;
     Report("sign-in (signInWithIdp)", signIn);
-    Report("document write (Commit)", write);
-    Report("document read (BatchGetDocuments)", read);
+    Report("document write (commit)", write);
+    Report("document read (GET)", read);
     Report("sign-in + write + read", total);
+    Report("progress save (GET + conditional commit)", merged);
     return 0;
 }

@@ -143,7 +143,7 @@ TEST_F(ProgressDocumentTest, OutsideEmulatorModeNoTokenMeansNoCall) {
 /// A planted document and what reading it gives.
 struct PlantedCase {
     std::string name;
-    std::map<std::string, google::firestore::v1::Value> fields;
+    std::map<std::string, RawDocuments::Value> fields;
     bool ok;
     std::optional<std::string> save; ///< when ok
 };

@@ -1,65 +1,56 @@
-// Plain Commit and BatchGetDocuments calls for planting and inspecting test documents.
+// Plain PATCH and GET calls for planting and inspecting test documents.
 #include "tests/cloud/RawDocuments.h"
 
-#include <grpcpp/grpcpp.h>
+#include "services/cloud/HttpClient.h"
+
+#include <chrono>
 
 namespace cloudtest {
 
-namespace v1 = google::firestore::v1;
+namespace {
+cloud::Result<cloud::HttpResponse> Call(const std::string& method, const std::string& url, const std::string& body) {
+    return cloud::PerformHttp(
+        cloud::HttpRequest{method, url, body, "application/json", {"Authorization: Bearer owner"}},
+        std::chrono::seconds(10));
+}
+} // namespace
 
-RawDocuments::RawDocuments(const std::string& host, const std::string& projectId)
-    : database("projects/" + projectId + "/databases/(default)"),
-      stub(v1::Firestore::NewStub(grpc::CreateChannel(host, grpc::InsecureChannelCredentials()))) {}
-
-bool RawDocuments::Put(const std::string& path, const std::map<std::string, v1::Value>& fields) {
-    grpc::ClientContext context;
-    context.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(10));
-    v1::CommitRequest request;
-    request.set_database(database);
-    v1::Document* document = request.add_writes()->mutable_update();
-    document->set_name(database + "/documents/" + path);
-    for (const auto& [key, value] : fields)
-        (*document->mutable_fields())[key] = value;
-    v1::CommitResponse response;
-    return stub->Commit(&context, request, &response).ok();
+std::string RawDocuments::Value::string_value() const {
+    if (json.is_object() && json.contains("stringValue") && json["stringValue"].is_string())
+        return json["stringValue"].get<std::string>();
+    return {};
 }
 
-std::optional<std::map<std::string, v1::Value>> RawDocuments::Get(const std::string& path) {
-    grpc::ClientContext context;
-    context.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(10));
-    v1::BatchGetDocumentsRequest request;
-    request.set_database(database);
-    request.add_documents(database + "/documents/" + path);
-    auto reader = stub->BatchGetDocuments(&context, request);
-    v1::BatchGetDocumentsResponse response;
-    std::optional<std::map<std::string, v1::Value>> found;
-    while (reader->Read(&response)) {
-        if (response.has_found()) {
-            found.emplace();
-            for (const auto& [key, value] : response.found().fields())
-                (*found)[key] = value;
-        }
-    }
-    reader->Finish();
+RawDocuments::RawDocuments(const std::string& host, const std::string& projectId)
+    : documents("http://" + host + "/v1/projects/" + projectId + "/databases/(default)/documents/") {}
+
+bool RawDocuments::Put(const std::string& path, const std::map<std::string, Value>& fields) {
+    nlohmann::json body = {{"fields", nlohmann::json::object()}};
+    for (const auto& [key, value] : fields)
+        body["fields"][key] = value.json;
+    auto reply = Call("PATCH", documents + path, body.dump());
+    return reply.Ok() && reply.Value().status == 200;
+}
+
+std::optional<std::map<std::string, RawDocuments::Value>> RawDocuments::Get(const std::string& path) {
+    auto reply = Call("GET", documents + path, {});
+    if (!reply.Ok() || reply.Value().status != 200) return std::nullopt;
+    nlohmann::json document = nlohmann::json::parse(reply.Value().body, nullptr, false);
+    // A path of odd depth ("users/a/b") names a collection, whose listing is no document.
+    if (!document.is_object() || !document.contains("name")) return std::nullopt;
+    std::map<std::string, Value> found;
+    if (document.is_object() && document.contains("fields") && document["fields"].is_object())
+        for (const auto& [key, value] : document["fields"].items())
+            found[key] = Value{value};
     return found;
 }
 
-v1::Value RawDocuments::Text(const std::string& text) {
-    v1::Value value;
-    value.set_string_value(text);
-    return value;
-}
+RawDocuments::Value RawDocuments::Text(const std::string& text) { return {{{"stringValue", text}}}; }
 
-v1::Value RawDocuments::Integer(long number) {
-    v1::Value value;
-    value.set_integer_value(number);
-    return value;
-}
+RawDocuments::Value RawDocuments::Integer(long number) { return {{{"integerValue", std::to_string(number)}}}; }
 
-v1::Value RawDocuments::Map(const std::string& key, const std::string& text) {
-    v1::Value value;
-    (*value.mutable_map_value()->mutable_fields())[key].set_string_value(text);
-    return value;
+RawDocuments::Value RawDocuments::Map(const std::string& key, const std::string& text) {
+    return {{{"mapValue", {{"fields", {{key, {{"stringValue", text}}}}}}}}};
 }
 
 } // namespace cloudtest
