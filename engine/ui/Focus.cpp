@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -18,6 +19,17 @@ Node* current = nullptr;
 Node* start = nullptr;
 bool ringVisible = false;
 std::vector<Node*> candidates;
+std::vector<FocusPanel*> panels; // every panel there is, oldest first
+FocusPanel* entering = nullptr;  // a panel that opened and whose main action has not taken the focus yet
+Node* comeBack = nullptr;        // the opener of a panel that was destroyed while open
+unsigned openings = 0;           // counts panel openings: the newest open panel is on top
+int enteringFrames = 0;          // frames the entering panel has waited for a control to show
+
+bool IsWithin(const Node* node, const Node& root) {
+    for (const Node* n = node; n; n = n->Parent())
+        if (n == &root) return true;
+    return false;
+}
 
 PointerTarget* ControlOf(const Node& node) {
     if (auto* button = node.Get<Button>()) return button;
@@ -67,6 +79,68 @@ Node* Toward(Node& from, ArrowGroup& group, float dx, float dy) {
     return best;
 }
 
+// The first control of `panel` that can take the focus, in reading order.
+Node* FirstIn(const FocusPanel& panel) {
+    GatherAll();
+    for (Node* node : candidates)
+        if (IsWithin(node, panel.GetNode())) return node;
+    return nullptr;
+}
+
+// A panel that closed gives the focus back to its opener when the focus was left inside it (or nowhere).
+void Closed(FocusPanel& panel) {
+    panel.wasOpen = false;
+    if (entering == &panel) entering = nullptr;
+    Node* opener = std::exchange(panel.opener, nullptr);
+    bool leftInside = !current || IsWithin(current, panel.GetNode()) || !Focus::CanFocus(*current);
+    if (opener && leftInside) {
+        current = nullptr;
+        start = opener; // focused as soon as the screen below takes presses again
+    }
+}
+
+// A panel that opened remembers the control that had the focus (else the screen's main action that was waiting
+// to be focused) and takes the focus on its main action.
+void Opened(FocusPanel& panel) {
+    panel.wasOpen = true;
+    Node& root = panel.GetNode();
+    Node* before = current && !IsWithin(current, root) ? current : start;
+    panel.opener = before && !IsWithin(before, root) ? before : nullptr;
+    panel.openedAs = ++openings;
+    if (start && IsWithin(start, root)) start = nullptr;
+    entering = &panel;
+    enteringFrames = 0;
+}
+
+// Panels that opened or closed since the last frame. Closings go newest first, so that a panel closing with the
+// one it was opened from hands the focus back down the chain.
+void FollowPanels() {
+    while (true) {
+        FocusPanel* newest = nullptr;
+        for (FocusPanel* panel : panels)
+            if (panel->wasOpen && !panel->IsOpenNow() && (!newest || panel->openedAs > newest->openedAs))
+                newest = panel;
+        if (!newest) break;
+        Closed(*newest);
+    }
+    for (FocusPanel* panel : panels)
+        if (!panel->wasOpen && panel->IsOpenNow()) Opened(*panel);
+    if (comeBack) {
+        if (!current || !Focus::CanFocus(*current)) start = comeBack;
+        comeBack = nullptr;
+    }
+    if (entering) {
+        Node* target = entering->mainAction ? entering->mainAction : FirstIn(*entering);
+        if (target && Focus::CanFocus(*target)) {
+            current = target;
+            entering = nullptr;
+            UiRuntime::RequestRedraw();
+        } else if (!entering->mainAction && ++enteringFrames > 120) {
+            entering = nullptr; // a panel without controls (for two seconds): nothing to enter
+        }
+    }
+}
+
 void Press(Node& node) {
     PointerTarget* control = ControlOf(node);
     if (!control) return;
@@ -76,6 +150,21 @@ void Press(Node& node) {
     control->OnClick();
 }
 } // namespace
+
+FocusPanel::FocusPanel() { panels.push_back(this); }
+
+FocusPanel::~FocusPanel() {
+    panels.erase(std::remove(panels.begin(), panels.end(), this), panels.end());
+    if (entering == this) entering = nullptr;
+    // Gone while open (a board built only while it shows): the focus goes back once the frame is over.
+    if (wasOpen && opener) comeBack = opener;
+}
+
+bool FocusPanel::IsOpenNow() const {
+    if (isOpen) return isOpen(GetNode());
+    const Node& node = GetNode();
+    return node.IsActiveInHierarchy() && UiRuntime::GroupAlpha(node) > 0.01f;
+}
 
 Node* Focus::Current() { return current; }
 
@@ -90,7 +179,13 @@ void Focus::SetStart(Node* node) {
     if (node && CanFocus(*node)) {
         current = node;
         start = nullptr;
+        return;
     }
+    // A screen's main action under a panel that opened first: the focus comes to it when the panel closes.
+    FocusPanel* top = nullptr;
+    for (FocusPanel* panel : panels)
+        if (panel->wasOpen && (!top || panel->openedAs > top->openedAs)) top = panel;
+    if (node && top && !top->opener && !IsWithin(node, top->GetNode())) top->opener = node;
 }
 
 bool Focus::RingVisible() { return ringVisible && current && CanFocus(*current); }
@@ -100,6 +195,9 @@ void Focus::PointerPressed() { ringVisible = false; }
 void Focus::Forget(const Node* node) {
     if (current == node) current = nullptr;
     if (start == node) start = nullptr;
+    if (comeBack == node) comeBack = nullptr;
+    for (FocusPanel* panel : panels)
+        if (panel->opener == node) panel->opener = nullptr;
 }
 
 bool Focus::CanFocus(const Node& node) {
@@ -111,6 +209,7 @@ bool Focus::CanFocus(const Node& node) {
 }
 
 void Focus::Update() {
+    FollowPanels();
     if (start && CanFocus(*start)) {
         current = start;
         start = nullptr;
@@ -136,6 +235,7 @@ void Focus::Update() {
         }
         ringVisible = true;
         start = nullptr;
+        entering = nullptr; // the player chose where the focus goes
         UiRuntime::RequestRedraw();
         return;
     }

@@ -5,12 +5,34 @@
 #include "engine/math/Geometry.h"
 #include "engine/ui/Component.h"
 
+#include <functional>
+
 namespace engine {
 
 class Node;
 
 /// Marks a part of the tree (a grid of stages, a list) whose controls the arrow keys move between.
 class ArrowGroup : public Component {};
+
+/// Marks a panel: a card over the screen, a page of its own, a column that slides in. When it opens, the focus
+/// enters it on its main action (as soon as that can take the focus); when it closes, the focus goes back to the
+/// control that had it when the panel opened (or to the screen's main action that was waiting under it). Panels
+/// nest: each remembers its own opener.
+class FocusPanel : public Component {
+public:
+    FocusPanel();
+    ~FocusPanel() override;
+    /// Focused when the panel opens; nullptr: the panel's first control in reading order.
+    Node* mainAction = nullptr;
+    /// Whether the panel (its own node) is open; empty: while the node is shown (active, its groups' alpha above 0).
+    std::function<bool(const Node&)> isOpen;
+
+    // Kept by the focus: whether the panel was open last frame, and the control to come back to.
+    bool IsOpenNow() const;
+    bool wasOpen = false;
+    Node* opener = nullptr;
+    unsigned openedAs = 0;
+};
 
 /// The focused control. A control can take the focus when a press at its centre would reach its button or
 /// toggle (active, interactable, on screen, not covered by an open panel).

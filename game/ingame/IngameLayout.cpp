@@ -1,5 +1,6 @@
 // Builds the nodes of the in-game scene: positions, sizes, fonts and pictures. No behaviour lives here.
 #include "game/ingame/IngameLayout.h"
+#include "engine/ui/Focus.h"
 
 #include "game/ingame/ColorSet.h"
 #include "game/ingame/IngameLandscape.h"
@@ -267,6 +268,7 @@ void BuildColorPanel(Node& canvas, IngameView& view) {
     view.colorCG->alpha = 0;
     view.colorCG->interactable = false;
     view.colorCG->blocksRaycasts = false;
+    panel.Add<engine::FocusPanel>();
     Node& backdrop = Fill(panel, "Backdrop");
     backdrop.Add<engine::Image>("", Color::Hex(0x000000, 0.55f));
 

@@ -16,8 +16,9 @@ void ConsentDialog::Build() {
     ui::Picture(panel, "Icon", "art/ui/icon-video", {0, -330}, {130, 130}, ui::colours::moon);
     ui::Label(panel, "Title", texts.title, {0, -210}, {780, 80}, 58, ui::colours::moon).bold = true;
     ui::Label(panel, "Message", texts.message, {0, -40}, {760, 240}, 44);
-    ui::TextButton(panel, "Agree", texts.agree, {0, 170}, {520, 120}, "art/ui/button", ui::colours::moon,
-                   [this] { Answer(true); });
+    auto& agree = ui::TextButton(panel, "Agree", texts.agree, {0, 170}, {520, 120}, "art/ui/button", ui::colours::moon,
+                                 [this] { Answer(true); });
+    root->Add<engine::FocusPanel>().mainAction = &agree.GetNode(); // the first button
     ui::TextButton(panel, "Decline", texts.decline, {0, 320}, {520, 110}, "art/ui/button-white", ui::colours::white,
                    [this] { Answer(false); });
 }
@@ -26,7 +27,6 @@ void ConsentDialog::Show(std::function<void(bool)> onAnswer) {
     if (!root) Build();
     pending = std::move(onAnswer);
     root->SetActive(true);
-    if (auto* agree = root->Find("Panel/Agree")) engine::Focus::SetStart(agree); // the first button
 }
 
 bool ConsentDialog::IsOpen() const { return root && root->IsActiveSelf(); }

@@ -1,5 +1,6 @@
 // Building and playing the rewarded video overlay.
 #include "services/ads/RewardOverlay.h"
+#include "engine/ui/Focus.h"
 
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
@@ -43,6 +44,7 @@ RewardOverlay::~RewardOverlay() { engine::Coroutines::StopAll(this); }
 void RewardOverlay::Build() {
     root = &engine::SceneManager::AddPersistentCanvas("AdOverlay", sortOrder);
     auto& panel = ui::Fill(root->AddChild("Panel"));
+    root->Add<engine::FocusPanel>();
     panel.Add<engine::Image>("art/ui/bg-night", engine::Color{}); // takes the pointer: the scene below gets nothing
     auto& sky = ui::Fill(panel.AddChild("Sky"));
     for (int i = 0; i < starCount; ++i) {

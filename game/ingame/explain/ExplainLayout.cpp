@@ -1,6 +1,7 @@
 // Builds the Explain panel's nodes: card, title, sentence, Show and Apply, the cost line, close button; and the
 // board's tints. No behaviour lives here.
 #include "game/ingame/explain/ExplainLayout.h"
+#include "engine/ui/Focus.h"
 
 #include "game/ingame/IngameTexts.h"
 
@@ -78,6 +79,7 @@ ExplainView BuildExplainPanel(Node& canvas, Node& board, engine::Vec2 (*cellCent
     panel.rect.size = {frame.w, frame.h};
     view.panel = &panel;
     view.group = &panel.Add<engine::CanvasGroup>();
+    panel.Add<engine::FocusPanel>();
     // A plain card with a rule along its foot, over the header; the title, its close cross and the sentence on the
     // left, Show (or Apply) and the cost line on the right.
     panel.Add<engine::Image>("", Color::Hex(0xFFFFFF));

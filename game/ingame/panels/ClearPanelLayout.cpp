@@ -1,5 +1,6 @@
 // The clear panel's nodes: dimmed backdrop, a white card with the medal, the stage, the difficulty, the time, two
 // buttons.
+#include "engine/ui/Focus.h"
 #include "game/ingame/IngameTexts.h"
 #include "game/ingame/panels/PanelLayout.h"
 #include "game/ingame/panels/PanelWidgets.h"
@@ -31,6 +32,7 @@ ClearPanelView BuildClearPanel(engine::Node& canvas) {
     view.clearCG->alpha = 0;
     view.clearCG->interactable = false;
     view.clearCG->blocksRaycasts = false;
+    panel.Add<engine::FocusPanel>();
     panel.SetActive(false);
     engine::Node& backdrop = Fill(panel, "Backdrop");
     backdrop.Add<engine::Image>("", look::backdrop);

@@ -1,5 +1,6 @@
 // The options panel's nodes: a backdrop that closes it, a white card with switch rows, restart (with its
 // confirmation) and close.
+#include "engine/ui/Focus.h"
 #include "game/ingame/IngameTexts.h"
 #include "game/ingame/panels/PanelLayout.h"
 #include "game/ingame/panels/PanelWidgets.h"
@@ -66,6 +67,7 @@ OptionPanelView BuildOptionPanel(engine::Node& canvas) {
 
     view.bgmButton = &SwitchRow(card, "BGM", RowY(0), LocalText("IngameMusic", "Music"), "art/ui/icon-music-on.svg",
                                 "art/ui/icon-music-off.svg", view.bgmOnImage, view.bgmOffImage);
+    panel.Add<engine::FocusPanel>().mainAction = &view.bgmButton->GetNode(); // enters on the first row
     view.sfxButton =
         &SwitchRow(card, "SFX", RowY(1), LocalText("IngameEffects", "Sound effects"), "art/ui/icon-sound-on.svg",
                    "art/ui/icon-sound-off.svg", view.sfxOnImage, view.sfxOffImage);

@@ -1,5 +1,6 @@
 // The tutorial overlay's nodes: a white card with the title, seven pages (picture and text), the page-0 line,
 // the page dots, previous and next arrows and the close button.
+#include "engine/ui/Focus.h"
 #include "game/ingame/IngameTexts.h"
 #include "game/ingame/panels/PanelLayout.h"
 #include "game/ingame/panels/PanelWidgets.h"
@@ -77,6 +78,7 @@ TutorialView BuildTutorial(engine::Node& canvas) {
     view.tutorialCG->alpha = 0;
     view.tutorialCG->interactable = false;
     view.tutorialCG->blocksRaycasts = false;
+    panel.Add<engine::FocusPanel>();
     engine::Node& backdrop = Fill(panel, "Backdrop");
     backdrop.Add<engine::Image>("", look::backdrop);
 
@@ -113,6 +115,7 @@ TutorialView BuildTutorial(engine::Node& canvas) {
     view.nextButton = &ArrowButton(panel, "Next", 850, "art/ui/icon-arrow-right.svg", view.tutoNextButtonImage);
     engine::Node& close = Top(panel, "Close", 350, 1582, 380, 116);
     view.closeButton = &TextButton(close, "art/ui/button-blue.svg", LocalText("TutoClose", "Close"), look::buttonText);
+    if (auto* focusPanel = panel.Get<engine::FocusPanel>()) focusPanel->mainAction = &close; // Return closes it
     // Wide enough for the longest name ("Клавиши", "キー操作") at its full size.
     engine::Node& keys = Top(panel, "Keys", 790, 215, 230, 90);
     view.keysButton = &KeysButton(keys, LocalText("KeysTitle", "Keys"));

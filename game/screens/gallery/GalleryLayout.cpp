@@ -1,5 +1,6 @@
 // Nodes of the gallery on the 1080x1920 reference canvas.
 #include "game/screens/gallery/GalleryLayout.h"
+#include "engine/ui/Focus.h"
 
 #include "game/screens/boot/UiBuild.h"
 #include "game/screens/main/ScreenStyle.h"
@@ -127,6 +128,7 @@ void BuildGalleryDetail(engine::Node& canvas, GalleryView& view) {
     view.detailBlack->alpha = 0;
     view.detailBlack->interactable = false;
     view.detailBlack->blocksRaycasts = false;
+    root.Add<engine::FocusPanel>();
     view.detailBackdrop = &st::Dim(root, "Backdrop", 0.97f);
     // The picture, its title and its story as one block in the middle: a taller screen adds equal room above
     // and below rather than a band between the picture and its text.

@@ -86,6 +86,7 @@ void KeysPage::Awake() {
     closeButton->onClick = [this] { Close(); };
     closeText = &st::Label(close, "Label", "", {0, -4}, {380, 100}, st::labelSize, st::ink);
     closeText->bold = true;
+    root->Add<engine::FocusPanel>().mainAction = &close;
     ui::TwoShapes(*root, [&card](engine::LayoutSwitch& sw, engine::Vec2 size) { PlaceKeysLandscape(sw, size, card); });
     root->SetActive(false);
 }
@@ -111,7 +112,6 @@ void KeysPage::Open() {
     for (size_t i = 0; i < actions.size(); ++i)
         actions[i]->SetText(st::Localized(rows[i].action));
     root->SetActive(true);
-    engine::Focus::SetStart(&closeButton->GetNode());
 }
 
 void KeysPage::Close() {

@@ -154,6 +154,7 @@ void BuildLevelBoard(MainView& view) {
     group.blocksRaycasts = false;
     view.level.container = &container;
     view.level.group = &group;
+    view.level.focus = &container.Add<engine::FocusPanel>(); // enters on the difficulty in use
     view.level.backButtons.push_back(&st::Dim(container, "Dim"));
 
     auto& board = ui::Place(container.AddChild("Board"), {0, 0}, {900, 1180});

@@ -3,6 +3,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PageScroll.h"
 #include "engine/ui/Pointer.h"
@@ -28,6 +29,7 @@ struct LevelBoardView {
     engine::CanvasGroup* group = nullptr;
     std::vector<engine::Button*> backButtons;
     std::array<engine::Button*, 3> levelButtons{};
+    engine::FocusPanel* focus = nullptr;
     std::array<engine::Image*, 3> selectImages{};
     std::array<engine::Text*, 3> texts{};
     engine::Image* picture = nullptr;

@@ -19,6 +19,7 @@
 #include "game/screens/stats/StatsScreen.h"
 #include "game/text/TextIds.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace screens {
@@ -140,6 +141,8 @@ void MainManager::ShowLevel() {
     levelBoardCG->interactable = true;
     levelBoardCG->blocksRaycasts = true;
     UpdateLevelButton(GameLevel());
+    if (view.level.focus)
+        view.level.focus->mainAction = &view.level.levelButtons[size_t(std::clamp(GameLevel(), 0, 2))]->GetNode();
 }
 
 void MainManager::HideLevel() {

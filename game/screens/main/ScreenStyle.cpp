@@ -1,5 +1,6 @@
 // Builders of the night screens' common nodes.
 #include "game/screens/main/ScreenStyle.h"
+#include "engine/ui/Focus.h"
 
 #include "game/screens/boot/UiBuild.h"
 #include "game/text/TextDataResource.h"
@@ -57,6 +58,7 @@ engine::Node& OverlayPanel(engine::Node& canvas, engine::CanvasGroup*& group, fl
     group->interactable = false;
     group->blocksRaycasts = false;
     panel.SetActive(false);
+    panel.Add<engine::FocusPanel>(); // the focus enters on its first control and comes back to the opener
     // Presses that miss the card stop here: nothing below the screen reacts while it is open.
     Dim(panel, "Dim", dim);
     return panel;

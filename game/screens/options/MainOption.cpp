@@ -4,6 +4,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/PrefStore.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/UiRuntime.h"
 #include "game/player/UserData.h"
 #include "game/screens/boot/GameManager.h"
@@ -190,7 +191,11 @@ void MainOption::Slide(engine::Node& panel, engine::Vec2 panelTo, engine::Vec2 c
 }
 
 void MainOption::ShowLangUI() {
-    SetLanguage(UserData::Instance ? UserData::Opiton().language : 10);
+    int language = UserData::Instance ? UserData::Opiton().language : 10;
+    SetLanguage(language);
+    // The focus enters the list on the language in use.
+    if (auto* panel = langUI->Get<engine::FocusPanel>())
+        panel->mainAction = &languageButtonList[size_t(ChooseLanguage(language).position)]->GetNode();
     Slide(*langUI, optionpos::subIn, optionpos::columnOut);
     HideGDPR();
 }

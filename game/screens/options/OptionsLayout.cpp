@@ -2,6 +2,7 @@
 #include "game/screens/options/OptionsLayout.h"
 
 #include "engine/ui/Focus.h"
+#include "engine/ui/UiRuntime.h"
 #include "game/screens/boot/UiBuild.h"
 #include "game/screens/main/ScreenStyle.h"
 #include "game/text/Language.h"
@@ -75,9 +76,17 @@ void BuildColumn(engine::Node& body, OptionsView& view) {
     view.resetButton = &MenuButton(column, view, "Reset", ids::OptionDataReset, "art/ui/icon-trash", 320);
 }
 
+// A column that slides in over the main one is open while the panel shows and it is away from its resting place.
+bool SlidIn(const engine::Node& column) {
+    return column.IsActiveInHierarchy() && engine::UiRuntime::GroupAlpha(column) > 0.01f &&
+           column.rect.position.x < optionpos::subRest.x - 1;
+}
+
 void BuildLanguagePanel(engine::Node& body, OptionsView& view) {
     auto& lang = ui::Place(body.AddChild("Lang"), optionpos::subRest, {columnWidth, columnHeight});
     lang.Add<engine::ArrowGroup>(); // the arrows move the keyboard's focus through the languages
+    // A column of its own while it is slid in: the focus enters it and comes back to the Language row.
+    lang.Add<engine::FocusPanel>().isOpen = SlidIn;
     view.langUI = &lang;
     auto& title = st::Label(lang, "Title", "", {0, -400}, {540, 80}, st::titleSize - 6, st::goldLight);
     title.bold = true;
@@ -110,6 +119,10 @@ void BuildResetPanel(engine::Node& body, OptionsView& view) {
     view.resetYesButton = &st::PillButton(reset, "Yes", "", {0, 200}, {460, 118}, "art/ui/button", st::ink);
     Remember(view, *view.resetYesButton->GetNode().Child("Label")->Get<engine::Text>(), ids::OptionResetYes);
     view.resetNoButton = &st::PillButton(reset, "No", "", {0, 340}, {460, 118}, "art/ui/button-blue", st::cream);
+    // The question slides in as a column of its own; the focus waits on the answer that keeps the records.
+    auto& resetFocus = reset.Add<engine::FocusPanel>();
+    resetFocus.mainAction = &view.resetNoButton->GetNode();
+    resetFocus.isOpen = SlidIn;
     Remember(view, *view.resetNoButton->GetNode().Child("Label")->Get<engine::Text>(), ids::OptionResetNo);
 }
 } // namespace
@@ -133,6 +146,7 @@ OptionsView BuildOptionsLayout(engine::Node& canvas) {
     view.optionCG->interactable = false;
     view.optionCG->blocksRaycasts = false;
     view.dim = &st::Dim(root, "Dim");
+    auto& focusPanel = root.Add<engine::FocusPanel>(); // the focus enters on the first row (set below)
 
     auto& card = ui::Place(root.AddChild("Panel"), {0, 0}, {720, 1260});
     card.Add<engine::Image>("art/ui/panel");
@@ -156,6 +170,7 @@ OptionsView BuildOptionsLayout(engine::Node& canvas) {
     auto& body = ui::Place(card.AddChild("Body"), {0, 40}, {columnWidth, columnHeight - 20});
     body.Add<engine::Mask>();
     BuildColumn(body, view);
+    focusPanel.mainAction = &view.bgmButton->GetNode();
     BuildLanguagePanel(body, view);
     BuildResetPanel(body, view);
 

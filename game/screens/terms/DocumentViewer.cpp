@@ -1,5 +1,6 @@
 // Building, filling, scrolling and closing the reader of the terms of use and the privacy notice.
 #include "game/screens/terms/DocumentViewer.h"
+#include "engine/ui/Focus.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -50,6 +51,7 @@ bool DocumentViewer::IsOpen() { return Instance && Instance->open; }
 void DocumentViewer::Awake() {
     root = &engine::SceneManager::AddPersistentCanvas("DocumentViewer", sortOrder);
     style::Dim(*root, "Dim", 0.8f).onClick = [] {}; // takes every press outside the card
+    auto& focusPanel = root->Add<engine::FocusPanel>();
     card = &style::Anchor(root->AddChild("Card"), {0.5f, 0.5f}, {0, 0}, {1000, 1760});
     auto& picture = card->Add<engine::Image>("art/ui/panel-cream");
     picture.slice = 56;
@@ -87,6 +89,7 @@ void DocumentViewer::Awake() {
     auto& close = style::PillButton(*card, "Close", "", {335, 790}, {230, 110});
     close.onClick = [this] { Close(); };
     closeLabel = close.GetNode().Child("Label")->Get<engine::Text>();
+    focusPanel.mainAction = &close.GetNode(); // the arrows scroll the text; Return closes it
     root->SetActive(false);
 }
 
