@@ -93,6 +93,42 @@ TEST_P(ArtFile, StartsWithADescribingComment) {
     EXPECT_EQ(text.rfind("<!-- ", 0), 0u);
 }
 
+// The story pictures fill their frame edge to edge: a pixel drawn see-through lets the frame behind show as a
+// dark sliver in the game.
+class Illustration : public testing::TestWithParam<std::filesystem::path> {};
+
+std::vector<std::filesystem::path> Illustrations() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& file : art::FindSvgFiles(std::filesystem::path(SUDOKU_ART_DIR) / "illust")) {
+        if (file.filename().string().rfind("illust", 0) == 0) files.push_back(file);
+    }
+    return files;
+}
+
+TEST(Illustrations, AllTwelvePagesAreChecked) { EXPECT_EQ(Illustrations().size(), 12u); }
+
+TEST_P(Illustration, CoversItsWholeFrameAt1080PixelsWide) {
+    art::SurfacePtr picture = art::RasteriseSvgFile(GetParam(), 1080);
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->format->format, SDL_PIXELFORMAT_RGBA32);
+    long seeThrough = 0;
+    int firstX = -1;
+    int firstY = -1;
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(picture->pixels) + static_cast<long>(y) * picture->pitch;
+        for (int x = 0; x < picture->w; ++x) {
+            if (row[x * 4 + 3] >= 250) continue;
+            if (seeThrough++ == 0) {
+                firstX = x;
+                firstY = y;
+            }
+        }
+    }
+    EXPECT_EQ(seeThrough, 0) << "pixels with alpha below 250, the first at " << firstX << "," << firstY;
+}
+
+INSTANTIATE_TEST_SUITE_P(StoryPages, Illustration, testing::ValuesIn(Illustrations()), TestName);
+
 INSTANTIATE_TEST_SUITE_P(AllArt, ArtFile, testing::ValuesIn(ArtFiles()), TestName);
 
 } // namespace

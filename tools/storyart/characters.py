@@ -3,6 +3,7 @@ import os
 import re
 import xml.etree.ElementTree as ET
 
+import beasts
 import lou
 from svgkit import SVG_NS, group, num
 
@@ -68,21 +69,14 @@ def cub(picture, pose, x, y, scale=1.0, face=None, flip=False, head_turn=0.0, ti
     return lou.cub(picture, pose, x, y, scale, face, flip, head_turn, tilt, **kw)
 
 
-def pim(picture, x, y, scale=1.0, halo=1.0, flip=False):
-    """Pim the firefly at (x, y): the halo first, then the small body on top."""
-    out = []
-    if halo > 0:
-        out.append(group(sheet().part(picture, "pim-halo"),
-                         "translate(%s %s) scale(%s)" % (num(x), num(y), num(scale * halo))))
-    out.append(group(sheet().part(picture, "pim"),
-                     "translate(%s %s) scale(%s %s)" % (num(x), num(y), num(-scale if flip else scale), num(scale))))
-    return "".join(out)
+def pim(picture, x, y, scale=1.0, halo=1.0, flip=False, lit=1.0):
+    """Pim the firefly at (x, y): her halo, then the small body on top; drawn by beasts.py."""
+    return beasts.firefly(picture, x, y, scale, halo, flip, lit)
 
 
 def pim_light(picture, x, y, radius, strength=0.35):
-    """The light Pim casts on what is near her: a soft warm pool drawn over the scene."""
-    fill = picture.radial([(0, "#fff7b0", strength), (45, "#f4ff9c", strength * 0.4), (100, "#f4ff9c", 0)])
-    return '<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (num(x), num(y), num(radius), fill)
+    """The light Pim casts on what is near her: a warm pool with a long falloff drawn over the scene."""
+    return beasts.glow(picture, x, y, radius, strength)
 
 
 BEAR_POSE = [("bear-leg-far", 104, -166, 4), ("bear-leg-far", -200, -166, -4), ("bear-body", 0, 0, 0),

@@ -422,9 +422,9 @@ def shake_spray(look):
 
 
 def cub(picture, pose, x, y, scale=1.0, face=None, flip=False, head_turn=0.0, tilt=0.0, light=(0.6, -0.8),
-        rim="#e4ecff", look=None, ears=None, shadow=0.45):
+        rim="#e4ecff", look=None, ears=None, shadow=0.45, tremble=False):
     """Lou in a pose standing on (x, y), facing right (left when flipped), lit from the light direction."""
-    pose_def = POSES[pose]
+    pose_def = dict(POSES[pose], tremble=True) if tremble else POSES[pose]
     look = look or Look(rim=rim)
     face = face or pose_def.get("face", "open")
     ears = ears or pose_def.get("ears", "up")

@@ -1,6 +1,7 @@
 # Scenery of the story pictures: skies, the silver moon, stars, hills, trees, water, rain, snow, rocks and caves.
 import math
 
+from shapes import closed_curve
 from svgkit import circle, ellipse, group, num, path, polyline_path, rect, smooth_path, wavy_band
 
 NIGHT = [(0, "#0b1433"), (55, "#1f3070"), (100, "#4a5fa8")]
@@ -28,26 +29,47 @@ def stars(p, count, top=0, bottom=None, colour="#fff4dc", sizes=(1.6, 2, 2.4, 3,
     p.add(group(out))
 
 
-def moon(p, cx, cy, r, glow=1.0, phase=1.0, waxing=True, veil=0.0):
-    """The silver moon: a soft glow, the disc (or a crescent when phase < 1) and a few grey seas."""
+def moon(p, cx, cy, r, glow=1.0, phase=1.0, waxing=True, veil=0.0, tint="#dfe6ff", day=False):
+    """The silver moon: a soft glow, the lit part (phase is the lit fraction, 0.5-1; the terminator on the dark side)
+    over a faint earthlit disc, and seas and craters turned a little differently on each page."""
     if glow > 0:
-        halo = p.radial([(0, "#dfe6ff", 0.55 * glow), (40, "#c9d4f5", 0.2 * glow), (100, "#c9d4f5", 0)])
-        p.add(circle(cx, cy, r * 2.8, halo))
-    face = p.radial([(0, "#ffffff"), (65, SILVER), (100, "#b9c1d6")], cx="40%", cy="36%", r="70%")
-    if phase >= 1.0:
-        p.add(circle(cx, cy, r, face))
-        seas = [(-0.3, -0.2, 0.22), (0.25, 0.1, 0.16), (-0.05, 0.35, 0.12), (0.35, -0.35, 0.09), (-0.45, 0.2, 0.08)]
-        p.add(group([circle(cx + dx * r, cy + dy * r, s * r, "#aeb6cc", opacity="0.3") for dx, dy, s in seas]))
-    else:
-        k = abs(1 - 2 * phase)
+        halo = p.radial([(0, tint, 0.5 * glow), (30, tint, 0.22 * glow), (60, tint, 0.08 * glow), (100, tint, 0)])
+        p.add(circle(cx, cy, r * 3.2, halo))
+    face = p.radial([(0, "#ffffff"), (60, SILVER), (100, "#aab3cc")], cx="42%", cy="38%", r="70%")
+    if day:
+        face = p.radial([(0, "#ffffff", 0.85), (100, "#dfe4f2", 0.7)], cx="42%", cy="38%", r="70%")
+    k = max(0.0, min(1.0, 2 * phase - 1))
+    if phase < 1.0:
+        p.add(circle(cx, cy, r, "#2c3866", opacity="0.35" if not day else "0.08"))
         side = 1 if waxing else 0
-        inner = 0 if phase < 0.5 else 1
-        if not waxing:
-            inner = 1 - inner
         d = "M %s,%s A %s %s 0 0 %d %s,%s A %s %s 0 0 %d %s,%s Z" % (
-            num(cx), num(cy - r), num(r), num(r), side, num(cx), num(cy + r), num(k * r), num(r), inner, num(cx),
+            num(cx), num(cy - r), num(r), num(r), side, num(cx), num(cy + r), num(k * r), num(r), side, num(cx),
             num(cy - r))
         p.add(path(d, face))
+    else:
+        p.add(circle(cx, cy, r, face))
+    turn = p.rng.uniform(0, math.tau)
+    dark_edge = -k if waxing else k
+    seas = []
+    for dx, dy, s, op in [(-0.32, -0.18, 0.26, 0.3), (0.22, 0.12, 0.2, 0.26), (-0.06, 0.38, 0.14, 0.22),
+                          (0.34, -0.34, 0.1, 0.24), (-0.44, 0.22, 0.1, 0.2), (0.05, -0.05, 0.12, 0.16)]:
+        x = dx * math.cos(turn) - dy * math.sin(turn)
+        y = dx * math.sin(turn) + dy * math.cos(turn)
+        if phase < 1.0 and ((waxing and x - s < dark_edge) or (not waxing and x + s > dark_edge)):
+            continue
+        blob = [(cx + x * r + s * r * rng_r * math.cos(a), cy + y * r + s * r * 0.8 * rng_r * math.sin(a))
+                for a, rng_r in [(k * math.tau / 7, p.rng.uniform(0.6, 1.15)) for k in range(7)]]
+        seas.append(path(closed_curve(blob), "#8f9ab8", opacity=num(op * 0.7 * (0.5 if day else 1))))
+    for i in range(7):
+        a = p.rng.uniform(0, math.tau)
+        dist = p.rng.uniform(0.15, 0.78)
+        x, y = dist * math.cos(a), dist * math.sin(a)
+        if phase < 1.0 and ((waxing and x - 0.05 < dark_edge) or (not waxing and x + 0.05 > dark_edge)):
+            continue
+        cr = r * p.rng.uniform(0.025, 0.06)
+        seas.append(circle(cx + x * r, cy + y * r, cr, "#9aa4c0", opacity="0.35"))
+        seas.append(circle(cx + x * r - cr * 0.3, cy + y * r - cr * 0.3, cr * 0.6, "#ffffff", opacity="0.35"))
+    p.add(group(seas))
     if veil > 0:
         p.add(circle(cx, cy, r + 1, "#2b3a6e", opacity=num(veil)))
 
@@ -247,23 +269,62 @@ def log(x, y, length, thick, angle, colour, end):
     return group(out)
 
 
-def mountain(p, peak, left, right, colour, cap="#eef1f8", cap_depth=0.24, shade=None):
-    """A mountain from its peak down to two base points, with a jagged snowcap and an optional shaded flank."""
+def mountain(p, peak, left, right, colour, cap="#eef1f8", cap_depth=0.24, shade=None, rim=None, light_side=-1,
+             gullies=0):
+    """A mountain from its peak down to two base points: a jagged ridge line, a lit and a shaded face, snow gullies
+    running down from a ragged snowcap, and a rim of light along the ridge facing the light (light_side -1 left)."""
     (px, py), (lx, ly), (rx, ry) = peak, left, right
-    p.add(path("M %s,%s L %s,%s L %s,%s Z" % (num(lx), num(ly), num(px), num(py), num(rx), num(ry)), colour))
-    if shade:
-        mx = px + (rx - px) * 0.15
-        p.add(path("M %s,%s L %s,%s L %s,%s Z" % (num(px), num(py), num(rx), num(ry), num(mx), num(ry)), shade,
-                   opacity="0.5"))
+    rng = p.rng
+
+    def ridge_points(ax, ay, bx, by, steps, jag):
+        pts = []
+        for i in range(1, steps):
+            f = i / steps
+            pts.append((ax + (bx - ax) * f + rng.uniform(-jag, jag) * 0.4, ay + (by - ay) * f + rng.uniform(-jag, jag)))
+        return pts
+
+    span = abs(rx - lx)
+    lpts = ridge_points(px, py, lx, ly, 7, span * 0.02)
+    rpts = ridge_points(px, py, rx, ry, 7, span * 0.02)
+    outline = [(lx, ly)] + list(reversed(lpts)) + [(px, py)] + rpts + [(rx, ry)]
+    p.add(path(polyline_path(outline), colour))
+    # the face away from the light, split at a spur running down from the peak
+    spur = [(px, py)]
+    for i in range(1, 6):
+        f = i / 6
+        spur.append((px + (rx - px) * 0.18 * f + (lx - px) * 0.05 * f + rng.uniform(-8, 8),
+                     py + ((ly + ry) / 2 - py) * f))
+    dark = spur + [((lx + rx) / 2 + (rx - lx) * 0.12, (ly + ry) / 2)]
+    if light_side < 0:
+        p.add(path(polyline_path(dark + [(rx, ry)] + list(reversed(rpts))), shade or colour, opacity="0.55"))
+    else:
+        p.add(path(polyline_path(dark + [(lx, ly)] + list(reversed(lpts))), shade or colour, opacity="0.55"))
     if cap:
         t = cap_depth
         ax, ay = px + (lx - px) * t, py + (ly - py) * t
         bx, by = px + (rx - px) * t, py + (ry - py) * t
         pts = [(px, py), (bx, by)]
-        for i in range(1, 5):
-            f = i / 5
+        for i in range(1, 7):
+            f = i / 7
             x = bx + (ax - bx) * f
-            y = by + (ay - by) * f + (-1 if i % 2 else 1) * abs(by - py) * 0.22
+            y = by + (ay - by) * f + (-1 if i % 2 else 1) * abs(by - py) * rng.uniform(0.12, 0.3)
             pts.append((x, y))
         pts.append((ax, ay))
         p.add(path(polyline_path(pts), cap))
+    for g in range(gullies):
+        f = (g + 0.5) / gullies
+        sx = px + (lx - px) * cap_depth * (1 - f) + (rx - px) * cap_depth * f
+        sy = py + (ly - py) * cap_depth * 0.9
+        length = abs(ly - py) * rng.uniform(0.06, 0.16)
+        bend = rng.uniform(-0.25, 0.25) * length
+        w = span * 0.005 * rng.uniform(0.7, 1.3)
+        p.add(path("M %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Z" % (
+            num(sx - w), num(sy), num(sx + bend - w * 0.4), num(sy + length * 0.5), num(sx + bend * 1.6),
+            num(sy + length), num(sx + bend + w * 0.4), num(sy + length * 0.5), num(sx + w), num(sy)), cap,
+            opacity="0.75"))
+    if rim:
+        side = lpts if light_side < 0 else rpts
+        line = [(px, py)] + side[:3]
+        p.add(path("M " + " L ".join("%s,%s" % (num(x), num(y)) for x, y in line), "none", stroke=rim,
+                   stroke_width=num(max(3, span * 0.004)), stroke_linecap="round", stroke_linejoin="round",
+                   opacity="0.6"))

@@ -1,12 +1,35 @@
-# The twelve story pictures, one function a page, each showing the place, weather and characters of its text.
+# The twelve story pictures, one function a page, each showing the place, weather, mood and characters of its text.
 import math
 
+import beasts
 import characters as ch
-from scenery import (NIGHT, bare_tree, cloud, crystal, fireflies, hills, log, moon, mountain, paw_print, pine, rain,
-                     reeds, ridge, ripples, rock, snow, sparkle, stars, thorn_bush)
+import lou
+from scenery import (bare_tree, cloud, crystal, fireflies, hills, log, moon, mountain, paw_print, pine, rain, reeds,
+                     ridge, rock, snow, sparkle, stars, thorn_bush)
 from svgkit import Picture, circle, ellipse, group, num, path, rect, smooth_path
 
 W, H = 1080, 1440
+
+# The moon night by night: the journey starts two nights before the full moon, which rises over the great mountain
+# on the fifth night and stays full to the summit. (page, lit fraction or None when hidden)
+MOON_PHASES = {0: 0.86, 1: 0.86, 2: 0.86, 3: None, 4: 0.93, 5: 1.0, 6: 1.0, 7: 1.0, 8: 1.0, 9: None, 10: 1.0,
+               11: 1.0}
+
+# The colour script: the mood of each page in a few words and its key colours (sky top, sky bottom, accent).
+MOODS = {
+    0: ("a warm den in a blue night", "#0d1538", "#2f4690", "#ffb25c"),
+    1: ("the cold silver lake", "#081a30", "#2a5a86", "#e8f4ff"),
+    2: ("a first warm light in the cold", "#0b1a36", "#24406e", "#e8ff8a"),
+    3: ("grey rain", "#3a3f50", "#6b7080", "#e8ff8a"),
+    4: ("a pink dawn over white water", "#6f7fc0", "#ffc7b0", "#ffffff"),
+    5: ("a vast rising moon, blue-violet", "#0c0f33", "#3a3f8e", "#f2f4ff"),
+    6: ("the blue fear of the forest", "#050d1e", "#12304a", "#d9c27a"),
+    7: ("a purple threat from below", "#120a26", "#3d2a5c", "#d6defa"),
+    8: ("relief by the teal river", "#0b1a33", "#23506a", "#e6f4ff"),
+    9: ("the green-gold cave", "#04070c", "#1c2a18", "#f0ff9a"),
+    10: ("icy silver wind", "#101c44", "#6c80b8", "#ffffff"),
+    11: ("the warm gold summit", "#1a1f5a", "#ffb860", "#fff0b8"),
+}
 
 
 def bezier(seg, t):
@@ -17,346 +40,457 @@ def bezier(seg, t):
             u ** 3 * y0 + 3 * u * u * t * y1 + 3 * u * t * t * y2 + t ** 3 * y3)
 
 
-def night_sky(p, stops, star_count, star_bottom, *moon_args, **moon_kw):
-    """A full-height gradient sky with stars down to star_bottom and the moon."""
-    p.add(rect(0, 0, W, H, p.linear(stops)))
-    stars(p, star_count, 0, star_bottom)
-    moon(p, *moon_args, **moon_kw)
-
-
 def page(index, comment):
     """A new portrait story picture."""
     return Picture("Page %d, %s" % (index, comment), W, H, seed=100 + index)
 
 
-def shiver(x, y, h, colour="#dfe6ff"):
-    """Little curved marks beside a trembling figure."""
-    return path("M %s,%s q -12,%s 0,%s M %s,%s q -12,%s 0,%s" % (
-        num(x), num(y), num(h / 2), num(h), num(x - 18), num(y + h * 0.15), num(h / 2.4), num(h * 0.8)), "none",
-        stroke=colour, stroke_width="5", stroke_linecap="round", opacity="0.7")
+def sky(p, stops):
+    """The whole frame filled first (nothing of the picture is see-through), then the sky's gradient."""
+    p.add(rect(-20, -20, W + 40, H + 40, stops[-1][1]))
+    p.add(rect(-20, -20, W + 40, H + 40, p.linear(stops)))
+
+
+def the_moon(p, index, cx, cy, r, **kw):
+    """The moon of this page's night, in its phase."""
+    phase = MOON_PHASES[index]
+    if phase is not None:
+        moon(p, cx, cy, r, phase=phase, **kw)
+
+
+def haze(p, y0, y1, colour, strength=0.5):
+    """Atmospheric depth: a band of the sky's colour laid over the far land, thickest at its bottom."""
+    p.add(rect(-20, y0, W + 40, y1 - y0, p.linear([(0, colour, 0), (100, colour, strength)])))
+
+
+def finish(p, warm="#000000", vignette=0.45, grain=160):
+    """The paper: a soft vignette round the edges and a sparse grain of light and dark specks."""
+    p.add(rect(-20, -20, W + 40, H + 40, p.radial([(0, warm, 0), (62, warm, 0), (100, "#02030c", vignette)],
+                                                  r="72%")))
+    specks = []
+    for i in range(grain):
+        x, y = p.rng.uniform(0, W), p.rng.uniform(0, H)
+        specks.append(circle(x, y, p.rng.uniform(1.2, 3.2), "#ffffff" if i % 2 else "#000000",
+                             opacity=p.rng.choice(["0.04", "0.06", "0.08"])))
+    p.add(group(specks))
+
+
+def shimmer(p, cx, y0, y1, width, colour, count=40):
+    """Broken, trembling highlights of light on water: short dashes that thin out and widen away from the light."""
+    d = []
+    for i in range(count):
+        f = i / count
+        y = y0 + (y1 - y0) * f + p.rng.uniform(-6, 6)
+        spread = width * (0.3 + f * 0.9)
+        x = cx + p.rng.gauss(0, spread * 0.45)
+        ln = p.rng.uniform(14, 60) * (1.2 - f * 0.5)
+        d.append((x, y, ln, 3 + (1 - f) * 5))
+    out = []
+    for x, y, ln, w in d:
+        out.append(path("M %s,%s q %s,-3 %s,0" % (num(x - ln / 2), num(y), num(ln / 2), num(ln)), "none",
+                        stroke=colour, stroke_width=num(w), stroke_linecap="round",
+                        opacity=p.rng.choice(["0.45", "0.65", "0.85"])))
+    p.add(group(out))
 
 
 def page0():
-    """Home hills: the pack asleep in a heap by the den; Lou sets off under the round silver moon."""
-    p = page(0, "towards the moon: the pack sleeps by the den while Lou sets off towards the round silver moon")
-    p.add(rect(0, 0, W, H, p.linear(NIGHT)))
-    stars(p, 90, 0, 900)
-    moon(p, 760, 300, 150)
-    hills(p, 930, 40, [(0, "#33457f"), (100, "#1f2c5c")])
-    hills(p, 1060, 55, [(0, "#2a3a72"), (100, "#17224a")])
-    ridge(p, [(-20, 1010), (200, 980), (420, 1040), (700, 1130), (1100, 1190)], [(0, "#24336a"), (100, "#0f1836")])
-    # the den: a hollow under a rock with the pack curled up in a warm heap
-    p.add(path("M 40,1110 C 40,960 170,900 300,930 C 400,955 440,1040 430,1120 Z", "#141d40"))
-    p.add(path("M 90,1110 C 100,1020 170,985 250,995 C 330,1010 370,1060 372,1112 Z", "#0a1029"))
-    p.add(ch.cub(p, "curl", 170, 1112, 0.95, "closed"))
-    p.add(ch.cub(p, "curl", 290, 1114, 0.85, "closed", flip=True))
-    p.add(ch.cub(p, "curl", 230, 1080, 0.8, "closed"))
-    p.add(path("M 60,1112 C 200,1100 380,1100 460,1116 L 460,1140 L 40,1140 Z", "#0f1836"))
-    p.add(path("M 420,1440 C 520,1300 640,1250 760,1150 C 800,1120 860,1090 930,1070", "none", stroke="#3a4c8a",
-               stroke_width="46", stroke_linecap="round", opacity="0.7"))
-    p.add(ch.cub(p, "walk", 640, 1250, 1.55, "open", head_turn=-22))
-    for x in (80, 980, 1040):
-        p.add(pine(x, 1200 + (x % 7) * 10, 260, "#0c1433"))
+    """Home hills: the pack asleep in a warm heap in the den; Lou sets off under the round silver moon."""
+    p = page(0, "towards the moon: the pack sleeps in a warm heap in the glowing den while Lou sets off up the hill "
+                "towards the round silver moon")
+    sky(p, [(0, "#0b1232"), (55, "#1d2e6c"), (100, "#3a5298")])
+    stars(p, 110, 0, 820)
+    the_moon(p, 0, 790, 270, 128)
+    hills(p, 880, 40, [(0, "#2f4382"), (100, "#22336c")])
+    haze(p, 760, 980, "#3a5298", 0.45)
+    hills(p, 1000, 50, [(0, "#24356e"), (100, "#152150")])
+    # the home hill, moonlit along its crest
+    p.add(path(smooth_path([(-20, 1120), (260, 1060), (560, 1030), (860, 960), (1100, 900)]) +
+               " L 1100,1460 L -20,1460 Z", p.linear([(0, "#22336c"), (100, "#0c1332")])))
+    p.add(path(smooth_path([(-20, 1120), (260, 1060), (560, 1030), (860, 960), (1100, 900)]), "none",
+               stroke="#9fb2e8", stroke_width="5", opacity="0.45", stroke_linecap="round"))
+    # the den: a hollow under a rock with an overhanging lip, warm light spilling out
+    p.add(path("M -40,1300 C -40,1080 60,960 230,950 C 380,940 500,1010 520,1120 C 530,1180 500,1260 470,1300 Z",
+               "#2a2c48"))
+    p.add(path("M -20,1000 C 60,940 200,920 320,940 C 430,960 510,1030 526,1100 C 470,1050 380,1020 300,1018 "
+               "C 200,1016 100,1030 -20,1080 Z", "#3c3f62"))
+    p.add(path("M 0,1024 C 120,992 300,990 420,1040 C 404,1048 380,1050 360,1052 C 260,1030 120,1036 0,1060 Z",
+               "#8f96c4", opacity="0.5"))
+    p.add(path("M 20,1300 C 30,1160 120,1070 240,1066 C 360,1062 440,1140 456,1300 Z", "#120d18"))
+    p.add(path("M 20,1300 C 30,1160 120,1070 240,1066 C 360,1062 440,1140 456,1300 Z",
+               p.radial([(0, "#ffcf7a", 0.95), (45, "#f08a3c", 0.65), (100, "#6a2a20", 0.1)], cy="75%", r="65%")))
+    p.add(lou.sleeping_adult(p, 300, 1290, 0.95, "mother", light=(-0.3, -1), rim="#ffd58a"))
+    p.add(lou.sleeping_adult(p, 130, 1296, 0.9, "grandmother", flip=True, light=(0.3, -1), rim="#ffd58a"))
+    p.add(ch.cub(p, "curl", 228, 1230, 0.55, "closed", rim="#ffd58a", light=(0, -1)))
+    p.add(beasts.glow(p, 240, 1200, 420, 0.22, "#ffb25c"))
+    # warm light falling out of the den onto the grass
+    p.add(ellipse(320, 1330, 260, 40, p.radial([(0, "#ffb25c", 0.4), (100, "#ffb25c", 0)])))
+    # the path up the hill
+    p.add(path("M 430,1460 C 520,1330 640,1260 760,1170 C 820,1120 900,1060 1000,1010", "none", stroke="#41559a",
+               stroke_width="54", stroke_linecap="round", opacity="0.6"))
+    for x, y, h in [(980, 1150, 280), (1050, 1120, 340), (40, 1000, 200)]:
+        p.add(pine(x, y, h, "#0b1230"))
+    p.add(ch.cub(p, "walk", 700, 1262, 1.5, "open", head_turn=-24, light=(0.5, -0.85)))
+    finish(p, vignette=0.5)
     return p
 
 
 def page1():
-    """A wide still lake: the moon whole in the sky and in the water; Lou shakes himself dry on the shore."""
-    p = page(1, "the moon on the lake: the moon hangs in the sky and floats on the still lake; Lou, soaked, "
-                "shakes himself on the shore")
-    p.add(rect(0, 0, W, 860, p.linear([(0, "#0b1433"), (70, "#213274"), (100, "#3b52a0")])))
-    stars(p, 70, 0, 700)
-    moon(p, 560, 250, 110)
-    p.add(pine(40, 880, 380, "#0e1638"))
-    p.add(pine(150, 880, 300, "#111a40"))
-    p.add(pine(980, 880, 360, "#0e1638"))
-    p.add(pine(1070, 880, 300, "#111a40"))
-    hills(p, 840, 18, [(0, "#23336b"), (100, "#1a2758")], bottom=880)
-    p.add(rect(0, 860, W, 580, p.linear([(0, "#2a3f86"), (50, "#1b2a62"), (100, "#0e1838")])))
-    glow = p.radial([(0, "#dfe6ff", 0.35), (100, "#dfe6ff", 0)])
-    p.add(ellipse(560, 1010, 300, 80, glow))
-    p.add(ellipse(560, 1000, 100, 42, "#eef1f8", opacity="0.85"))
-    ripples(p, 560, 1060, 260, 8, "#dfe6ff", 1.0)
-    p.add(path("M 0,1260 C 200,1230 420,1250 600,1300 C 760,1340 900,1330 1080,1300 L 1080,1440 L 0,1440 Z",
-               "#162046"))
-    p.add(reeds(p, 880, 1070, 1300, 220, "#0c1433"))
-    p.add(group([circle(230 + dx, 1200 + dy, r, "#dfe6ff", opacity="0.8") for dx, dy, r in
-                 [(-90, -40, 7), (-120, 10, 5), (100, -60, 6), (130, -10, 5), (-60, -90, 5), (60, -100, 6)]]))
-    p.add(path("M 90,1300 q 30,-40 60,0 M 330,1300 q 30,-40 60,0", "none", stroke="#dfe6ff", stroke_width="5",
-               stroke_linecap="round", opacity="0.6"))
-    p.add(ch.cub(p, "stand", 220, 1340, 1.4, "closed", head_turn=-6))
-    p.add(group([ellipse(200 + dx, 1300 + dy, 4, 7, "#dfe6ff", opacity="0.8") for dx, dy in
-                 [(-40, 10), (10, 20), (60, 5), (-80, -10)]]))
+    """A wide still lake: the moon whole in the sky and in trembling pieces on the water; Lou shakes himself dry."""
+    p = page(1, "the moon on the lake: the moon high in the sky and its reflection trembling on the still lake; "
+                "Lou, soaked, shakes the water from his fur on the shore")
+    sky(p, [(0, "#061326"), (60, "#163a5e"), (100, "#2c6488")])
+    stars(p, 80, 0, 640)
+    the_moon(p, 1, 600, 230, 96, tint="#e4f2ff")
+    hills(p, 760, 16, [(0, "#1e4664"), (100, "#183a56")], bottom=820)
+    for x, h in [(30, 420), (140, 320), (230, 240), (860, 260), (960, 360), (1060, 300)]:
+        p.add(pine(x, 830, h, "#08182c"))
+    # the lake: dark teal with a silver path of broken light
+    p.add(rect(-20, 810, W + 40, 640, p.linear([(0, "#2a5f84"), (40, "#163d5c"), (100, "#0a2034")])))
+    p.add(ellipse(600, 840, 360, 40, p.radial([(0, "#cfe6ff", 0.35), (100, "#cfe6ff", 0)])))
+    shimmer(p, 600, 832, 1180, 120, "#e8f4ff", 70)
+    p.add(path("M 560,860 q 40,-8 80,0 M 540,900 q 60,-10 120,0", "none", stroke="#ffffff", stroke_width="7",
+               stroke_linecap="round", opacity="0.9"))
+    # splash rings where he climbed out
+    for cx, cy, rx in [(420, 1180, 150), (420, 1180, 90), (760, 1120, 70)]:
+        p.add(ellipse(cx, cy, rx, rx * 0.16, "none", stroke="#bfe0ff", stroke_width="4", opacity="0.45"))
+    # the shore in front
+    p.add(path("M -20,1230 C 200,1190 430,1220 600,1270 C 760,1310 900,1300 1100,1260 L 1100,1460 L -20,1460 Z",
+               p.linear([(0, "#1b3048"), (100, "#0a1424")])))
+    p.add(path("M -20,1230 C 200,1190 430,1220 600,1270 C 760,1310 900,1300 1100,1260", "none", stroke="#8fb6d8",
+               stroke_width="4", opacity="0.4"))
+    p.add(reeds(p, 860, 1090, 1290, 240, "#07131f"))
+    p.add(ch.cub(p, "shake", 330, 1360, 2.0, light=(0.6, -0.8), rim="#e8f4ff"))
+    finish(p)
     return p
 
 
 def page2():
-    """The reedy shore: Lou, shivering, meets Pim, a firefly no bigger than a berry, blinking in the reeds."""
-    p = page(2, "a small new friend: on the reedy shore the shivering cub meets Pim, a tiny firefly glowing in the reeds")
-    p.add(rect(0, 0, W, 900, p.linear([(0, "#0b1433"), (70, "#1d2d6a"), (100, "#33478f")])))
-    stars(p, 80, 0, 760)
-    moon(p, 210, 230, 80, phase=0.3)
-    hills(p, 880, 20, [(0, "#22326a"), (100, "#1a2758")], bottom=910)
-    p.add(rect(0, 900, W, 540, p.linear([(0, "#273b80"), (100, "#121d45")])))
-    ripples(p, 210, 950, 90, 4, "#dfe6ff", 0.8)
-    p.add(path("M 0,1180 C 240,1150 520,1170 760,1210 C 900,1230 1000,1220 1080,1200 L 1080,1440 L 0,1440 Z",
-               "#182350"))
-    p.add(reeds(p, 620, 1080, 1230, 420, "#0f1838", count=16))
-    p.add(ch.pim_light(p, 700, 1010, 330, 0.4))
-    p.add(ch.cub(p, "sit", 330, 1330, 1.9, "open", head_turn=-4))
-    p.add(shiver(150, 1060, 120))
-    p.add(shiver(600, 1000, 110))
-    p.add(reeds(p, 560, 820, 1340, 300, "#131c40", count=8))
-    p.add(ch.pim(p, 700, 1010, 2.2, halo=1.6, flip=True))
-    p.add(group([sparkle(700 + dx, 1010 + dy, 12, "#f4ff9c", opacity="0.8") for dx, dy in
-                 [(-60, -70), (70, -40), (40, 80)]]))
+    """Close-up on the reedy shore: the shivering cub, nose to nose with Pim glowing among the reeds."""
+    p = page(2, "a small new friend: close up on the reedy shore, the shivering cub meets Pim, a tiny firefly whose "
+                "light warms his face")
+    sky(p, [(0, "#081530"), (60, "#183460"), (100, "#27487a")])
+    stars(p, 60, 0, 560)
+    the_moon(p, 2, 170, 170, 58)
+    p.add(rect(-20, 700, W + 40, 760, p.linear([(0, "#24466e"), (100, "#0c1a30")])))
+    shimmer(p, 170, 712, 900, 60, "#dfeaff", 24)
+    p.add(reeds(p, 640, 1100, 1000, 520, "#0a1628", count=14))
+    p.add(path("M -20,1150 C 240,1110 520,1130 760,1170 C 900,1190 1000,1180 1100,1160 L 1100,1460 L -20,1460 Z",
+               "#101d34"))
+    p.add(ch.cub(p, "shiver", 380, 1500, 3.6, head_turn=-4, light=(1, -0.3), rim="#eaff9a"))
+    # Pim's light on his face and the reeds, falling off with distance
+    p.add(beasts.glow(p, 760, 930, 520, 0.42))
+    p.add(reeds(p, 700, 1090, 1180, 360, "#13233c", count=8))
+    p.add(ch.pim(p, 760, 930, 2.6, halo=1.6, flip=True))
+    p.add(group([sparkle(760 + dx, 930 + dy, 10, "#f4ff9c", opacity="0.8") for dx, dy in
+                 [(-70, -80), (80, -50), (50, 90), (-40, 110)]]))
+    finish(p)
     return p
 
 
 def page3():
-    """Cold rain in an empty valley, the mountain far away: Lou cries, curled up, with Pim glowing on his nose."""
-    p = page(3, "the crying wolf: in cold rain in an empty valley, far from the mountain, Lou cries curled up "
-                "beside Pim, who glows on his nose")
-    p.add(rect(0, 0, W, H, p.linear([(0, "#1a2142"), (55, "#2c3660"), (100, "#3d4a78")])))
-    moon(p, 820, 210, 70, glow=0.4, veil=0.55)
-    p.add(cloud(300, 260, 760, "#3a4470"))
-    p.add(cloud(820, 200, 640, "#333d68"))
-    p.add(cloud(560, 360, 900, "#2a3358", opacity="0.9"))
-    mountain(p, (600, 570), (340, 910), (880, 910), "#323d6c", cap="#6f7aa6")
-    hills(p, 900, 30, [(0, "#2e3a6a"), (100, "#222c56")])
-    ridge(p, [(-20, 1030), (300, 1000), (700, 1040), (1100, 1010)], [(0, "#26315e"), (100, "#151c3c")])
-    rain(p, 260, top=0, bottom=1440, length=80)
-    p.add(ellipse(540, 1330, 420, 40, "#0e1430", opacity="0.5"))
-    p.add(ellipse(230, 1380, 120, 14, "#8f9ac0", opacity="0.35"))
-    p.add(ellipse(880, 1300, 90, 10, "#8f9ac0", opacity="0.35"))
-    p.add(ch.cub(p, "curl", 470, 1330, 2.7, "crying"))
-    nose = ch.cub_head_point("curl", 470, 1330, 2.7, hx=100, hy=-40)
-    p.add(ch.pim_light(p, nose[0], nose[1], 300, 0.45))
-    p.add(ch.pim(p, nose[0] - 6, nose[1] - 8, 2.0, halo=1.5))
-    rain(p, 60, top=0, bottom=1440, length=110, opacity="0.7")
+    """Cold rain in an empty valley, the mountain far away: close on Lou, curled up crying, Pim glowing on his nose."""
+    p = page(3, "the crying wolf: close up in cold grey rain, far from the mountain, Lou cries curled up while Pim "
+                "glows on his nose")
+    sky(p, [(0, "#2e3242"), (50, "#4a4f62"), (100, "#5d6274")])
+    p.add(circle(820, 200, 180, p.radial([(0, "#c7cad8", 0.35), (100, "#c7cad8", 0)])))
+    for cx, cy, w, c in [(260, 210, 800, "#3c4052"), (840, 170, 700, "#363a4c"), (560, 330, 1000, "#444858")]:
+        p.add(cloud(cx, cy, w, c, opacity="0.9"))
+    mountain(p, (640, 560), (380, 860), (900, 860), "#5a5f72", cap="#8a8fa0", shade="#4a4e60", cap_depth=0.2)
+    haze(p, 520, 900, "#5d6274", 0.7)
+    hills(p, 860, 24, [(0, "#4a4f60"), (100, "#3c4050")])
+    rain(p, 220, colour="#c9cedc", top=0, bottom=1000, length=70, opacity="0.45")
+    p.add(rect(-20, 960, W + 40, 500, p.linear([(0, "#3a3e4e"), (100, "#1c1e28")])))
+    for cx, cy, rx in [(200, 1060, 150), (880, 1010, 110), (560, 1400, 260)]:
+        p.add(ellipse(cx, cy, rx, rx * 0.14, "#8a90a6", opacity="0.35"))
+        p.add(ellipse(cx + 20, cy, rx * 0.3, rx * 0.05, "none", stroke="#c9cedc", stroke_width="3", opacity="0.5"))
+    p.add(ch.cub(p, "curl", 470, 1330, 3.6, "crying", light=(0.9, -0.4), rim="#eaff9a",
+                 look=lou.Look(fur="#8c93a6", shade="#5a6074", far="#6e7488", saddle="#535a6e", cream="#dcd6ca",
+                               rim="#eaff9a")))
+    nose = ch.cub_head_point("curl", 470, 1330, 3.6, hx=86, hy=-48)
+    p.add(beasts.glow(p, nose[0], nose[1], 480, 0.5))
+    p.add(ch.pim(p, nose[0] - 4, nose[1] - 14, 2.4, halo=1.4))
+    rain(p, 70, colour="#dfe3ee", top=0, bottom=1440, length=120, opacity="0.55")
+    finish(p, vignette=0.55)
     return p
 
 
 def page4():
-    """Morning: a rushing river with slippery stones; Lou leaps from stone to stone; fallen trees and thorns beyond."""
-    p = page(4, "the cub's struggle: in the morning Lou leaps across a rushing river on slippery stones, with "
+    """Morning: a rushing river of white water; Lou leaps from one slippery stone to the next; fallen trees beyond."""
+    p = page(4, "the cub's struggle: in a pink dawn Lou leaps from stone to stone over rushing white water, with "
                 "fallen trees and thorny bushes on the far bank")
-    p.add(rect(0, 0, W, 760, p.linear([(0, "#5b6fb0"), (55, "#a9b6de"), (100, "#f2d6c4")])))
-    moon(p, 860, 170, 55, glow=0.3)
-    p.add(cloud(250, 200, 380, "#ffffff", opacity="0.5"))
-    mountain(p, (650, 300), (400, 720), (960, 720), "#7d8cc4", cap="#f4f6ff", shade="#5a68a6")
-    hills(p, 690, 25, [(0, "#6a7bb8"), (100, "#4a5a99")], bottom=800)
-    # far bank: thorny bushes and fallen trees
-    p.add(path("M -20,740 C 200,720 500,730 760,760 C 900,775 1000,770 1100,760 L 1100,860 L -20,860 Z",
-               "#3c4d86"))
-    p.add(pine(90, 760, 260, "#2a3a72"))
-    p.add(pine(980, 770, 300, "#2a3a72"))
-    p.add(log(160, 800, 420, 44, -8, "#5a4650", "#c9a98a"))
-    p.add(log(600, 790, 360, 38, 12, "#4e3d48", "#c9a98a"))
-    p.add(thorn_bush(p, 420, 830, 260, 120, "#2c2438"))
-    p.add(thorn_bush(p, 850, 840, 240, 110, "#2c2438"))
-    # the rushing river
-    p.add(rect(0, 850, W, 440, p.linear([(0, "#4d66b0"), (100, "#2b3f86")])))
+    sky(p, [(0, "#6a78bc"), (45, "#c7a7cf"), (80, "#ffc3ae"), (100, "#ffd9b8")])
+    the_moon(p, 4, 200, 190, 52, glow=0.35, day=True, tint="#ffffff")
+    p.add(cloud(760, 210, 420, "#ffe2d6", opacity="0.7"))
+    p.add(cloud(300, 330, 300, "#f4c8cc", opacity="0.6"))
+    mountain(p, (700, 250), (380, 700), (1040, 700), "#9c8fc8", cap="#fff4f0", shade="#7a6fae", rim="#ffe6d8",
+             light_side=1, gullies=4)
+    haze(p, 400, 720, "#ffc3ae", 0.55)
+    hills(p, 690, 22, [(0, "#8a7fba"), (100, "#6a64a4")], bottom=820)
+    p.add(path("M -20,720 C 200,700 500,712 760,740 C 900,756 1000,750 1100,740 L 1100,860 L -20,860 Z", "#514a86"))
+    p.add(pine(80, 750, 250, "#3a3470"))
+    p.add(pine(990, 760, 290, "#3a3470"))
+    p.add(log(150, 790, 420, 44, -8, "#5a4258", "#f0c4a0"))
+    p.add(log(620, 784, 360, 38, 12, "#4e3a50", "#f0c4a0"))
+    p.add(thorn_bush(p, 420, 830, 260, 120, "#3a2a44"))
+    p.add(thorn_bush(p, 860, 840, 240, 110, "#3a2a44"))
+    # the rushing river runs down to the bottom of the frame; the near bank lies over it
+    p.add(rect(-20, 830, W + 40, 640, p.linear([(0, "#7c8cc8"), (50, "#4a62a6"), (100, "#2c3f7c")])))
     foam = []
-    for i in range(26):
-        x, y = p.rng.uniform(-60, W), p.rng.uniform(880, 1260)
-        ln = p.rng.uniform(60, 160)
-        foam.append("M %s,%s q %s,-12 %s,0" % (num(x), num(y), num(ln / 2), num(ln)))
-    p.add(path(" ".join(foam), "none", stroke="#e6eeff", stroke_width="6", stroke_linecap="round", opacity="0.7"))
-    for x, y, w in [(130, 1200, 170), (420, 1120, 150), (720, 1040, 150), (960, 960, 130)]:
-        p.add(ellipse(x, y + 8, w * 0.6, 18, "#e6eeff", opacity="0.6"))
-        p.add(rock(x, y, w, 60, "#3b4466", light="#9aa6d0"))
-        p.add(ellipse(x - w * 0.12, y - 44, w * 0.22, 8, "#ffffff", opacity="0.6"))
-    p.add(path("M -20,1280 C 200,1250 500,1270 760,1300 C 900,1320 1000,1310 1100,1300 L 1100,1440 L -20,1440 Z",
-               "#24305e"))
-    p.add(rock(160, 1330, 240, 80, "#1c2650"))
-    p.add(ch.cub(p, "leap", 560, 990, 1.45, "open", tilt=-10))
-    head = ch.cub_head_point("leap", 560, 990, 1.45, tilt=-10)
-    p.add(ch.pim(p, head[0], head[1] + 6, 1.4, halo=0.7))
-    p.add(group([circle(540 + dx, 1110 + dy, r, "#e6eeff", opacity="0.85") for dx, dy, r in
-                 [(-150, 10, 8), (-120, -30, 6), (-180, -20, 5), (-90, 20, 6)]]))
-    p.add(ellipse(560, 1070, 140, 16, "#e6eeff", opacity="0.35"))
+    for i in range(60):
+        y = p.rng.uniform(850, 1420)
+        x = p.rng.uniform(-80, W)
+        ln = p.rng.uniform(60, 200) * (0.6 + (y - 850) / 700)
+        foam.append("M %s,%s q %s,%s %s,%s" % (num(x), num(y), num(ln / 2), num(-10 - p.rng.uniform(0, 10)),
+                                               num(ln), num(p.rng.uniform(-6, 6))))
+    p.add(path(" ".join(foam), "none", stroke="#f4f6ff", stroke_width="7", stroke_linecap="round", opacity="0.75"))
+    stones = [(150, 1290, 230), (470, 1130, 170), (790, 1010, 160), (990, 920, 120)]
+    for x, y, w in stones:
+        p.add(ellipse(x - w * 0.2, y + 6, w * 0.8, 26, "#ffffff", opacity="0.85"))
+        p.add(path("M %s,%s q %s,-40 %s,-8 q %s,-30 %s,6" % (num(x - w * 0.8), num(y + 4), num(w * 0.3),
+                                                            num(w * 0.5), num(w * 0.4), num(w * 0.6)), "#ffffff",
+                   opacity="0.7"))
+        p.add(rock(x, y, w, w * 0.4, "#3a3a5c", light="#c9b8dc"))
+        p.add(ellipse(x - w * 0.1, y - w * 0.3, w * 0.2, 6, "#ffffff", opacity="0.8"))
+    p.add(group([circle(p.rng.uniform(0, W), p.rng.uniform(880, 1300), p.rng.uniform(3, 8), "#ffffff",
+                        opacity="0.8") for _ in range(40)]))
+    p.add(path("M -20,1340 C 200,1310 420,1340 560,1380 C 700,1420 900,1400 1100,1370 L 1100,1460 L -20,1460 Z",
+               "#2a2a50"))
+    p.add(ellipse(640, 1090, 130, 14, "#1a2450", opacity="0.35"))
+    p.add(ch.cub(p, "leap", 610, 1030, 1.45, "wide", tilt=-14, light=(0.8, -0.6), rim="#ffe0cc", shadow=0))
+    head = ch.cub_head_point("leap", 610, 1030, 1.45, tilt=-14)
+    p.add(ch.pim(p, head[0], head[1] + 8, 1.3, halo=0.6))
+    p.add(group([circle(430 + dx, 1110 + dy, r, "#ffffff", opacity="0.85") for dx, dy, r in
+                 [(-30, -20, 7), (10, -50, 6), (-60, -40, 5), (30, -10, 6), (-10, -80, 4)]]))
+    finish(p, warm="#ffb0a0", vignette=0.3)
     return p
 
 
 def page5():
-    """The foot of the great mountain: the moon rises over its peak, bigger than ever; Pim flies ahead with her light."""
-    p = page(5, "together towards the moon: at the foot of the great mountain the moon rises above the peak, "
-                "bigger than ever; Pim flies ahead lighting the way for Lou")
-    night_sky(p, [(0, "#0b1433"), (60, "#24357a"), (100, "#3e56a6")], 90, 700, 560, 520, 240)
-    mountain(p, (540, 560), (100, 1010), (1000, 1010), "#2a3a78", cap="#dfe6f5", shade="#1c2a60", cap_depth=0.18)
-    hills(p, 980, 40, [(0, "#22326c"), (100, "#162250")])
-    for x, h in [(60, 300), (150, 240), (930, 280), (1030, 330)]:
-        p.add(pine(x, 1130, h, "#0e1638"))
-    ridge(p, [(-20, 1150), (300, 1120), (700, 1140), (1100, 1110)], [(0, "#1d2a5c"), (100, "#0d1533")])
-    p.add(path("M 300,1440 C 420,1320 520,1260 600,1200 C 660,1160 700,1130 760,1110", "none", stroke="#3d4f92",
-               stroke_width="60", stroke_linecap="round"))
-    p.add(ch.pim_light(p, 820, 1060, 260, 0.35))
-    p.add(ch.cub(p, "walk", 470, 1340, 1.5, "open", head_turn=-14))
-    p.add(ch.pim(p, 820, 1060, 2.0, halo=1.5))
-    p.add(path("M 800,1070 C 760,1110 720,1100 690,1150", "none", stroke="#f4ff9c", stroke_width="4",
+    """The foot of the great mountain: a vast full moon rising over its peak; Pim flies ahead lighting the way."""
+    p = page(5, "together towards the moon: a wide view of the great mountain, the full moon rising over its peak "
+                "bigger than ever, Pim flying ahead of Lou with her light")
+    sky(p, [(0, "#0a0c30"), (50, "#262a78"), (100, "#4a4f9e")])
+    stars(p, 120, 0, 700)
+    the_moon(p, 5, 540, 460, 250, glow=1.1)
+    mountain(p, (540, 470), (-120, 1120), (1200, 1120), "#2c2f74", cap="#e6e9fb", shade="#191c50", rim="#f2f4ff",
+             light_side=-1, gullies=7, cap_depth=0.3)
+    haze(p, 900, 1140, "#4a4f9e", 0.5)
+    hills(p, 1100, 30, [(0, "#232766"), (100, "#151848")])
+    for x, h in [(50, 300), (150, 230), (940, 270), (1040, 330)]:
+        p.add(pine(x, 1240, h, "#0b0d2c"))
+    p.add(path(smooth_path([(-20, 1290), (300, 1240), (600, 1260), (1100, 1220)]) + " L 1100,1460 L -20,1460 Z",
+               p.linear([(0, "#1e225c"), (100, "#0a0c28")])))
+    p.add(path("M 340,1460 C 420,1380 480,1330 560,1290 C 620,1260 680,1240 760,1230", "none", stroke="#3c4290",
+               stroke_width="44", stroke_linecap="round"))
+    p.add(beasts.glow(p, 720, 1140, 300, 0.4))
+    p.add(ch.cub(p, "stand", 430, 1370, 1.15, "open", head_turn=-30, light=(0.5, -1), rim="#f2f4ff"))
+    p.add(ch.pim(p, 720, 1140, 1.8, halo=1.4))
+    p.add(path("M 700,1150 C 640,1180 600,1200 540,1250", "none", stroke="#f4ff9c", stroke_width="4",
                stroke_dasharray="2 14", stroke_linecap="round", opacity="0.8"))
+    finish(p)
     return p
 
 
 def page6():
-    """Halfway up, a silent snowy forest: huge paw prints and broken branches; Pim's light flickers; something follows."""
-    p = page(6, "an ominous feeling: in a silent snowy forest halfway up the mountain Lou finds huge paw prints "
-                "and broken branches, Pim's light flickers, and a shadow follows between the trees")
-    night_sky(p, [(0, "#070c22"), (60, "#141f4a"), (100, "#1f2d60")], 40, 400, 820, 200, 80, glow=0.5, phase=0.35, waxing=False)
-    p.add(cloud(720, 230, 460, "#1c2550"))
-    p.add(cloud(300, 180, 420, "#1a2249", opacity="0.9"))
-    for x, h in [(40, 760), (200, 640), (880, 700), (1040, 800), (330, 560), (760, 600)]:
-        p.add(pine(x, 1020, h, "#0a1230", snow="#7f8cbc"))
-    # a big shape among the far trees: the one who follows
-    p.add(path("M 720,1010 C 700,900 760,840 840,850 C 900,858 930,900 940,1010 Z", "#05081a", opacity="0.9"))
-    p.add(circle(770, 900, 9, "#d9c27a", opacity="0.7"))
-    p.add(circle(800, 902, 9, "#d9c27a", opacity="0.7"))
-    ridge(p, [(-20, 1000), (300, 990), (700, 1010), (1100, 990)], [(0, "#b9c4e6"), (100, "#8a97c4")])
-    for i, (x, y) in enumerate([(130, 1390), (260, 1300), (380, 1225), (500, 1160), (610, 1105), (700, 1060)]):
-        s = 70 * (1.1 - i * 0.12)
-        p.add(paw_print(x, y, s, "#6f7db0", opacity="0.9"))
-    p.add(bare_tree(170, 1020, 200, "#0a1230", width=10))
-    p.add(path("M 300,1290 l 90,-30 M 330,1284 l 20,-30 M 560,1200 l -80,-20 M 520,1190 l 10,-26",
-               "none", stroke="#3a2f3f", stroke_width="12", stroke_linecap="round"))
-    p.add(ch.cub(p, "brace", 760, 1330, 1.5, "sad", flip=True, head_turn=10))
-    head = ch.cub_head_point("brace", 760, 1330, 1.5, flip=True, head_turn=10)
-    p.add(ch.pim_light(p, head[0], head[1], 160, 0.22))
-    p.add(ch.pim(p, head[0], head[1] + 4, 1.4, halo=0.6, flip=True))
-    snow(p, 40, 0, 1440)
+    """A silent snowy forest: a trail of huge paw prints on the ground; Pim's light flickers; someone follows."""
+    p = page(6, "an ominous feeling: in a silent blue snowy forest a trail of huge paw prints runs past Lou, who "
+                "crouches low with flattened ears; Pim's light is dim and two eyes watch from the dark")
+    sky(p, [(0, "#040a18"), (60, "#0c2236"), (100, "#153650")])
+    the_moon(p, 6, 820, 190, 74, glow=0.5, veil=0.35)
+    p.add(cloud(720, 230, 460, "#0e2236"))
+    p.add(cloud(300, 170, 420, "#0c1e32", opacity="0.9"))
+    for x, h, c in [(330, 560, "#10293e"), (760, 600, "#10293e"), (40, 760, "#081624"), (200, 640, "#081624"),
+                    (880, 700, "#081624"), (1040, 800, "#081624")]:
+        p.add(pine(x, 900, h, c, snow="#6f94b4"))
+    haze(p, 500, 900, "#153650", 0.5)
+    # the one who follows: a huge shape between the trees and two eyes
+    p.add(path("M 520,900 C 500,760 560,690 640,700 C 720,708 750,770 760,900 Z", "#02060e", opacity="0.95"))
+    p.add(circle(598, 766, 8, "#e0c870", opacity="0.85"))
+    p.add(circle(630, 768, 8, "#e0c870", opacity="0.85"))
+    p.add(rect(-20, 880, W + 40, 580, p.linear([(0, "#5f86a8"), (100, "#24405a")])))
+    p.add(path("M -20,880 C 300,870 700,900 1100,880 L 1100,910 C 700,930 300,900 -20,910 Z", "#8fb2cf",
+               opacity="0.6"))
+    # the trail in perspective: huge near, small far, running off between the trees
+    for i, (x, y) in enumerate([(760, 1380), (560, 1250), (690, 1140), (540, 1060), (630, 990), (560, 940)]):
+        s = 190 * (0.58 ** (i * 0.6))
+        p.add(group(paw_print(0, 0, s, "#1c3650", opacity="0.8"),
+                    transform="translate(%s %s) scale(1 0.45) rotate(%s)" % (num(x), num(y),
+                                                                             num(-10 if i % 2 else 10))))
+    p.add(bare_tree(190, 900, 180, "#081624", width=10))
+    p.add(path("M 300,1160 l 110,-30 M 340,1152 l 24,-34 M 860,1050 l -90,-20 M 820,1040 l 10,-28",
+               "none", stroke="#2c1f2a", stroke_width="12", stroke_linecap="round"))
+    p.add(ch.cub(p, "wary", 300, 1330, 1.5, flip=True, light=(-0.3, -1), rim="#a9c8e8",
+                 look=lou.Look(fur="#8f9cb4", shade="#5a6882", far="#6c7a94", saddle="#4e5c78", cream="#dfe2e4",
+                               rim="#a9c8e8")))
+    head = ch.cub_head_point("wary", 300, 1330, 1.5, flip=True, hx=-10, hy=-90)
+    p.add(beasts.glow(p, head[0], head[1], 170, 0.2, "#d9e890"))
+    p.add(ch.pim(p, head[0], head[1], 1.2, halo=0.5, lit=0.4, flip=True))
+    snow(p, 50, 0, 1440)
+    finish(p, vignette=0.6)
     return p
 
 
 def page7():
-    """A narrow path on a steep slope: the starving bear steps out from the rocks; Lou trembles; Pim hides."""
-    p = page(7, "the starving bear: on a narrow path above a steep slope a huge, thin bear with showing ribs "
-                "steps out from behind the rocks; Lou trembles and Pim hides behind his ear")
-    night_sky(p, [(0, "#0b1433"), (60, "#1e2e6c"), (100, "#33478f")], 60, 600, 220, 220, 95)
-    p.add(path("M 560,1000 C 640,700 800,560 1100,480 L 1100,1440 L 560,1440 Z", "#1a2452"))
-    p.add(rock(930, 720, 340, 280, "#222c5a", light="#4a5a99"))
-    p.add(rock(700, 880, 260, 200, "#1d2755", light="#4a5a99"))
-    # the steep slope falls away behind Lou
-    p.add(path("M -20,1100 C 120,1120 260,1200 300,1440 L -20,1440 Z", "#0c1434"))
-    p.add(path("M -20,1080 C 300,1060 700,1080 1100,1060 L 1100,1200 C 700,1220 400,1210 240,1200 C 120,1190 40,1170 "
-               "-20,1160 Z", "#3b4a86"))
-    p.add(path("M -20,1160 C 40,1170 120,1190 240,1200 C 280,1260 300,1360 300,1440 L -20,1440 Z", "#111a40"))
-    p.add(path("M 300,1440 C 300,1360 280,1260 240,1200 C 400,1210 700,1220 1100,1200 L 1100,1440 Z", "#1a2452"))
-    snow(p, 30, 0, 1000)
-    p.add(ch.bear(p, 790, 1170, 1.4, flip=True, head_drop=26, step=10))
-    p.add(ch.cub(p, "brace", 190, 1160, 1.05, "sad", head_turn=6))
-    p.add(shiver(80, 1010, 80))
-    ear = ch.cub_head_point("brace", 190, 1160, 1.05, head_turn=6, hx=-4, hy=-70)
-    p.add(ch.pim(p, ear[0] - 14, ear[1], 1.1, halo=0.5, flip=True))
+    """Seen from low on the narrow path: the starving bear reared up, as tall as a tree; Lou trembles; Pim hides."""
+    p = page(7, "the starving bear: seen from low on the narrow path, a huge thin bear rears up as tall as a tree "
+                "with the moon behind him; Lou trembles on the edge of the steep slope and Pim hides behind his ear")
+    sky(p, [(0, "#0e0822"), (55, "#2c1f4e"), (100, "#4a3470")])
+    stars(p, 60, 0, 700)
+    the_moon(p, 7, 420, 300, 170, glow=1.0, tint="#d6defa")
+    p.add(rock(60, 1260, 420, 700, "#1a1230", light="#3c2f5e"))
+    p.add(rock(1020, 1200, 300, 380, "#1a1230", light="#3c2f5e"))
+    p.add(pine(120, 1000, 760, "#0c081a", snow="#6a6a9a"))
+    p.add(beasts.reared_bear(420, 1280, 1.62, rim="#e0e6ff", light=(0.1, -1)))
+    # the narrow path and the drop behind Lou
+    p.add(path("M -20,1250 C 300,1230 600,1240 860,1260 C 940,1280 980,1330 1000,1460 L -20,1460 Z", "#2c2448"))
+    p.add(path("M -20,1250 C 300,1230 600,1240 860,1260", "none", stroke="#9a90c8", stroke_width="5", opacity="0.5"))
+    p.add(path("M 860,1260 C 940,1280 980,1330 1000,1460 L 1100,1460 L 1100,1260 Z", "#0a0616"))
+    snow(p, 40, 0, 1300)
+    p.add(ch.cub(p, "brace", 800, 1330, 1.15, "sad", flip=True, light=(-0.3, -1), rim="#d6defa", tremble=True))
+    ear = ch.cub_head_point("brace", 800, 1330, 1.15, flip=True, hx=-12, hy=-74)
+    p.add(ch.pim(p, ear[0], ear[1], 1.0, halo=0.35, lit=0.3))
+    finish(p, vignette=0.55)
     return p
 
 
 def page8():
-    """The river below: the bear eats his fill of fish; Lou and Pim watch; the twin pines and the cave beyond."""
-    p = page(8, "the cub's courage: Lou has led the bear down to the river, where it eats its fill of fish; beyond "
-                "rise the twin pines and the cave")
-    night_sky(p, [(0, "#0b1433"), (55, "#213274"), (100, "#3b52a0")], 70, 600, 160, 190, 85)
-    p.add(path("M 380,860 C 520,600 760,420 1100,360 L 1100,900 Z", "#24336e"))
-    p.add(path("M 820,700 C 820,640 870,610 910,610 C 960,610 990,650 990,700 Z", "#070b1f"))
-    p.add(pine(560, 760, 340, "#0e1638", snow="#c9d3ee"))
-    p.add(pine(730, 730, 340, "#0e1638", snow="#c9d3ee"))
-    hills(p, 880, 25, [(0, "#2d3f80"), (100, "#1f2d64")], bottom=960)
-    p.add(rect(0, 940, W, 340, p.linear([(0, "#3b56a6"), (100, "#233780")])))
-    ripples(p, 560, 990, 400, 6, "#e6eeff", 0.9)
-    p.add(ch.bear(p, 620, 1180, 0.95, flip=True, head_drop=34))
-    p.add(rect(0, 1110, W, 170, p.linear([(0, "#334c99", 0.75), (100, "#233780", 0.95)])))
-    ripples(p, 520, 1112, 300, 3, "#e6eeff", 0.9)
-    fish = "M 0,0 C 10,-16 44,-18 64,-4 L 84,-18 L 82,18 L 64,6 C 44,20 10,16 0,0 Z"
-    p.add(path(fish, "#b9c4e6", transform="translate(360 1060) rotate(100)"))
-    p.add(circle(356, 1074, 4, "#1b2238"))
-    p.add(path("M 700,1210 C 720,1190 760,1185 780,1200 L 800,1185 L 798,1222 L 780,1210 C 760,1222 722,1224 700,1210 Z",
-               "#b9c4e6", opacity="0.8"))
-    p.add(path("M 0,1250 C 300,1230 600,1250 1080,1280 L 1080,1440 L 0,1440 Z", "#cfd8f0"))
-    p.add(path("M 0,1250 C 300,1230 600,1250 1080,1280 L 1080,1300 C 600,1270 300,1256 0,1270 Z", "#9eabd4"))
-    p.add(ch.cub(p, "sit", 880, 1410, 1.25, "open", flip=True, head_turn=-8))
-    head = ch.cub_head_point("sit", 880, 1410, 1.25, flip=True, head_turn=-8)
-    p.add(ch.pim(p, head[0], head[1] - 30, 1.3, halo=0.9, flip=True))
+    """Down at the river the bear eats his fill of fish; Lou stands his ground on the bank; twin pines and the cave."""
+    p = page(8, "the cub's courage: down at the river the bear eats his fill of fish, the water round his legs; "
+                "Lou stands on the snowy bank with Pim; the twin pines and the cave mouth on the slope beyond")
+    sky(p, [(0, "#08152c"), (55, "#1a3e5e"), (100, "#2c6a88")])
+    stars(p, 70, 0, 560)
+    the_moon(p, 8, 170, 180, 80)
+    p.add(path("M 300,760 C 480,560 740,420 1100,360 L 1100,800 Z", p.linear([(0, "#2c5474"), (100, "#1c3c58")])))
+    p.add(path("M 300,760 C 480,560 740,420 1100,360", "none", stroke="#bfe0ff", stroke_width="5", opacity="0.5"))
+    p.add(path("M 820,610 C 820,550 870,520 910,520 C 960,520 990,560 990,610 Z", "#020814"))
+    p.add(pine(620, 660, 300, "#0a1a2c", snow="#c9e0ee"))
+    p.add(pine(730, 630, 300, "#0a1a2c", snow="#c9e0ee"))
+    haze(p, 500, 800, "#2c6a88", 0.4)
+    hills(p, 790, 20, [(0, "#2a5a78"), (100, "#1c4260")], bottom=900)
+    p.add(rect(-20, 860, W + 40, 420, p.linear([(0, "#3a7a9a"), (100, "#1c4a6a")])))
+    shimmer(p, 170, 870, 1100, 80, "#e6f4ff", 30)
+    p.add(beasts.fishing_bear(430, 1090, 0.95, light=(-0.6, -0.8), rim="#d6eeff"))
+    # water round the bear's legs only: a band over his paws with rings round each leg
+    p.add(rect(-20, 1050, W + 40, 230, p.linear([(0, "#2f6a8c", 0.85), (100, "#1c4a6a", 0.95)])))
+    for lx in (250, 290, 540, 580):
+        p.add(ellipse(lx, 1052, 44, 9, "none", stroke="#e6f4ff", stroke_width="4", opacity="0.6"))
+    shimmer(p, 600, 1080, 1230, 200, "#e6f4ff", 26)
+    p.add(path("M -20,1260 C 300,1236 600,1250 1100,1280 L 1100,1460 L -20,1460 Z", "#d2e4ee"))
+    p.add(path("M -20,1260 C 300,1236 600,1250 1100,1280 L 1100,1300 C 600,1270 300,1256 -20,1280 Z", "#9cbcd0"))
+    p.add(ch.cub(p, "brace", 860, 1400, 1.3, "wide", flip=True, light=(-0.6, -0.8), rim="#e6f4ff"))
+    head = ch.cub_head_point("brace", 860, 1400, 1.3, flip=True)
+    p.add(ch.pim(p, head[0] + 10, head[1] - 20, 1.2, halo=0.9, flip=True))
+    finish(p)
     return p
 
 
 def page9():
-    """Inside the dark cave: Pim shines with all her might and thousands of crystals scatter her light like stars."""
-    p = page(9, "into the dark cave: in the dripping cave Pim glows with all her might and the crystals scatter "
-                "her light like a sky full of stars; a fresh wind comes from the far opening")
-    p.add(rect(0, 0, W, H, "#05081a"))
-    p.add(path("M 770,780 C 770,660 810,590 860,590 C 910,590 950,660 950,780 Z",
-               p.radial([(0, "#8ea2dc"), (70, "#4a5fa8"), (100, "#2a3a78")], cy="70%")))
-    p.add(group([circle(830 + dx, 640 + dy, 2.5, "#fff4dc") for dx, dy in [(0, 0), (40, 30), (70, -10), (20, 70)]]))
-    p.add(path("M 760,700 q -40,-14 -90,0 M 770,740 q -50,-16 -120,4 M 760,660 q -30,-10 -70,2", "none",
-               stroke="#c9d4f5", stroke_width="5", stroke_linecap="round", opacity="0.55"))
-    p.add(ch.pim_light(p, 520, 900, 620, 0.42))
-    walls = [((80, 1300), (40, 900), (120, 420), (420, 300)), ((420, 300), (640, 220), (900, 330), (980, 560)),
-             ((980, 560), (1040, 760), (1030, 1060), (1000, 1300))]
-    cave = ("M -20,-20 L 1100,-20 L 1100,1440 L -20,1440 Z M 80,1300 C 40,900 120,420 420,300 C 640,220 900,330 "
+    """Inside the dark cave: Pim shines with all her might and crystals growing from walls and floor scatter it."""
+    p = page(9, "into the dark cave: in the dripping cave Pim glows with all her might and the crystals growing "
+                "from the walls and floor catch her light; a pale opening far ahead")
+    sky(p, [(0, "#020408"), (100, "#0a120a")])
+    p.add(path("M 770,760 C 770,650 810,590 860,590 C 910,590 950,650 950,760 Z",
+               p.radial([(0, "#bcd4f0"), (70, "#5a7ab0"), (100, "#2a3a60")], cy="70%")))
+    pim_x, pim_y = 500, 860
+    # the cave's rock: walls and floor in masses, lit green-gold near Pim and falling off into the dark
+    cave = ("M -20,-20 L 1100,-20 L 1100,1460 L -20,1460 Z M 80,1300 C 40,900 120,420 420,300 C 640,220 900,330 "
             "980,560 C 1040,760 1030,1060 1000,1300 Z")
-    p.add(path(cave, "#0c1230", fill_rule="evenodd"))
-    p.add(path("M 80,1300 C 300,1250 700,1240 1000,1300 L 1000,1440 L 80,1440 Z", "#141c44"))
-    light = [("#7fd6ff", "#e8fbff"), ("#b99cff", "#f1e9ff"), ("#8ff0d8", "#ecfff9")]
-    k = 0
-    for seg, ts in zip(walls, [(0.15, 0.2, 0.45, 0.52, 0.8), (0.15, 0.4, 0.46, 0.75), (0.3, 0.36, 0.6, 0.85, 0.9)]):
-        for t in ts:
-            x, y = bezier(seg, t)
-            angle = math.degrees(math.atan2(540 - x, y - 820))
-            c, l = light[k % 3]
-            p.add(crystal(x, y, 70 + (k * 37) % 90, c, l, angle))
-            k += 1
-    for x, h in [(150, 150), (200, 100), (930, 170), (880, 110), (600, 80)]:
-        c, l = light[k % 3]
-        p.add(crystal(x, 1300, h, c, l, (k * 13) % 30 - 15))
-        k += 1
-    p.add(group([sparkle(p.rng.uniform(120, 960), p.rng.uniform(320, 1200), p.rng.uniform(6, 16), "#ffffff",
-                         opacity=p.rng.choice(["0.5", "0.8", "1"])) for _ in range(70)]))
-    p.add(path("M 380,330 l 0,40 M 600,300 l 0,60 M 760,360 l 0,36", "none", stroke="#9fc4ff", stroke_width="5",
-               stroke_linecap="round", stroke_dasharray="10 16", opacity="0.7"))
-    p.add(ellipse(600, 1310, 60, 10, "#9fc4ff", opacity="0.4"))
-    p.add(ch.cub(p, "walk", 470, 1300, 1.5, "open", head_turn=-10))
-    p.add(ch.pim(p, 520, 900, 2.0, halo=2.2))
+    p.add(path(cave, "#2a3222", fill_rule="evenodd"))
+    for x, y, w, h in [(120, 1000, 300, 600), (160, 560, 260, 400), (420, 300, 420, 160), (880, 470, 300, 300),
+                       (980, 900, 240, 600)]:
+        p.add(rock(x, y + h / 2, w, h, "#333c2a", light="#4a5836"))
+    p.add(path("M -20,1280 C 300,1230 700,1220 1100,1280 L 1100,1460 L -20,1460 Z", "#3a4430"))
+    p.add(path("M 80,1300 C 300,1262 700,1254 1000,1300", "none", stroke="#8a9a5a", stroke_width="5", opacity="0.5"))
+    p.add(beasts.glow(p, pim_x, pim_y, 1000, 0.5, "#d8f08a"))
+    p.add(rect(-20, -20, W + 40, H + 40, p.radial([(0, "#000000", 0), (55, "#000000", 0.1), (100, "#000000", 0.75)],
+                                                  cx="46%", cy="60%")))
+    colours = [("#7fd6ff", "#e8fbff"), ("#b99cff", "#f1e9ff"), ("#8ff0d8", "#ecfff9")]
+    clusters = [(170, 1290, 1.3, 8), (300, 1270, 0.8, -4), (900, 1290, 1.4, -10), (760, 1262, 0.7, 6),
+                (110, 980, 1.0, 60), (980, 1040, 1.1, -60), (150, 660, 0.8, 80), (940, 700, 0.8, -80),
+                (640, 1256, 0.5, 0), (520, 316, 0.7, 170), (760, 360, 0.6, 200)]
+    for k, (x, y, size, angle) in enumerate(clusters):
+        dist = math.hypot(x - pim_x, y - pim_y)
+        light = max(0.3, 1.0 - dist / 1000)
+        c, l = colours[k % 3]
+        spikes = [(0, 1.0), (-24, 0.62), (22, 0.7), (-44, 0.4), (40, 0.45)]
+        for da, sc in spikes[: 3 + k % 3]:
+            p.add(group(crystal(x, y, 150 * size * sc, c, l, angle + da), opacity=num(light)))
+    # drips from the ceiling
+    p.add(path("M 380,330 l 0,40 M 600,290 l 0,60 M 760,350 l 0,36", "none", stroke="#cfe8c0", stroke_width="5",
+               stroke_linecap="round", stroke_dasharray="10 16", opacity="0.6"))
+    # glints: the crystals scatter her light like stars, most of them near her
+    glints = []
+    for _ in range(80):
+        a = p.rng.uniform(0, math.tau)
+        d = abs(p.rng.gauss(0, 300)) + 60
+        x, y = pim_x + d * math.cos(a), pim_y + d * math.sin(a) * 0.9
+        if 60 < x < 1000 and 280 < y < 1300:
+            glints.append(sparkle(x, y, p.rng.uniform(6, 16) * (1.2 - min(d, 800) / 800), "#ffffff",
+                                  opacity=p.rng.choice(["0.5", "0.8", "1"])))
+    p.add(group(glints))
+    p.add(ellipse(640, 1310, 80, 12, "#cfe8c0", opacity="0.35"))
+    p.add(ch.cub(p, "stand", 420, 1300, 1.5, "wide", head_turn=-18, light=(0.4, -1), rim="#eaff9a",
+                 look=lou.Look(fur="#a3ab9c", shade="#5e6a5a", far="#7c8676", saddle="#5a6656", cream="#f2f0d0",
+                               rim="#eaff9a")))
+    p.add(ch.pim(p, pim_x, pim_y, 2.0, halo=2.4))
+    finish(p, vignette=0.6)
     return p
 
 
 def page10():
-    """A narrow path winding up to the peak in wind and snow; Pim clings to Lou's fur; the top shines silver."""
-    p = page(10, "the path to the top: in wind and snow Lou climbs the narrow path towards the peak shining "
-                 "silver under the moon, Pim clinging to his fur")
-    night_sky(p, [(0, "#0b1433"), (60, "#22337a"), (100, "#3b52a0")], 90, 600, 740, 240, 160)
-    p.add(path("M 1100,1200 L 1100,1440 L 900,1440 Z", "#3a4c8e"))
-    mountain(p, (560, 420), (-200, 1700), (1300, 1600), "#3a4c8e", cap="#eef1f8", shade="#2a3a78", cap_depth=0.14)
-    p.add(ellipse(560, 470, 190, 110, p.radial([(0, "#ffffff", 0.6), (100, "#ffffff", 0)])))
-    p.add(path(smooth_path([(260, 1440), (430, 1240), (700, 1130), (480, 960), (650, 800), (560, 640), (590, 520)]),
-               "none", stroke="#cfd8f0", stroke_width="34", stroke_linecap="round", opacity="0.85"))
+    """An epic wide view: tiny Lou on the narrow path winding up to the silver peak, in wind and snow."""
+    p = page(10, "the path to the top: a wide view of the mountain, its peak shining silver under the moon and "
+                 "a tiny Lou climbing the winding path in driving snow, Pim clinging to his fur")
+    sky(p, [(0, "#0c163c"), (55, "#2a3c7e"), (100, "#5a70b0")])
+    stars(p, 80, 0, 500)
+    the_moon(p, 10, 820, 210, 130)
+    mountain(p, (470, 330), (-300, 1700), (1400, 1600), "#3a4c8e", cap="#eef1fb", shade="#24326a", rim="#ffffff",
+             light_side=1, gullies=9, cap_depth=0.22)
+    p.add(ellipse(470, 380, 220, 120, p.radial([(0, "#ffffff", 0.5), (100, "#ffffff", 0)])))
+    path_points = [(240, 1460), (430, 1300), (700, 1200), (520, 1040), (640, 900), (540, 760), (560, 600),
+                   (500, 470)]
+    p.add(path(smooth_path(path_points), "none", stroke="#cfd8f0", stroke_width="22", stroke_linecap="round",
+               opacity="0.8"))
+    p.add(path(smooth_path(path_points), "none", stroke="#7f90c4", stroke_width="6", stroke_linecap="round",
+               opacity="0.6", transform="translate(0 10)"))
     snow(p, 90, 0, 1440, wind=-2.5)
-    p.add(ch.cub(p, "walk", 560, 1190, 1.35, "closed", tilt=-20, head_turn=8))
-    back = ch.cub_head_point("walk", 560, 1190, 1.35, tilt=-20, head_turn=8, hx=-40, hy=-40)
-    p.add(ch.pim(p, back[0], back[1], 1.3, halo=0.9))
-    snow(p, 40, 0, 1440, wind=-3)
+    p.add(ch.cub(p, "walk", 610, 1206, 0.62, "closed", tilt=-14, head_turn=10, light=(0.6, -0.8)))
+    back = ch.cub_head_point("walk", 610, 1206, 0.62, tilt=-14, head_turn=10, hx=-40, hy=-40)
+    p.add(ch.pim(p, back[0], back[1], 0.8, halo=0.9))
+    snow(p, 50, 0, 1440, wind=-3.5)
+    finish(p)
     return p
 
 
 def page11():
-    """The summit: the moon so close Lou could touch it, Pim's family dancing all around; Lou howls with all his heart."""
-    p = page(11, "an ending of your own: on the summit the moon hangs close enough to touch, Pim's family of "
-                 "fireflies dances all around, and Lou howls with all his heart")
-    night_sky(p, [(0, "#0b1433"), (55, "#26397e"), (100, "#5a6fba")], 100, 800, 560, 560, 360, glow=1.2)
-    p.add(path("M -20,1180 C 200,1140 420,1170 560,1150 C 760,1120 900,1160 1100,1140 L 1100,1440 L -20,1440 Z",
-               "#c9d3ee", opacity="0.6"))
-    for cx, cy, w in [(160, 1180, 420), (560, 1210, 520), (960, 1190, 460)]:
-        p.add(cloud(cx, cy, w, "#dfe6ff", opacity="0.7"))
-    p.add(path("M 120,1200 C 130,1160 170,1150 200,1170 M 900,1210 C 920,1180 960,1170 990,1190", "none",
-               stroke="#9eabd4", stroke_width="6", stroke_linecap="round"))
-    p.add(path("M 240,1440 L 420,1160 L 480,1130 L 560,1100 L 640,1130 L 720,1170 L 880,1440 Z", "#2a3a78"))
-    p.add(path("M 420,1160 L 480,1130 L 560,1100 L 640,1130 L 720,1170 L 640,1160 L 560,1150 L 480,1170 Z",
-               "#eef1f8"))
-    p.add(ch.cub(p, "sit", 560, 1125, 1.55, "howl", head_turn=-48))
+    """The summit in gold: the vast moon close enough to touch, Pim's family dancing; Lou howls with all his heart."""
+    p = page(11, "an ending of your own: on the rocky point of the summit above a golden sea of clouds, the vast "
+                 "moon close enough to touch, Pim's family of fireflies dancing all around, Lou howls")
+    sky(p, [(0, "#1a1c58"), (40, "#6a4a8a"), (75, "#f29a6a"), (100, "#ffd488")])
+    stars(p, 50, 0, 360)
+    the_moon(p, 11, 540, 560, 380, glow=1.1, tint="#fff0c8")
+    # a sea of clouds lit gold from below, in soft overlapping banks
+    for y, c, op in [(1040, "#ffcf8a", "0.7"), (1110, "#f6b07a", "0.8"), (1190, "#e8966c", "0.9")]:
+        p.add(path(smooth_path([(-20, y), (180, y - 40), (400, y - 10), (620, y - 50), (860, y - 20), (1100, y - 40)])
+                   + " L 1100,1460 L -20,1460 Z", c, opacity=op))
+    p.add(rect(-20, 1250, W + 40, 220, p.linear([(0, "#c8786a", 0.6), (100, "#8a4a60")])))
+    # the rocky point
+    p.add(path("M 200,1460 L 330,1250 L 400,1230 L 450,1150 L 520,1120 L 560,1080 L 610,1120 L 660,1130 L 720,1210 "
+               "L 800,1260 L 900,1460 Z", "#3a2a4a"))
+    p.add(path("M 330,1250 L 400,1230 L 450,1150 L 520,1120 L 560,1080 L 540,1150 L 470,1190 L 420,1260 Z",
+               "#8a5a6a"))
+    p.add(path("M 450,1150 L 520,1120 L 560,1080 L 610,1120 L 660,1130", "none", stroke="#ffd488",
+               stroke_width="6", stroke_linecap="round", stroke_linejoin="round"))
+    p.add(ch.cub(p, "howl", 560, 1096, 1.5, light=(0, -1), rim="#fff0c8",
+                 look=lou.Look(fur="#a7a4b8", shade="#6a6480", far="#86809c", saddle="#625c78", cream="#fff0dc",
+                               rim="#fff0c8")))
     fireflies(p, [(180, 520, 1.0), (300, 360, 0.8), (420, 800, 1.1), (880, 420, 0.9), (960, 700, 1.0),
                   (760, 900, 0.8), (220, 960, 0.9), (980, 1000, 0.7), (660, 260, 0.7), (120, 720, 0.8),
                   (820, 620, 0.6), (360, 620, 0.6), (520, 200, 0.6), (1010, 300, 0.6)], 1.2, halo_scale=1.3)
-    p.add(ch.pim(p, 700, 980, 1.6, halo=1.6, flip=True))
-    p.add(path("M 670,880 q 40,-30 80,0 M 660,840 q 60,-45 120,0", "none", stroke="#eef1f8", stroke_width="6",
+    p.add(ch.pim(p, 720, 960, 1.6, halo=1.6, flip=True))
+    p.add(path("M 680,860 q 40,-30 80,0 M 670,820 q 60,-45 120,0", "none", stroke="#fff0c8", stroke_width="6",
                stroke_linecap="round", opacity="0.6"))
+    finish(p, warm="#ffb060", vignette=0.35)
     return p
 
 
