@@ -22,6 +22,7 @@ std::array<bool, size_t(Key::Count)> keysDownCtrlShift{};
 std::array<bool, size_t(Key::Count)> keysDownShift{};
 std::array<bool, size_t(Key::Count)> keysDownAlt{};
 bool secondaryClicked = false;
+bool pointerPressed = false;
 Vec2 secondaryAt{};
 
 // The press in progress. Raw pointers are safe: Reset() runs whenever a scene is replaced.
@@ -80,6 +81,8 @@ bool Input::GetButtonDown(std::string_view button) {
     return false;
 }
 
+bool Input::GetPointerDown() { return pointerPressed; }
+
 bool Input::GetSecondaryClick(Vec2& at) {
     if (secondaryClicked) at = secondaryAt;
     return secondaryClicked;
@@ -87,6 +90,7 @@ bool Input::GetSecondaryClick(Vec2& at) {
 
 void Input::BeginFrame(const std::vector<InputEvent>& events) {
     secondaryClicked = false;
+    pointerPressed = false;
     keysDown.fill(false);
     keysDownCtrl.fill(false);
     keysDownCtrlShift.fill(false);
@@ -102,6 +106,7 @@ void Input::BeginFrame(const std::vector<InputEvent>& events) {
             if (event.alt) keysDownAlt[size_t(event.key)] = true;
             break;
         case InputEvent::Type::PointerDown:
+            pointerPressed = true;
             Focus::PointerPressed();
             EventSystem::PointerDown(event.position);
             break;

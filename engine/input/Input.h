@@ -87,6 +87,8 @@ public:
     static bool GetKeyDownWithAlt(Key key);
     /// Marks the key's press of this frame as handled: later readers this frame see no press.
     static void ConsumeKey(Key key);
+    /// Whether the pointer was pressed this frame (anywhere).
+    static bool GetPointerDown();
     /// Whether the secondary (right) mouse button was clicked this frame, and where (output pixels).
     static bool GetSecondaryClick(Vec2& at);
     /// Clears this frame's keys and applies `events` (pointer events go to the event system).

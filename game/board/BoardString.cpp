@@ -47,4 +47,10 @@ std::string TimeKey(int stage, int gamelevel) {
     return "Time" + std::to_string(stage) + "_" + std::to_string(gamelevel);
 }
 
+std::string FreeSaveKey(int band) { return "FreeBoard" + std::to_string(band); }
+
+std::string FreePuzzleKey(int band) { return "FreePuzzle" + std::to_string(band); }
+
+std::string FreeTimeKey(int band) { return "FreeTime" + std::to_string(band); }
+
 } // namespace board

@@ -27,4 +27,10 @@ std::string SaveKey(int stage, int gamelevel);
 /// The preference key of the time spent on that board in progress: "Time{stage}_{gamelevel}" (milliseconds).
 std::string TimeKey(int stage, int gamelevel);
 
+/// The preference keys of a free-play board in progress of `band`: the board string, its puzzle (givens and
+/// solution) and its time.
+std::string FreeSaveKey(int band);
+std::string FreePuzzleKey(int band);
+std::string FreeTimeKey(int band);
+
 } // namespace board

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PrefStore.h"
 #include "game/board/BoardString.h"
+#include "game/board/LastBoard.h"
 #include "game/ingame/Ingame.h"
 #include "game/ingame/IngameHooks.h"
 #include "game/ingame/StageTimer.h"
@@ -15,6 +16,9 @@ std::string BoardSaveData::Key() const { return board::SaveKey(Hooks().currentSt
 void BoardSaveData::SaveLocalData() {
     if (!engine::PrefStore::HasInstance() || !Ingame::Instance) return;
     engine::PrefStore::Instance().SetString(Key(), Ingame::Instance->board.BoardString());
+    // The title's Continue opens this board next time.
+    engine::PrefStore::Instance().SetString(
+        board::kLastBoardKey, board::FormatLastBoard({false, Hooks().currentStage(), Hooks().gameLevel(), 0}));
     if (StageTimer::Instance) StageTimer::Instance->Save();
 }
 

@@ -15,6 +15,8 @@ public:
 
     /// Zero-based index of the stage to play or being played.
     int currentStage = 0;
+    /// The free-play band being played (0 Easy … 3 Expert, 4 the player's own puzzle), or -1 for a stage.
+    int freePlayBand = -1;
     int ShowPage = 0;
     /// Index of the last unlocked illustration (the last readable story page).
     int openStory = 0;

@@ -192,7 +192,10 @@ void MainManager::BackButtonEvent() {
 
 void MainManager::GotoIngame(int ingameStage) {
     PlayButtonSound();
-    if (GameManager::Instance) GameManager::Instance->currentStage = ingameStage;
+    if (GameManager::Instance) {
+        GameManager::Instance->currentStage = ingameStage;
+        GameManager::Instance->freePlayBand = -1; // a stage, not a free-play board
+    }
     Marlowen::SceneLoadingManager::LoadScene("04.Ingame");
 }
 

@@ -4,10 +4,14 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/PrefStore.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Focus.h"
 #include "engine/ui/Pointer.h"
 #include "game/DebugX.h"
+#include "game/board/BoardString.h"
+#include "game/board/LastBoard.h"
 #include "game/player/UserData.h"
+#include "game/screens/boot/GameManager.h"
 #include "game/screens/boot/SceneLoadingManager.h"
 #include "game/text/TextDataResource.h"
 #include "game/text/TextIds.h"
@@ -18,6 +22,24 @@ engine::PrefStore& Store() { return engine::PrefStore::Instance(); }
 void SetInput(engine::CanvasGroup& group, bool on) {
     group.interactable = on;
     group.blocksRaycasts = on;
+}
+
+// The board played last, when it is still in progress (its board is stored).
+std::optional<board::LastBoard> BoardToContinue() {
+    if (!engine::PrefStore::HasInstance()) return std::nullopt;
+    auto& store = Store();
+    if (!store.HasKey(board::kLastBoardKey)) return std::nullopt;
+    auto last = board::ParseLastBoard(store.GetString(board::kLastBoardKey));
+    if (!last) return std::nullopt;
+    const std::string key = last->freePlay ? board::FreeSaveKey(last->band) : board::SaveKey(last->stage, last->level);
+    if (!store.HasKey(key)) return std::nullopt;
+    return last;
+}
+
+bool AnyKeyDown() {
+    for (int key = 0; key < int(engine::Key::Count); ++key)
+        if (engine::Input::GetKeyDown(engine::Key(key))) return true;
+    return false;
 }
 } // namespace
 
@@ -48,21 +70,40 @@ void TitleManager::Start() {
     auto* picture = TitleImage->Get<engine::Image>();
     if (Store().HasKey("Login")) {
         engine::Tweens::Move(*TitleImage, home, 1.0f).SetDelay(0.5f).OnComplete([this] {
+            entering = false;
             StartRoutine(GuestSequence());
             HideLoginButtons();
         });
         engine::Tweens::Fade(*picture, 1, 0.5f).SetDelay(0.5f);
     } else {
         engine::Tweens::Fade(*picture, 1, 0.5f).SetDelay(0.5f);
-        engine::Tweens::Move(*TitleImage, home, 1.0f).SetDelay(0.5f).OnComplete([this] { ShowLoginButtons(); });
+        engine::Tweens::Move(*TitleImage, home, 1.0f).SetDelay(0.5f).OnComplete([this] {
+            entering = false;
+            ShowLoginButtons();
+        });
     }
+}
+
+void TitleManager::Update() {
+    if (!entering) return;
+    if (AnyKeyDown() || engine::Input::GetPointerDown()) SkipEntrance();
+}
+
+void TitleManager::SkipEntrance() {
+    skipped = true;
+    // Jumping to the end runs the entrance's own completion (the buttons, or the guest sequence).
+    engine::Tweens::Kill(TitleImage->Get<engine::Image>(), true);
+    engine::Tweens::Kill(TitleImage, true);
+    // The key that skipped is not also a press on what now shows.
+    for (int key = 0; key < int(engine::Key::Count); ++key)
+        engine::Input::ConsumeKey(engine::Key(key));
 }
 
 void TitleManager::ShowLoginButtons() {
     engine::Vec2 home = loginButtonRT->rect.position;
     loginButtonRT->rect.position = {home.x, home.y - 80};
-    engine::Tweens::Move(*loginButtonRT, home, 0.5f);
-    engine::Tweens::Fade(*loginButtonCG, 1, 0.5f);
+    engine::Tweens::Move(*loginButtonRT, home, FadeSeconds());
+    engine::Tweens::Fade(*loginButtonCG, 1, FadeSeconds());
     SetInput(*loginButtonCG, true);
     // The keyboard starts on the first way in that is offered.
     for (auto& child : loginButtonRT->Children())
@@ -74,20 +115,23 @@ void TitleManager::ShowLoginButtons() {
 
 void TitleManager::HideLoginButtons() {
     engine::Tweens::Kill(loginButtonCG);
-    engine::Tweens::Fade(*loginButtonCG, 0, 0.5f);
+    engine::Tweens::Fade(*loginButtonCG, 0, FadeSeconds());
     SetInput(*loginButtonCG, false);
-    engine::Tweens::Fade(*LoadingCG, 1, 0.5f);
+    engine::Tweens::Fade(*LoadingCG, 1, FadeSeconds());
     SetInput(*LoadingCG, true);
 }
 
 void TitleManager::HideLoadingPanel() {
     engine::Tweens::Kill(LoadingCG);
-    engine::Tweens::Fade(*LoadingCG, 0, 0.5f);
+    engine::Tweens::Fade(*LoadingCG, 0, FadeSeconds());
     SetInput(*LoadingCG, false);
-    engine::Tweens::Fade(*topStartButton, 1, 0.5f).OnComplete([this] { LoadingCG->alpha = 0; });
+    engine::Tweens::Fade(*topStartButton, 1, FadeSeconds()).OnComplete([this] { LoadingCG->alpha = 0; });
     startButton->SetActive(true);
+    const bool resumable = BoardToContinue().has_value();
+    continueButton->SetActive(resumable);
     SetInput(*topStartButton, true);
-    engine::Focus::SetStart(startButton); // as soon as it shows
+    // As soon as it shows: a returning player with a board in progress starts on Continue.
+    engine::Focus::SetStart(resumable ? continueButton : startButton);
 }
 
 // GCC 12 at -O2 warns -Wrestrict inside std::string's operator+ on a literal and a temporary (a false positive
@@ -118,6 +162,18 @@ void TitleManager::GoogleLogin() {
 void TitleManager::StartGame() {
     if (auto& play = TitleServices::Get().playButtonSound) play();
     Marlowen::SceneLoadingManager::LoadScene("02.Main");
+}
+
+void TitleManager::ContinueGame() {
+    auto last = BoardToContinue();
+    if (!last) return StartGame();
+    if (auto& play = TitleServices::Get().playButtonSound) play();
+    if (GameManager::Instance) {
+        GameManager::Instance->freePlayBand = last->freePlay ? last->band : -1;
+        if (!last->freePlay) GameManager::Instance->currentStage = last->stage;
+    }
+    if (!last->freePlay && UserData::Instance) UserData::Opiton().gamelevel = last->level;
+    Marlowen::SceneLoadingManager::LoadScene("04.Ingame");
 }
 
 engine::Routine TitleManager::GuestSequence() {

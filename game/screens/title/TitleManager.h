@@ -50,6 +50,9 @@ public:
     void GoogleLogin();
     /// The start button, on press-down.
     void StartGame();
+    /// The Continue button: opens the board played last (a stage or a free-play board) at once.
+    void ContinueGame();
+    void Update() override;
 
     // Wired by the scene.
     engine::Text* googleLoginText = nullptr;
@@ -64,10 +67,21 @@ public:
     engine::Text* loadingTimeText = nullptr;
     engine::CanvasGroup* topStartButton = nullptr;
     engine::Node* startButton = nullptr;
+    /// "Continue", under the start button; shown only when the board played last is still in progress.
+    engine::Node* continueButton = nullptr;
     engine::Canvas* MainCanvas = nullptr;
     int loginTimer = 0;
 
 private:
+    bool entering = true;
+    bool skipped = false;
+
+public:
+private:
+    /// A key or a click during the entrance: the picture and the buttons take their places at once.
+    void SkipEntrance();
+    /// Seconds of the fades after the entrance (none once the player skipped it).
+    float FadeSeconds() const { return skipped ? 0.f : 0.5f; }
     void ShowLoginButtons();
     void HideLoginButtons();
     void HideLoadingPanel();

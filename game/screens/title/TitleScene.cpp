@@ -50,7 +50,8 @@ void BuildTitle(engine::Scene& scene) {
     manager.MainCanvas = root.Get<engine::Canvas>();
 
     // Centred: the art keeps the cub between the logo and the buttons in a centred crop (docs/art.md).
-    ui::Backdrop(root, "art/ui/bg-title");
+    // The backdrop takes the pointer: a click anywhere skips the entrance.
+    ui::Backdrop(root, "art/ui/bg-title").raycastTarget = true;
     ui::TwoShapes(root);
 
     auto& title = AtHeight(root.AddChild("TitleImage"), logoHeight, {940, 395});
@@ -88,6 +89,15 @@ void BuildTitle(engine::Scene& scene) {
     label.bold = true;
     start.SetActive(false);
     manager.startButton = &start;
+    // Straight back into the board played last, under the start button.
+    auto& resume = ui::Place(top.AddChild("Continue"), {0, 190}, {560, 150});
+    resume.Add<engine::Image>("art/ui/button-white", ui::palette::cream);
+    resume.Add<engine::Button>().onClick = [&manager] { manager.ContinueGame(); };
+    auto& resumeLabel =
+        ui::Stretch(resume.AddChild("Label")).Add<engine::Text>(Text("TitleContinue"), 60, ui::palette::ink);
+    resumeLabel.bold = true;
+    resume.SetActive(false);
+    manager.continueButton = &resume;
 }
 } // namespace
 
