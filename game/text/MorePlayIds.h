@@ -7,7 +7,8 @@ namespace game::TextIds {
 
 /// Every row these features show (the shipped-table test checks each resolves in all seven languages).
 inline constexpr std::string_view MorePlay[] = {
-    "KeysNote", "KeysPause", "KeysRestart", "KeysKeys", "IngamePaused", "IngameResume", "IngamePauseOnFocusLoss",
+    "KeysNote",      "KeysPause", "KeysRestart", "KeysKeys", "IngamePaused", "IngameResume", "IngamePauseOnFocusLoss",
+    "TitleContinue",
 };
 
 } // namespace game::TextIds
