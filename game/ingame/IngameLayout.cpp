@@ -342,6 +342,8 @@ void BuildPauseCover(Node& canvas, IngameView& view) {
     view.resumeButton = &resume.Add<engine::Button>();
     Node& resumeText = Fill(resume, "Text");
     Label(resumeText, LocalText("IngameResume", "Resume"), 48, Color::Hex(0xFFFFFF), true);
+    // The focus enters on Resume and comes back to what paused (the header button) when the cover goes.
+    cover.Add<engine::FocusPanel>().mainAction = &resume;
     cover.SetActive(false);
 }
 

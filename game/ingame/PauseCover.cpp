@@ -2,7 +2,6 @@
 #include "game/ingame/PauseCover.h"
 
 #include "engine/input/Input.h"
-#include "engine/ui/Focus.h"
 #include "game/ingame/Ingame.h"
 #include "game/ingame/IngameHooks.h"
 #include "game/ingame/IngameKeyboard.h"
@@ -37,14 +36,12 @@ void PauseCover::Pause(bool quiet) {
             std::string(board::StageClock::Format(StageTimer::Instance->Clock().WholeSeconds(), timeBuffer)));
     view.pauseTime->GetNode().SetActive(IsTimerShown());
     view.pauseNode->SetActive(true);
-    engine::Focus::SetStart(&view.resumeButton->GetNode());
 }
 
 void PauseCover::Resume() {
     if (!IsPaused()) return;
     Hooks().playButtonSound();
     view.pauseNode->SetActive(false);
-    engine::Focus::Set(view.pause.node); // back to the opener
 }
 
 void PauseCover::Update() {

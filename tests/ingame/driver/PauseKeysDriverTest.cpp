@@ -57,6 +57,9 @@ TEST(PauseDriverTest, TheCoverHidesTheBoardStopsTheTimerAndEachWayResumes) {
         game.Expect("wait 1.1");
         EXPECT_NE(Timer(game), stopped);
     }
+    // The keyboard's focus enters the cover on Resume.
+    game.Expect("key p");
+    EXPECT_EQ(game.Dump("Canvas/Pause")["focus"], "Canvas/Pause/Resume");
     EXPECT_EQ(game.Finish(), 0);
 }
 
