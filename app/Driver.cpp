@@ -145,6 +145,9 @@ bool Driver::BeforeFrame(std::vector<engine::InputEvent>& events) {
                 Fail("timed out waiting for scene " + waitScene);
             break;
         }
+        case Phase::Sleeping:
+            if (now + 1e-6 >= until) FinishIdle();
+            break;
         case Phase::TapUp:
             events.push_back({engine::InputEvent::Type::PointerUp, tapPoint});
             phase = Phase::Frames;
@@ -179,6 +182,17 @@ bool Driver::Start(const std::string& line, std::vector<engine::InputEvent>& eve
         double seconds = 0;
         if (!ParseSeconds(argument, seconds)) return Fail("wait needs seconds"), false;
         phase = Phase::Waiting;
+        until = now + seconds;
+        return true;
+    }
+    if (command == "idle") {
+        // idle SECONDS [FILE]: the loop runs as without a script, sleeping while nothing moves; FILE gets its counts.
+        double seconds = 0;
+        if (!ParseSeconds(argument, seconds)) return Fail("idle needs seconds"), false;
+        idleFile.clear();
+        std::istringstream(extra) >> idleFile;
+        if (startIdle) startIdle();
+        phase = Phase::Sleeping;
         until = now + seconds;
         return true;
     }
@@ -305,8 +319,7 @@ bool Driver::Start(const std::string& line, std::vector<engine::InputEvent>& eve
         std::istringstream size(argument);
         if (!(size >> width >> by >> height) || by != 'x' || width <= 0 || height <= 0)
             return Fail("size needs WIDTHxHEIGHT"), false;
-        if (!resize || !resize(width, height))
-            return Fail("cannot resize to " + argument + " (off-screen: at most the start size turned)"), false;
+        if (!resize || !resize(width, height)) return Fail("cannot resize to " + argument), false;
         phase = Phase::Frames; // the next frame lays the screens out for the new shape
         until = now;
         return true;
@@ -334,6 +347,20 @@ bool Driver::Start(const std::string& line, std::vector<engine::InputEvent>& eve
         return true;
     }
     return Fail("unknown command " + command), false;
+}
+
+double Driver::SleepLeft() const { return phase == Phase::Sleeping ? until - engine::Time::Now() : 0; }
+
+void Driver::FinishIdle() {
+    std::string report = idleReport ? idleReport() : "{}";
+    if (idleFile == "-") {
+        std::cout << report << std::endl;
+    } else if (!idleFile.empty()) {
+        std::ofstream out(idleFile);
+        out << report << "\n";
+        if (!out) return Fail("cannot write " + idleFile);
+    }
+    Finish();
 }
 
 void Driver::AfterDraw() {

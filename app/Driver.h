@@ -31,12 +31,21 @@ public:
     std::function<bool(int, int)> resize;
     /// Saves the drawn frame as PNG; set by the app.
     std::function<bool(const std::string&)> saveScreenshot;
+    /// `idle`: starts counting the loop's frames and sleeps, and says what was counted (JSON); set by the app.
+    std::function<void()> startIdle;
+    std::function<std::string()> idleReport;
+
+    /// Whether the loop may sleep between frames as without a script (during `idle`).
+    bool LetsLoopSleep() const { return phase == Phase::Sleeping; }
+    /// Seconds (frame clock) until the running `idle` ends.
+    double SleepLeft() const;
 
 private:
-    enum class Phase { Idle, Frames, Waiting, WaitFor, TapUp, Drag, Shot };
+    enum class Phase { Idle, Frames, Waiting, WaitFor, TapUp, Drag, Shot, Sleeping };
     bool ReadCommand();
     bool Start(const std::string& line, std::vector<engine::InputEvent>& events);
     void Finish();
+    void FinishIdle();
     void Fail(const std::string& message);
 
     std::unique_ptr<std::istream> in;
@@ -53,5 +62,6 @@ private:
     int dragStepsLeft = 0;
     static constexpr int dragSteps = 12;
     std::string shotFile;
+    std::string idleFile; // where `idle` writes its counts ("-": standard output, "": nowhere)
     std::string command;
 };

@@ -1,6 +1,7 @@
 // The game's entry point: command line, data folder, backends, wiring, and the frame loop.
 #include "app/CommandLine.h"
 #include "app/Driver.h"
+#include "app/GameLoop.h"
 #include "app/GameWiring.h"
 #include "app/Stats.h"
 #include "app/StoreStart.h"
@@ -137,75 +138,30 @@ int main(int argc, char** argv) {
     }
 
     Stats stats;
-    const engine::Color background = engine::Color::Hex(0x0b1026);
-    constexpr float fixedStep = 1.f / 60.f;
-    Uint64 last = SDL_GetPerformanceCounter();
-    std::vector<engine::InputEvent> events;
-    bool running = true;
+    GameLoop loop(host, stats, driver.get(), options->realtime);
     int notedLanguage = -1;
-    bool quit = false;
-    WindowKeys windowKeys{[&host] { host.ToggleFullscreen(); }, [&quit] { quit = true; }};
-    bool slept = false;
-    while (running) {
-        bool paused = false, resumed = false;
-        events = host.PollEvents(quit, paused, resumed);
-        if (quit) break;
-        if (paused) engine::SceneManager::NotifyPause(true);
-        if (resumed) engine::SceneManager::NotifyPause(false);
-        if (driver && !driver->BeforeFrame(events)) break;
-        windowKeys.Take(events);
-        if (quit) break; // Ctrl+Q: as closing the window
-
-        Uint64 now = SDL_GetPerformanceCounter();
-        float dt = fixedStep;
-        if (!host.Headless()) {
-            // After a sleep nothing was moving: the clock catches up at once, so what fell due meanwhile runs now.
-            float elapsed = float(double(now - last) / double(SDL_GetPerformanceFrequency()));
-            dt = slept ? elapsed : std::min(0.1f, elapsed);
-        }
-        last = now;
-
-        auto frameStart = std::chrono::steady_clock::now();
+    loop.beforeStep = [&folderLock, &notedLanguage] {
         FollowLanguage();
         if (folderLock && UserData::Instance && UserData::Opiton().language != notedLanguage) {
             notedLanguage = UserData::Opiton().language; // a refused second copy speaks this language
             folderLock->Note(LanguageNote(notedLanguage));
         }
-        engine::FrameLoop::Step(dt, events);
-        bool drawn = engine::FrameLoop::Draw(background);
-        if (driver) driver->AfterDraw();
-        stats.AddFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count(),
-                       [&driver] {
-                           auto* scene = engine::SceneManager::ActiveScene();
-                           std::string where = scene ? scene->Name() : std::string("(no scene)");
-                           return driver ? where + " | " + driver->Command() : where;
-                       });
-        // An unchanged frame is not shown again: the window keeps the last one.
-        if (drawn) {
-            host.Present(); // the first one also shows the window
-            stats.FirstFrameShown();
-            // Music starts once the first frame is out, so its decoding never delays it.
-            host.Audio().StartPlayback();
-        }
-
-        if (engine::FrameLoop::QuitRequested()) running = false;
-        if (host.Headless() && !driver) running = false; // headless without a script: one frame
-        slept = false;
-        if (!host.Headless() && !driver && !drawn && events.empty()) {
-            // Nothing moves: sleep until input, a worker's result or the next timed sequence (at most a second).
-            double idle = engine::FrameLoop::IdleSeconds();
-            if (idle > fixedStep) {
-                host.WaitForEvent(idle);
-                slept = true;
-                continue;
-            }
-        }
-        if (!host.Headless() || options->realtime) {
-            // Cap at 60 frames a second where the display does not wait for its refresh.
-            double spent = double(SDL_GetPerformanceCounter() - now) / double(SDL_GetPerformanceFrequency());
-            if (spent < fixedStep) SDL_Delay(Uint32((fixedStep - spent) * 1000));
-        }
+    };
+    long switchesAtStart = 0; // at the start of the script's `idle`
+    if (driver) {
+        driver->startIdle = [&loop, &switchesAtStart] {
+            loop.ResetCounts();
+            switchesAtStart = MainThreadSwitches();
+        };
+        driver->idleReport = [&loop, &switchesAtStart] {
+            auto& c = loop.Counts();
+            return "{\"frames\": " + std::to_string(c.frames) + ", \"drawn\": " + std::to_string(c.drawn) +
+                   ", \"sleeps\": " + std::to_string(c.sleeps) + ", \"wokenEarly\": " + std::to_string(c.wokenEarly) +
+                   ", \"missedWakeups\": " + std::to_string(c.missedWakeups) +
+                   ", \"contextSwitches\": " + std::to_string(MainThreadSwitches() - switchesAtStart) + "}";
+        };
     }
+    loop.Run();
     host.SaveWindowState();
     engine::SceneManager::NotifyQuit();
     if (!options->stats.empty() && !stats.Write(options->stats)) std::cerr << "cannot write " << options->stats << "\n";

@@ -73,6 +73,16 @@ int PictureWorker::Pending() {
     return int(queue.size() + finished.size()) + (working ? 1 : 0);
 }
 
+int PictureWorker::Finished() {
+    std::lock_guard lock(mutex);
+    return int(finished.size());
+}
+
+void PictureWorker::SetOnFinished(std::function<void()> callback) {
+    std::lock_guard lock(mutex);
+    onFinished = std::move(callback);
+}
+
 void PictureWorker::Run() {
     std::unique_lock lock(mutex);
     while (true) {
@@ -89,6 +99,12 @@ void PictureWorker::Run() {
         if (auto old = finished.find(key); old != finished.end()) SDL_FreeSurface(old->second);
         finished[key] = surface;
         changed.notify_all();
+        // Told outside the lock: the callback may take other locks (the host's event queue).
+        if (auto tell = onFinished) {
+            lock.unlock();
+            tell();
+            lock.lock();
+        }
     }
 }
 

@@ -40,6 +40,10 @@ public:
     bool TakeFinished(Key& key, SDL_Surface*& surface, double waitSeconds = 0);
     /// Jobs queued, under way or finished and not taken.
     int Pending();
+    /// Finished jobs whose surfaces wait to be taken.
+    int Finished();
+    /// Called on the picture thread after each job finishes (the application wakes its sleeping loop with it).
+    void SetOnFinished(std::function<void()> callback);
 
 private:
     void Run();
@@ -51,6 +55,7 @@ private:
     Key current;
     bool working = false;
     bool stopping = false;
+    std::function<void()> onFinished;
     std::thread thread; // last: starts once the rest is ready
 };
 

@@ -12,6 +12,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -183,10 +184,14 @@ bool SdlHost::Start(const HostOptions& options) {
     IMG_Init(IMG_INIT_PNG);
     int width = options.width, height = options.height;
     if (headless) {
-        // Square, so that the driver can turn the output between portrait and landscape (`size`).
-        int side = std::max(width, height);
-        surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
+        // The software renderer draws into a target of the output's own shape, made again on a resize; the
+        // surface it was made for only anchors it.
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
         sdlRenderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        if (sdlRenderer && !MakeOutput(width, height)) {
+            engine::Log::Error(std::string("cannot make the off-screen output: ") + SDL_GetError());
+            return false;
+        }
     } else {
         WindowState place = Placement(options);
         fullscreen = place.fullscreen;
@@ -233,6 +238,8 @@ bool SdlHost::Start(const HostOptions& options) {
     }
     SDL_SetRenderDrawBlendMode(sdlRenderer, SDL_BLENDMODE_BLEND);
     renderer = std::make_unique<SdlRenderer>(sdlRenderer);
+    renderer->SetOutputTarget(output);
+    if (0) renderer->SetPictureWakeUp([this] { WakeUp(); }); // a picture made in the background ends an idle sleep
     if (window) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(sdlRenderer, &w, &h);
@@ -248,6 +255,7 @@ bool SdlHost::Start(const HostOptions& options) {
 SdlHost::~SdlHost() {
     audio.reset();
     renderer.reset();
+    if (output) SDL_DestroyTexture(output);
     if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
     if (surface) SDL_FreeSurface(surface);
     if (window) SDL_DestroyWindow(window);
@@ -272,7 +280,8 @@ bool SdlHost::Resize(int width, int height) {
         SDL_SetWindowSize(window, width, height);
         return true; // the size event lays the screens out
     }
-    if (!surface || width > surface->w || height > surface->h) return false;
+    if (!MakeOutput(width, height)) return false;
+    renderer->SetOutputTarget(output);
     FitLogicalSize(width, height);
     engine::UiRuntime::RequestRedraw();
     return true;
@@ -289,6 +298,11 @@ std::vector<engine::InputEvent> SdlHost::PollEvents(bool& quit, bool& paused, bo
             placeChecks = 0;
             KeepOnScreen();
         }
+    }
+    if (headless) {
+        // As a window's queue is drained here, wake-ups posted before this frame are used up by it.
+        std::lock_guard lock(wakeMutex);
+        wakePending = false;
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -415,18 +429,58 @@ void SdlHost::Present() {
 
 bool SdlHost::Shown() const { return headless || shown; }
 
-void SdlHost::WaitForEvent(double seconds) {
-    if (headless || seconds <= 0) return;
-    // At most a second: a wake-up that nothing asked for costs one unchanged frame.
-    int timeout = int(std::min(seconds, 1.0) * 1000.0 + 0.5);
-    if (timeout > 0) SDL_WaitEventTimeout(nullptr, timeout);
+bool SdlHost::WaitForEvent(double seconds) {
+    if (seconds <= 0) return false;
+    if (headless) {
+        std::unique_lock lock(wakeMutex);
+        bool woken = wakeChanged.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return wakePending; });
+        wakePending = false;
+        return woken;
+    }
+    int timeout = int(seconds * 1000.0 + 0.5);
+    return timeout > 0 && SDL_WaitEventTimeout(nullptr, timeout) == 1;
 }
 
 void SdlHost::WakeUp() {
-    if (headless) return;
+    if (headless) {
+        {
+            std::lock_guard lock(wakeMutex);
+            wakePending = true;
+        }
+        wakeChanged.notify_all();
+        return;
+    }
     SDL_Event event{};
     event.type = wakeEvent;
     SDL_PushEvent(&event);
+}
+
+bool SdlHost::EventsWaiting() const {
+    if (headless) {
+        std::lock_guard lock(wakeMutex);
+        return wakePending;
+    }
+    SDL_PumpEvents();
+    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+}
+
+bool SdlHost::MakeOutput(int width, int height) {
+    if (output) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(output, nullptr, nullptr, &w, &h);
+        if (w == width && h == height) return true;
+    }
+    SDL_Texture* made =
+        SDL_CreateTexture(sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!made) return false;
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
+    if (SDL_SetRenderTarget(sdlRenderer, made) != 0) {
+        SDL_DestroyTexture(made);
+        return false;
+    }
+    if (output) SDL_DestroyTexture(output);
+    output = made;
+    return true;
 }
 
 void SdlHost::KeepAwake(bool awake) {

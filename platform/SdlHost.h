@@ -8,7 +8,9 @@
 
 #include <SDL.h>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -38,7 +40,7 @@ public:
 
     /// Events since the last call; sets `quit` on a close request, `paused`/`resumed` on focus changes.
     std::vector<engine::InputEvent> PollEvents(bool& quit, bool& paused, bool& resumed);
-    /// Resizes the window, or the off-screen output within the size it was made with; false when it cannot.
+    /// Resizes the window, or the off-screen output (made again at the new size); false when it cannot.
     bool Resize(int width, int height);
     /// Switches between a window and desktop fullscreen.
     void ToggleFullscreen();
@@ -48,10 +50,12 @@ public:
     void Present();
     /// Whether the player can see the frames: the window has been shown (always true off-screen).
     bool Shown() const;
-    /// In a window, sleeps until the next event or for `seconds` (at most one second); off-screen, returns.
-    void WaitForEvent(double seconds);
+    /// Sleeps until the next event (in a window) or `WakeUp`, or for `seconds`; true when woken before the time.
+    bool WaitForEvent(double seconds);
     /// Ends a `WaitForEvent` early; any thread may call it.
     void WakeUp();
+    /// Whether events wait to be polled (input, or a wake-up).
+    bool EventsWaiting() const;
     /// Keeps the screen awake (true) or lets it sleep by the system setting (false).
     void KeepAwake(bool awake);
 
@@ -63,6 +67,8 @@ private:
     void KeepOnScreen();
 
     static constexpr int minimumSide = 360; ///< the smallest window the screens are laid out for
+    /// Off-screen: makes the drawing's target `width`×`height` (kept when it has that size already).
+    bool MakeOutput(int width, int height);
 
     bool headless = false;
     SDL_Window* window = nullptr;
@@ -77,6 +83,11 @@ private:
     bool shown = false;
     int placeChecks = 120; ///< polls left to wait for the frame's size before the place is checked
     Uint32 wakeEvent = 0;
+    SDL_Texture* output = nullptr; // off-screen: the drawing's target, of the output's own size
+    // Off-screen wake-ups (no event queue to wait on).
+    mutable std::mutex wakeMutex;
+    std::condition_variable wakeChanged;
+    bool wakePending = false;
 };
 
 } // namespace platform

@@ -99,7 +99,7 @@ bool SdlRenderer::BeginLayer(engine::Color background) {
 }
 
 void SdlRenderer::EndLayer() {
-    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderTarget(renderer, outputTarget);
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 

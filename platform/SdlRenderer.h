@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -29,6 +30,11 @@ public:
         outputWidth = width;
         outputHeight = height;
     }
+    /// Where drawing goes outside layers: a texture of the output's size (off-screen), or nullptr for the window.
+    void SetOutputTarget(SDL_Texture* target) { outputTarget = target; }
+    /// Called on the picture thread whenever a picture made in the background is ready to be taken in.
+    void SetPictureWakeUp(std::function<void()> wakeUp) { worker.SetOnFinished(std::move(wakeUp)); }
+    bool HasPrefetchedReady() override { return worker.Finished() > 0; }
     int OutputWidth() const override { return outputWidth; }
     int OutputHeight() const override { return outputHeight; }
     void Clear(engine::Color color) override;
@@ -86,6 +92,7 @@ private:
     PictureCache pictures;
     std::set<std::string> missing; // asked for and not found: not looked for again
     int madeInFrame = 0;
+    SDL_Texture* outputTarget = nullptr;
     SDL_Texture* layer = nullptr; // the off-screen layer, of `layerWidth`×`layerHeight`
     int layerWidth = 0;
     int layerHeight = 0;

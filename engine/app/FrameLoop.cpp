@@ -5,6 +5,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Focus.h"
 #include "engine/ui/PictureWarmer.h"
@@ -21,6 +22,7 @@ void FrameLoop::Step(float dt, const std::vector<InputEvent>& events) {
     UiRuntime::LayoutAll(); // hit tests see where things are drawn
     Input::BeginFrame(events);
     Focus::Update(); // before the scenes: keys it uses are theirs no more
+    warmerBusyInUpdates = PictureWarmer::Busy();
     SceneManager::Update();
     Coroutines::Update();
     Tweens::Update(dt);
@@ -34,6 +36,11 @@ bool FrameLoop::Draw(Color background) { return UiRuntime::DrawAll(background); 
 double FrameLoop::IdleSeconds() {
     if (Tweens::ActiveCount() > 0 || MainThread::HasPending() || SceneManager::LoadPending() || PictureWarmer::Busy())
         return 0;
+    // The prefetch ended after this frame's updates: those that wait for it (the start, the loading overlay) see
+    // it done only in the next frame.
+    if (warmerBusyInUpdates) return 0;
+    // A picture made in the background waits to be taken in.
+    if (Renderer* renderer = UiRuntime::GetRenderer(); renderer && renderer->HasPrefetchedReady()) return 0;
     double wait = std::min(Coroutines::NextWakeTime(), wakeAt) - Time::Now();
     return wait > 0 ? wait : 0;
 }

@@ -32,6 +32,7 @@ public:
 private:
     static inline bool quitRequested = false;
     static inline double wakeAt = std::numeric_limits<double>::infinity(); // asked for by `WakeIn` this frame
+    static inline bool warmerBusyInUpdates = false; // the picture prefetch was under way when the scenes updated
 };
 
 } // namespace engine

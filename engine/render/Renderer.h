@@ -90,6 +90,8 @@ public:
         (void)waitSeconds;
         return 0;
     }
+    /// Whether a picture made in the background waits to be taken in (the next frame should run for it).
+    virtual bool HasPrefetchedReady() { return false; }
     /// Starts drawing into the layer: an off-screen picture of the output's size (made, or kept from before),
     /// cleared to `background`. False when the backend has no layers (drawing then stays on the output).
     virtual bool BeginLayer(Color background) {

@@ -1,6 +1,7 @@
 // The screens on windows wider than tall, under the driver: the board's size in play, and a live switch between
 // the portrait and landscape layouts that keeps what the player was doing.
 #include "DriverSession.h"
+#include "PngPicture.h"
 #include "SeedPrefs.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,24 @@ TEST(LandscapeSwitchTest, TurningTheWindowKeepsTheStoryPage) {
     EXPECT_LT(RectOf(tall, "Canvas/Pages").Bottom(), RectOf(tall, "Canvas/Text").y + 1);
     game.Expect("size 960x540");
     EXPECT_TRUE(shown(game.Dump()));
+}
+
+TEST(LandscapeSwitchTest, TheOffScreenOutputTakesEachSizeAskedForWholly) {
+    // Off-screen the output is made again at each size, of the window's own shape: wider or taller than the start.
+    TempDir data;
+    SeedPrefs(data.Path(), ReturningPlayer(1));
+    DriverSession game(data.Path(), {"--size", "540x960"});
+    game.Expect("goto 02.Main");
+    for (auto [w, h] : {std::pair{1600, 500}, std::pair{400, 1200}, std::pair{540, 960}}) {
+        auto file = data.Path() / ("shot-" + std::to_string(w) + ".png");
+        game.Expect("size " + std::to_string(w) + "x" + std::to_string(h));
+        game.Expect("shot " + file.string());
+        testing_support::PngPicture shot(file);
+        EXPECT_EQ(shot.Width(), w);
+        EXPECT_EQ(shot.Height(), h);
+        // Drawn to its far corner: the backdrop covers the whole output.
+        EXPECT_GT(shot.Mean(w * 7 / 8, h * 7 / 8, w / 8, h / 8).Brightness(), 4.0) << w << "x" << h;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "game/screens/main/MainManager.h"
 
 #include "engine/anim/Tweens.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/core/PrefStore.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -70,6 +71,7 @@ void MainManager::Start() {
     if (!store.HasKey("Hand")) {
         store.SetInt("Hand", 0);
         levelHand->SetActive(true);
+        handShownAt = engine::Time::Now();
     }
     if (GameManager::reloadAchievements) GameManager::reloadAchievements();
     if (auto& load = Hooks().loadReward) load();
@@ -77,7 +79,16 @@ void MainManager::Start() {
 
 void MainManager::Update() {
     if (levelHand->IsActiveSelf()) {
-        float bob = float(std::sin(engine::Time::Now() * 5.0)) * 14;
+        // The hint bobs a few times at 30 steps a second, then rests: an idle screen sleeps.
+        constexpr double stepsPerSecond = 30, pace = 5, bobs = 5;
+        constexpr double bobbing = bobs * 2 * 3.14159265358979 / pace;
+        double shown = engine::Time::Now() - handShownAt;
+        float bob = 0;
+        if (shown < bobbing) {
+            double step = std::floor(shown * stepsPerSecond) / stepsPerSecond;
+            bob = float(std::sin(step * pace)) * 14;
+            engine::FrameLoop::WakeIn(step + 1 / stepsPerSecond - shown);
+        }
         levelHand->rect.position = {handRest.x, handRest.y + bob};
     }
     if (engine::Input::GetButtonDown("Cancel")) {

@@ -71,6 +71,7 @@ private:
     MainView view;
     LabelSet labels;
     engine::Vec2 handRest{};
+    double handShownAt = 0; // frame clock when the hint appeared
 };
 
 } // namespace screens
