@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRuntime.h"
+#include "platform/RendererChoice.h"
 #include "platform/WindowPlacement.h"
 
 #include <SDL_image.h>
@@ -149,6 +150,19 @@ std::vector<WindowRect> UsableAreas() {
     return areas;
 }
 
+// The GL_RENDERER string of the current GL context (empty without one).
+std::string GlRendererName() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get ? get(0x1F01 /* GL_RENDERER */) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 // The first window's place: the asked size, else the remembered state, else the first size for the display.
 WindowState Placement(const HostOptions& options) {
     auto areas = UsableAreas();
@@ -201,12 +215,16 @@ bool SdlHost::Start(const HostOptions& options) {
         windowedW = place.rect.w;
         windowedH = place.rect.h;
         // The renderer decides the window's flags: made with them at once, the window is never re-created.
-        // The software renderer is the default (the game redraws only what changes, and it starts without
-        // loading a GL driver); SDL_RENDER_DRIVER=opengl picks OpenGL instead. It draws into the window's own
-        // framebuffer (shared memory under X), not into a GL texture that SDL would otherwise put behind it.
+        // OpenGL draws the window only on a hardware GL driver; otherwise (no GPU, or Mesa's llvmpipe, softpipe or
+        // swrast) the software renderer does, which redraws and presents only what changed. Without a DRI render
+        // node there is no GPU to ask and no GL driver is loaded. SDL_RENDER_DRIVER picks a renderer by name.
+        // The software renderer draws into the window's own framebuffer (shared memory under X), not into a GL
+        // texture that SDL would otherwise put behind it.
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-        const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-        std::string driver = wanted && *wanted ? wanted : "software";
+        const char* wantedHint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        std::string wanted = wantedHint ? wantedHint : "";
+        bool probeGl = wanted.empty() && MayHaveGpu();
+        std::string driver = !wanted.empty() ? wanted : probeGl ? "opengl" : "software";    // GL only to be probed
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN; // shown once drawn
         if (driver.rfind("opengl", 0) == 0) flags |= SDL_WINDOW_OPENGL;
         // The window manager puts the frame's corner at the asked place.
@@ -230,7 +248,17 @@ bool SdlHost::Start(const HostOptions& options) {
             }
         if (driver != "software")
             sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (sdlRenderer && probeGl) {
+            // Asked for by no one: kept only when the GL driver is hardware.
+            std::string name = GlRendererName();
+            engine::Log::Info("GL renderer: " + (name.empty() ? std::string("(none)") : name));
+            if (ChooseRenderDriver("", name) == "software") {
+                SDL_DestroyRenderer(sdlRenderer);
+                sdlRenderer = nullptr;
+            }
+        }
         if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        software = IsSoftware(sdlRenderer);
     }
     if (!sdlRenderer) {
         engine::Log::Error(std::string("cannot create a renderer: ") + SDL_GetError());
@@ -239,7 +267,7 @@ bool SdlHost::Start(const HostOptions& options) {
     SDL_SetRenderDrawBlendMode(sdlRenderer, SDL_BLENDMODE_BLEND);
     renderer = std::make_unique<SdlRenderer>(sdlRenderer);
     renderer->SetOutputTarget(output);
-    if (0) renderer->SetPictureWakeUp([this] { WakeUp(); }); // a picture made in the background ends an idle sleep
+    renderer->SetPictureWakeUp([this] { WakeUp(); }); // a picture made in the background ends an idle sleep
     if (window) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(sdlRenderer, &w, &h);

@@ -37,6 +37,8 @@ public:
     SdlRenderer& Renderer() { return *renderer; }
     SdlAudio& Audio() { return *audio; }
     bool Headless() const { return headless; }
+    /// Whether the window is drawn by SDL's software renderer (into its framebuffer); false off-screen.
+    bool SoftwareWindow() const { return software; }
 
     /// Events since the last call; sets `quit` on a close request, `paused`/`resumed` on focus changes.
     std::vector<engine::InputEvent> PollEvents(bool& quit, bool& paused, bool& resumed);
@@ -71,6 +73,7 @@ private:
     bool MakeOutput(int width, int height);
 
     bool headless = false;
+    bool software = false; // the window's renderer is SDL's software one
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
