@@ -51,9 +51,17 @@ std::optional<cloud::LocalProfile> PlayerProfile(const std::filesystem::path& da
     // The games service's local player stands in for the Play Games account; made now if it is new.
     auto file = dataFolder / "games" / "profile.txt";
     auto profile = social::OpenLocalProfile(file);
-    if (!profile && !std::filesystem::exists(file)) {
+    std::error_code error;
+    if (!profile && !std::filesystem::exists(file, error)) {
+        // A folder that cannot hold the profile (a file named "games", a folder of the system) leaves the
+        // games service without one; play goes on.
+        std::filesystem::create_directories(file.parent_path(), error);
+        if (error) {
+            engine::Log::Error("games service: cannot make the folder " + file.parent_path().string() + " (" +
+                               error.message() + "); playing without the games service");
+            return std::nullopt;
+        }
         profile = social::CreateLocalProfile("Player");
-        std::filesystem::create_directories(file.parent_path());
         social::SaveLocalProfile(file, *profile);
     }
     if (!profile) return std::nullopt;

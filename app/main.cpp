@@ -25,6 +25,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <malloc.h>
@@ -70,6 +71,9 @@ int main(int argc, char** argv) {
     // One malloc arena for every thread: the picture thread's surfaces are freed on the main thread, and in an
     // arena of its own their memory stayed with the process (about 2 MB more at the peak of a tour).
     mallopt(M_ARENA_MAX, 1);
+    // A file-size limit (ulimit -f) must not kill the game: the write fails with EFBIG instead, and the store
+    // reports it as a full disk.
+    signal(SIGXFSZ, SIG_IGN);
     std::string error;
     auto options = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
@@ -99,13 +103,8 @@ int main(int argc, char** argv) {
     engine::Log::Info("sudoku-story " SUDOKU_VERSION ", assets from " + assetRoots.front().string());
 
     engine::SaveProblem openProblem = engine::SaveProblem::CannotOpen;
-    std::shared_ptr<engine::PrefStore> store =
+    std::shared_ptr<platform::SqlitePrefStore> fileStore =
         platform::SqlitePrefStore::Open(dataFolder / "prefs.db", KnownPrefKeys(), &openProblem);
-    if (!store) {
-        engine::Log::Error("playing without saving: the preference store cannot be opened");
-        store = engine::MakeMemoryPrefStore(openProblem);
-    }
-    engine::PrefStore::SetInstance(store);
 
     auto driver = MakeDriver(options->script);
     if (!options->script.empty() && !driver) {
@@ -125,8 +124,6 @@ int main(int argc, char** argv) {
     engine::UiRuntime::SetRenderer(&host.Renderer());
     if (host.Audio().IsOpen()) engine::AudioMixer::SetBackend(&host.Audio());
     engine::MainThread::SetWakeUp([&host] { host.WakeUp(); }); // a worker's result ends an idle sleep
-
-    WireGame(*options, dataFolder, host);
     if (driver) {
         driver->isIdle = [] {
             auto* loader = Marlowen::SceneLoadingManager::Instance;
@@ -137,10 +134,50 @@ int main(int argc, char** argv) {
         driver->saveScreenshot = [&host](const std::string& path) { return host.Renderer().SavePng(path); };
     }
 
+    if (!fileStore && openProblem == engine::SaveProblem::Locked) {
+        // Another program holds the file: a fresh player now could later be saved over the records, so the
+        // start waits, saying so, until the file can be read.
+        bool quitWhileWaiting = false;
+        bool shown = false;
+        auto frame = [&](const std::string& message) {
+            if (!shown) ShowStartNotice(message);
+            shown = true;
+            bool paused = false, resumed = false;
+            auto events = host.PollEvents(quitWhileWaiting, paused, resumed);
+            if (quitWhileWaiting || (driver && !driver->BeforeFrame(events))) return false;
+            engine::FrameLoop::Step(1.f / 60.f, events);
+            if (engine::FrameLoop::Draw(engine::Color::Hex(0x0b1026))) host.Present();
+            if (driver) driver->AfterDraw();
+            return true;
+        };
+        fileStore = WaitForStore(dataFolder / "prefs.db", frame, openProblem);
+        if (shown) HideStartNotice();
+        if (!fileStore && quitWhileWaiting) return 0;
+    }
+    std::shared_ptr<engine::PrefStore> store = fileStore;
+    if (!store) {
+        engine::Log::Error("playing without saving: the preference store cannot be opened");
+        store = engine::MakeMemoryPrefStore(openProblem);
+    }
+    engine::PrefStore::SetInstance(store);
+
+    WireGame(*options, dataFolder, host);
+
     Stats stats;
     GameLoop loop(host, stats, driver.get(), options->realtime);
     int notedLanguage = -1;
-    loop.beforeStep = [&folderLock, &notedLanguage] {
+    int recoveryTries = 0;
+    Uint64 nextRecovery = 0;
+    loop.beforeStep = [&] {
+        if (fileStore && fileStore->FileLost() && recoveryTries < 10 && SDL_GetTicks64() >= nextRecovery) {
+            // The data folder (or the store's file) was deleted: made again at once, with the running game's state.
+            ++recoveryTries;
+            nextRecovery = SDL_GetTicks64() + 1000;
+            if (RecoverDataFolder(options->dataDir, dataFolder, folderLock, *fileStore)) {
+                recoveryTries = 0;
+                notedLanguage = -1;
+            }
+        }
         FollowLanguage();
         if (folderLock && UserData::Instance && UserData::Opiton().language != notedLanguage) {
             notedLanguage = UserData::Opiton().language; // a refused second copy speaks this language
@@ -174,6 +211,7 @@ int main(int argc, char** argv) {
     engine::AudioMixer::SetBackend(nullptr);
     engine::UiRuntime::SetRenderer(nullptr);
     engine::PrefStore::SetInstance(nullptr);
+    fileStore.reset();
     store.reset(); // waits (3 s at most) for the writer's last commit, before the log closes and the lock goes
     engine::Log::CloseFile();
     return code;

@@ -56,3 +56,12 @@ printf 'id=g12345678901234567890\r\nname=Wolf\r\n' >"$seeds/games_files/profile"
 # A small preference file as the store writes it.
 sqlite3 "$seeds/prefs_db/prefs.db" "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, ivalue INTEGER, tvalue TEXT);
   INSERT INTO prefs VALUES ('User', NULL, '0_5_12'), ('Option', NULL, '1_1_10_0_0_0'), ('LoadOld', 1, NULL);"
+# The input that once overflowed the damaged-file scan: an unreadable value (its overflow chain broken) at the
+# largest rowid.
+rm -f "$seeds/prefs_db/last-rowid-unreadable.db"
+sqlite3 "$seeds/prefs_db/last-rowid-unreadable.db" "PRAGMA journal_mode=DELETE;
+  CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, ivalue INTEGER, tvalue TEXT);
+  INSERT INTO prefs (rowid, key, ivalue, tvalue) VALUES (1, 'User', NULL, '0_7_12');
+  INSERT INTO prefs (rowid, key, ivalue, tvalue) VALUES (9223372036854775807, 'N0_0', NULL, printf('%.*c', 20000, 'x'));" \
+  >/dev/null
+printf '\177\377\377\377' | dd of="$seeds/prefs_db/last-rowid-unreadable.db" bs=1 seek=$((3 * 4096)) conv=notrunc status=none

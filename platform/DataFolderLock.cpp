@@ -14,9 +14,14 @@ namespace platform {
 
 std::unique_ptr<DataFolderLock> DataFolderLock::Take(const std::filesystem::path& folder, Outcome& outcome) {
     // Close-on-exec: a browser started by the game must not keep the folder locked after the game ends.
-    const int fd = open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Never through a link: the note written into the file would land wherever it points.
+    const int fd = open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        engine::Log::Warning(std::string("cannot create the data folder's lock file: ") + std::strerror(errno));
+        if (errno == ELOOP)
+            engine::Log::Error("the data folder's lock file " + (folder / ".lock").string() +
+                               " is a symbolic link; it is not used (remove it)");
+        else
+            engine::Log::Warning(std::string("cannot create the data folder's lock file: ") + std::strerror(errno));
         outcome = Outcome::Unavailable;
         return nullptr;
     }
@@ -38,7 +43,7 @@ void DataFolderLock::Note(std::string_view note) {
 
 std::string DataFolderLock::ReadNote(const std::filesystem::path& folder) {
     std::string note;
-    const int fd = open((folder / ".lock").c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = open((folder / ".lock").c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return note;
     char buffer[256];
     const ssize_t got = read(fd, buffer, sizeof buffer);

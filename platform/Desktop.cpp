@@ -7,14 +7,33 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace platform {
+
+namespace {
+/// Makes `folder` (and its missing parents) when it does not exist; the folder itself only its owner may enter
+/// (0700), the parents as usual. A folder that exists keeps its mode.
+void MakePrivateFolder(const std::filesystem::path& folder, std::error_code& ec) {
+    if (std::filesystem::is_directory(folder, ec)) return;
+    ec.clear();
+    if (folder.has_parent_path()) {
+        std::filesystem::create_directories(folder.parent_path(), ec);
+        if (ec) return;
+    }
+    if (mkdir(folder.c_str(), 0700) == 0) return;
+    const int failure = errno;
+    if (failure == EEXIST && std::filesystem::is_directory(folder, ec)) return; // made meanwhile
+    ec = std::error_code(failure, std::generic_category());
+}
+} // namespace
 
 std::filesystem::path DataFolder(const std::string& override) {
     std::filesystem::path folder;
@@ -28,7 +47,7 @@ std::filesystem::path DataFolder(const std::string& override) {
         folder = "sudoku-story-data";
     }
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    MakePrivateFolder(folder, ec);
     if (ec) {
         engine::Log::Error("cannot create the data folder " + folder.string() + ": " + ec.message());
         return {};
@@ -46,7 +65,7 @@ std::filesystem::path LogFolder(const std::string& dataDirOverride, const std::f
     else
         return dataFolder;
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    MakePrivateFolder(folder, ec);
     return ec ? dataFolder : folder;
 }
 

@@ -143,17 +143,21 @@ struct Reader {
         auto last = ReadFrom(INT64_MIN, failed);
         if (!failed || result.readFailure) return;
         const std::int64_t end = LastRowid().value_or(std::int64_t(1) << 40);
-        std::int64_t next = last ? *last + 1 : 1;
+        // Rowids run up to INT64_MAX: every step stops there instead of overflowing.
+        auto after = [](std::int64_t from, std::int64_t step) {
+            return from > INT64_MAX - step ? std::optional<std::int64_t>() : std::optional(from + step);
+        };
+        std::optional<std::int64_t> next = last ? after(*last, 1) : 1;
         std::int64_t jump = 1;
-        for (int probe = 0; probe < maxProbes && next <= end; ++probe) {
-            auto reached = ReadFrom(next, failed);
+        for (int probe = 0; probe < maxProbes && next && *next <= end; ++probe) {
+            auto reached = ReadFrom(*next, failed);
             if (!failed || result.readFailure) break;
             if (reached) {
-                next = *reached + 1;
+                next = after(*reached, 1);
                 jump = 1;
             } else {
-                next += jump;
-                jump *= 2;
+                next = after(*next, jump);
+                jump = jump > INT64_MAX / 2 ? INT64_MAX : jump * 2;
             }
         }
     }

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -65,10 +66,38 @@ engine::SaveProblem ProblemFor(int sqliteCode, int systemErrno) {
     return engine::SaveProblem::CannotOpen;
 }
 
-PrefWriter::PrefWriter(sqlite3* db) : db(db) {
+PrefWriter::PrefWriter(sqlite3* db, std::filesystem::path file) : db(db), file(std::move(file)) {
     // The writer waits for a lock briefly on its own thread, then retries later: no frame ever waits.
     sqlite3_busy_timeout(db, 50);
+    NoteIdentity();
     thread = std::thread([this] { Run(); });
+}
+
+void PrefWriter::NoteIdentity() {
+    struct stat info {};
+    if (stat(file.c_str(), &info) != 0) return;
+    device = info.st_dev;
+    inode = info.st_ino;
+}
+
+bool PrefWriter::FileGone() const {
+    // The connection keeps writing into a deleted file without an error: every later write would be lost.
+    struct stat info {};
+    if (stat(file.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR;
+    return info.st_dev != device || info.st_ino != inode;
+}
+
+void PrefWriter::Replace(sqlite3* fresh, PrefChanges&& everything) {
+    sqlite3_busy_timeout(fresh, 50);
+    {
+        std::lock_guard lock(mutex);
+        if (replacement) sqlite3_close(replacement);
+        replacement = fresh;
+        everything.clearAll = true;
+        pending = std::move(everything); // the whole state: what was pending is in it
+        ++submitted;
+    }
+    wake.notify_one();
 }
 
 PrefWriter::~PrefWriter() {
@@ -82,6 +111,7 @@ PrefWriter::~PrefWriter() {
     wake.notify_all();
     thread.join();
     sqlite3_close(db);
+    if (replacement) sqlite3_close(replacement);
 }
 
 void PrefWriter::Submit(PrefChanges&& changes) {
@@ -105,7 +135,21 @@ void PrefWriter::Run() {
     std::uint64_t workUpTo = 0;
     std::unique_lock lock(mutex);
     for (;;) {
-        if (work.Empty()) wake.wait(lock, [&] { return stopping || submitted != workUpTo; });
+        if (lost) {
+            // Nothing is written until the file is made again.
+            wake.wait(lock, [&] { return stopping || replacement; });
+            if (!replacement) return;
+        } else if (work.Empty()) {
+            wake.wait(lock, [&] { return stopping || submitted != workUpTo; });
+        }
+        if (replacement) {
+            // The file was made again: the whole state goes to it; what was meant for the lost file is in it.
+            db = replacement;
+            replacement = nullptr;
+            NoteIdentity();
+            lost = false;
+            work = PrefChanges();
+        }
         if (submitted != workUpTo) {
             work.Merge(std::move(pending));
             pending = PrefChanges();
@@ -129,11 +173,22 @@ void PrefWriter::Run() {
             continue;
         }
         if (stopping) return;
+        if (lost) continue; // waits for the file to be made again
         wake.wait_for(lock, retryDelay, [&] { return stopping || submitted != workUpTo; });
     }
 }
 
 engine::SaveProblem PrefWriter::Commit(const PrefChanges& work, std::string& detail) {
+    if (FileGone()) {
+        // The connection goes at once, without folding its journal in: closing must not touch the files that
+        // will be made at the same place.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_close(db);
+        db = nullptr;
+        lost = true;
+        detail = "the file " + file.string() + " was deleted";
+        return engine::SaveProblem::CannotOpen;
+    }
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     bool ok = sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr) == SQLITE_OK;

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -17,8 +18,8 @@ namespace platform {
 /// Owns the writing connection and drains submitted changes on its own thread.
 class PrefWriter {
 public:
-    /// Takes over `db` (closed when the writer goes) and starts the thread.
-    explicit PrefWriter(sqlite3* db);
+    /// Takes over `db`, the connection to `file` (closed when the writer goes), and starts the thread.
+    PrefWriter(sqlite3* db, std::filesystem::path file);
     /// Flushes (a few seconds at most; what is left is logged as lost), then stops.
     ~PrefWriter();
     PrefWriter(const PrefWriter&) = delete;
@@ -30,6 +31,11 @@ public:
     bool Flush(int timeoutMs);
     /// The reason the latest commit failed, None when it succeeded.
     engine::SaveProblem Problem() const { return problem.load(); }
+    /// Whether the file was found deleted (or replaced) at a commit: the writer then waits for `Replace`.
+    bool Lost() const { return lost.load(); }
+    /// Takes over `fresh`, a connection to the file made again, and commits `everything` to it (every value,
+    /// after clearing) before anything submitted later. The connection to the lost file is closed.
+    void Replace(sqlite3* fresh, PrefChanges&& everything);
 
 private:
     void Run();
@@ -37,7 +43,16 @@ private:
     engine::SaveProblem Commit(const PrefChanges& work, std::string& detail);
     void Report(engine::SaveProblem found, const std::string& detail);
 
+    /// Whether the file at `file` is no longer the one the connection writes to (deleted, or made anew).
+    bool FileGone() const;
+    /// Remembers which file the connection writes to.
+    void NoteIdentity();
+
     sqlite3* db;
+    std::filesystem::path file;
+    unsigned long long device = 0, inode = 0;
+    sqlite3* replacement = nullptr;
+    std::atomic<bool> lost{false};
     std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable committedChanged;

@@ -7,17 +7,34 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 
 namespace {
-/// Opens the file for reading and writing; nullptr (with `problem` set and a log line) on failure.
+/// Opens the file for reading and writing; nullptr (with `problem` set and a log line) on failure. A new file
+/// is made readable by its owner only; a symbolic link is refused (writes would land wherever it points).
 sqlite3* OpenFile(const std::filesystem::path& file, engine::SaveProblem* problem) {
+    const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (made >= 0) close(made); // an empty file is an empty database
     sqlite3* db = nullptr;
-    const int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (code == SQLITE_OK) return db;
-    engine::Log::Error("cannot open the preference store " + file.string() + ": " + sqlite3_errmsg(db));
+    const int code =
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    if (code == SQLITE_OK) {
+        // This copy is the only one on the folder (its lock says so): the journal's index stays in this process's
+        // memory, with no shared -shm file mapped (a mapped file turns any failing write into SIGBUS).
+        sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE;", nullptr, nullptr, nullptr);
+        return db;
+    }
+    std::error_code error;
+    if (std::filesystem::is_symlink(file, error))
+        engine::Log::Error("the preference store " + file.string() + " is a symbolic link; it is not used (remove it)");
+    else
+        engine::Log::Error("cannot open the preference store " + file.string() + ": " + sqlite3_errmsg(db));
     if (problem) *problem = ProblemFor(code, sqlite3_system_errno(db));
     sqlite3_close(db);
     return nullptr;
@@ -36,6 +53,28 @@ bool Setup(sqlite3* db, engine::SaveProblem* problem) {
         return false;
     }
     return true;
+}
+
+/// Whether `file` cannot be written where it is: its folder (or the file itself) is read-only.
+bool InReadOnlyPlace(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (access(folder.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) return true;
+    return access(file.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM);
+}
+
+/// `path` as an SQLite file address ("file:" with the characters that address syntax uses escaped).
+std::string FileAddress(const std::filesystem::path& path) {
+    std::string address = "file:";
+    for (char c : std::filesystem::absolute(path).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            address += escaped;
+        } else {
+            address += c;
+        }
+    }
+    return address;
 }
 
 /// "YYYYMMDD-HHMMSS" in local time.
@@ -75,11 +114,15 @@ std::shared_ptr<SqlitePrefStore> SqlitePrefStore::Open(const std::filesystem::pa
     ReadPrefs read = ReadPrefTable(db, knownKeys);
     if (read.readFailure) {
         // Out of reach for now (locked, unreadable): nothing may be written over it.
-        if (problem) *problem = ProblemFor(read.readFailure, sqlite3_system_errno(db));
+        const engine::SaveProblem reason = ProblemFor(read.readFailure, sqlite3_system_errno(db));
         sqlite3_close(db);
+        if (reason != engine::SaveProblem::Locked && InReadOnlyPlace(file))
+            return OpenReadOnly(file, knownKeys, problem);
+        if (problem) *problem = reason;
         return nullptr;
     }
     std::shared_ptr<SqlitePrefStore> store(new SqlitePrefStore());
+    store->file = file;
     if (read.damaged) {
         // Closing must not fold the WAL into the damaged file: it is kept exactly as found.
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -95,16 +138,49 @@ std::shared_ptr<SqlitePrefStore> SqlitePrefStore::Open(const std::filesystem::pa
     }
     if (!Setup(db, problem)) {
         sqlite3_close(db);
+        if (!store->damaged && InReadOnlyPlace(file)) return OpenReadOnly(file, knownKeys, problem);
         return nullptr;
     }
     store->values = std::move(read.values);
-    store->writer = std::make_unique<PrefWriter>(db);
+    store->writer = std::make_unique<PrefWriter>(db, file);
     if (store->damaged) {
         // The clean file gets everything that was read, before any other write.
         for (const auto& [key, value] : store->values)
             store->unsent.Set(key, value);
         store->Submit();
     }
+    return store;
+}
+
+std::shared_ptr<SqlitePrefStore> SqlitePrefStore::OpenReadOnly(const std::filesystem::path& file,
+                                                               const std::vector<std::string>& knownKeys,
+                                                               engine::SaveProblem* problem) {
+    // Nothing may be made in the folder (not even a journal): the file is read as it stands.
+    sqlite3* db = nullptr;
+    const std::string address = FileAddress(file) + "?immutable=1";
+    if (sqlite3_open_v2(address.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW,
+                        nullptr) != SQLITE_OK) {
+        engine::Log::Error("cannot read the preference store " + file.string() + ": " + sqlite3_errmsg(db));
+        sqlite3_close(db);
+        if (problem) *problem = engine::SaveProblem::ReadOnly;
+        return nullptr;
+    }
+    ReadPrefs read = ReadPrefTable(db, knownKeys);
+    sqlite3_close(db);
+    if (read.readFailure) {
+        if (problem) *problem = engine::SaveProblem::ReadOnly;
+        return nullptr;
+    }
+    std::error_code error;
+    if (std::filesystem::exists(file.string() + "-wal", error))
+        engine::Log::Warning("preference store: the changes in " + file.string() +
+                             "-wal cannot be read in a read-only folder");
+    engine::Log::Error("preference store: " + file.string() +
+                       " is in a read-only place; the records are read, and nothing of this run is saved");
+    std::shared_ptr<SqlitePrefStore> store(new SqlitePrefStore());
+    store->file = file;
+    store->values = std::move(read.values);
+    store->damaged = read.damaged;
     return store;
 }
 
@@ -116,8 +192,32 @@ SqlitePrefStore::~SqlitePrefStore() {
 
 void SqlitePrefStore::Submit() {
     if (batchDepth > 0 || unsent.Empty()) return;
-    writer->Submit(std::move(unsent));
+    if (writer) writer->Submit(std::move(unsent)); // a read-only store keeps its changes in memory only
     unsent = PrefChanges();
+}
+
+bool SqlitePrefStore::FileLost() const { return writer && writer->Lost(); }
+
+bool SqlitePrefStore::Recreate() {
+    if (!writer) return false;
+    std::error_code error;
+    // A journal left without its file belongs to the lost one.
+    if (!std::filesystem::exists(file, error)) std::filesystem::remove(file.string() + "-wal", error);
+    sqlite3* db = OpenFile(file, nullptr);
+    if (!db) return false;
+    if (!Setup(db, nullptr)) {
+        sqlite3_close(db);
+        return false;
+    }
+    PrefChanges everything;
+    for (const auto& [key, value] : values)
+        everything.Set(key, value);
+    unsent = PrefChanges(); // in `values` already
+    writer->Replace(db, std::move(everything));
+    ++recreations;
+    engine::Log::Info("preference store: " + file.string() + " made again with all " + std::to_string(values.size()) +
+                      " values");
+    return true;
 }
 
 bool SqlitePrefStore::HasKey(std::string_view key) const { return values.find(key) != values.end(); }
@@ -172,9 +272,11 @@ void SqlitePrefStore::EndBatch() {
 
 bool SqlitePrefStore::Flush(int timeoutMs) {
     Submit();
-    return writer->Flush(timeoutMs);
+    return writer && writer->Flush(timeoutMs);
 }
 
-engine::SaveProblem SqlitePrefStore::CurrentSaveProblem() const { return writer->Problem(); }
+engine::SaveProblem SqlitePrefStore::CurrentSaveProblem() const {
+    return writer ? writer->Problem() : engine::SaveProblem::ReadOnly;
+}
 
 } // namespace platform

@@ -3,11 +3,14 @@
 
 #include "engine/core/LogText.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
 #include <mutex>
 #include <system_error>
+#include <unistd.h>
 
 namespace engine {
 
@@ -18,9 +21,15 @@ std::filesystem::path logPath;
 std::uintmax_t logBytes = 0;
 std::uintmax_t logCap = Log::maxFileBytes;
 
-// Opens the log file for appending, close-on-exec (children the game starts must not inherit it).
+// Opens the log file for appending, close-on-exec (children the game starts must not inherit it), readable by
+// its owner only, and never through a symbolic link (lines would be appended to whatever it points at).
 void OpenLogFile() {
-    logFile = std::fopen(logPath.c_str(), "ae");
+    const int fd = open(logPath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0 && errno == ELOOP)
+        std::fprintf(stderr, "the log file %s is a symbolic link; not writing to it (remove it)\n",
+                     EscapeForLog(logPath.string()).c_str());
+    logFile = fd >= 0 ? fdopen(fd, "a") : nullptr;
+    if (fd >= 0 && !logFile) close(fd);
     std::error_code error;
     logBytes = logFile ? std::filesystem::file_size(logPath, error) : 0;
     if (error) logBytes = 0;

@@ -49,6 +49,8 @@ public:
     virtual SaveProblem CurrentSaveProblem() const { return SaveProblem::None; }
     /// Whether the store was found damaged when opened (some values could not be read).
     virtual bool FoundDamaged() const { return false; }
+    /// How many times the store's file was found deleted during play and made again with everything in it.
+    virtual int Recreations() const { return 0; }
 
     /// The store in use by the game (set once at start-up).
     static PrefStore& Instance();

@@ -139,6 +139,16 @@ void UserData::Save(bool isCloudSave) {
     if (isCloudSave) Instance->SaveFireStore();
 }
 
+void UserData::SetSwitch(bool music, bool on) {
+    if (!Instance) return;
+    engine::PrefBatch batch(Store()); // the switch's own key and the options record together
+    if (music)
+        Instance->option.SetBGMOn(on);
+    else
+        Instance->option.SetSFXOn(on);
+    Save(false);
+}
+
 void UserData::Load(int) {
     if (!Instance) return;
     Instance->option.GetOptionData();

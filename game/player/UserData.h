@@ -82,6 +82,9 @@ public:
 
     /// Writes "Option" then "User" as one batch; a cloud save then sends the user record to the cloud document.
     static void Save(bool isCloudSave);
+    /// Turns the music (`music`) or the effects switch to `on` and stores the switch with the records in one
+    /// batch, so that a kill never leaves the switch and the options record disagreeing.
+    static void SetSwitch(bool music, bool on);
     /// Reads "Option" then "User" again.
     static void Load(int saveValue = 0);
     /// The reset of all data offered by the options panel.

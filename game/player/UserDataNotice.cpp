@@ -27,6 +27,8 @@ const ProblemText* TextFor(engine::SaveProblem problem) {
     return nullptr;
 }
 constexpr std::string_view damagedEnglish = "Some settings could not be read. The rest of your progress is kept.";
+constexpr std::string_view recreatedEnglish =
+    "The data folder was deleted during play. It has been made again and your progress is saved.";
 } // namespace
 
 UserDataNotice::UserDataNotice(engine::PrefStore& store,
@@ -56,6 +58,8 @@ void UserDataNotice::Awake() {
     auto& root = engine::SceneManager::AddPersistentCanvas("StoreNotice", sortOrder);
     failedNode = &Notice(root, "SaveFailed", 24, failedLabel);
     damagedNode = &Notice(root, "Damaged", 156, damagedLabel);
+    recreatedNode = &Notice(root, "Recreated", 288, recreatedLabel);
+    recreationsShown = store.Recreations();
     if (store.FoundDamaged()) {
         damagedLabel->SetText(Translated("StoreDamaged", damagedEnglish));
         damagedNode->SetActive(true);
@@ -67,6 +71,15 @@ void UserDataNotice::Update() {
     if (damagedUntil >= 0 && engine::Time::Now() >= damagedUntil) {
         damagedNode->SetActive(false);
         damagedUntil = -1;
+    }
+    if (store.Recreations() != recreationsShown) {
+        recreationsShown = store.Recreations();
+        recreatedLabel->SetText(Translated("StoreRecreated", recreatedEnglish)); // in the language of the moment
+        recreatedNode->SetActive(true);
+        recreatedUntil = engine::Time::Now() + damagedSeconds;
+    } else if (recreatedUntil >= 0 && engine::Time::Now() >= recreatedUntil) {
+        recreatedNode->SetActive(false);
+        recreatedUntil = -1;
     }
     const engine::SaveProblem problem = store.CurrentSaveProblem();
     if (problem == shown) return;

@@ -14,8 +14,9 @@ class Node;
 class Text;
 } // namespace engine
 
-/// Builds the canvas "StoreNotice" (children "Damaged" and "SaveFailed", each with a "Label") and keeps the
-/// save notice shown exactly while the store reports a problem. Neither notice takes the pointer.
+/// Builds the canvas "StoreNotice" (children "Damaged", "SaveFailed" and "Recreated", each with a "Label") and
+/// keeps the save notice shown exactly while the store reports a problem; "Recreated" shows for a while each time
+/// the store's file was made again after it was deleted. No notice takes the pointer.
 class UserDataNotice : public engine::Behaviour {
 public:
     static constexpr int sortOrder = 1100; // above the loading overlay
@@ -35,9 +36,13 @@ private:
     engine::PrefStore& store;
     std::function<std::string(std::string_view, std::string_view)> translate;
     engine::Node* damagedNode = nullptr;
+    engine::Node* recreatedNode = nullptr;
     engine::Node* failedNode = nullptr;
     engine::Text* damagedLabel = nullptr;
     engine::Text* failedLabel = nullptr;
+    engine::Text* recreatedLabel = nullptr;
     engine::SaveProblem shown = engine::SaveProblem::None;
     double damagedUntil = -1;
+    int recreationsShown = 0;
+    double recreatedUntil = -1;
 };

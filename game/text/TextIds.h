@@ -122,6 +122,8 @@ inline constexpr std::string_view StoreDamaged = "StoreDamaged";
 inline constexpr std::string_view SaveFailDiskFull = "SaveFailDiskFull";
 inline constexpr std::string_view SaveFailReadOnly = "SaveFailReadOnly";
 inline constexpr std::string_view SaveFailLocked = "SaveFailLocked";
+inline constexpr std::string_view StoreRecreated = "StoreRecreated";
+inline constexpr std::string_view StoreWaitLocked = "StoreWaitLocked";
 inline constexpr std::string_view SaveFailCannotOpen = "SaveFailCannotOpen";
 inline constexpr std::string_view SecondCopy = "SecondCopy";
 
@@ -257,6 +259,8 @@ inline constexpr std::string_view All[] = {Service,
                                            SaveFailReadOnly,
                                            SaveFailLocked,
                                            SaveFailCannotOpen,
+                                           StoreRecreated,
+                                           StoreWaitLocked,
                                            SecondCopy,
                                            LegalContact};
 

@@ -1,6 +1,7 @@
 // The game headless killed at every write of the clearing move: after each kill the stored board in progress
 // is still there (the stage can be finished again) or the stage is cleared, never neither.
 #include "DriverSession.h"
+#include "KillingEnvironment.h"
 
 #include "game/board/PuzzleBook.h"
 #include "platform/SqlitePrefStore.h"
@@ -11,6 +12,7 @@
 #include <fstream>
 
 using testing_support::DriverSession;
+using testing_support::KillingEnvironment;
 using testing_support::TempDir;
 
 namespace {
@@ -18,32 +20,6 @@ namespace {
 std::string Cell(int cellNum) { return "Canvas/Board/Cell" + std::to_string(cellNum); }
 std::string Pad(int digit) { return "Canvas/NumberPad/Number" + std::to_string(digit); }
 const std::vector<std::string> firstStage = {"--scene", "04.Ingame", "--stage", "1", "--level", "0"};
-
-/// The environment of a game that dies at write `killAt` once `armFile` exists; undone when it goes.
-class KillingEnvironment {
-public:
-    KillingEnvironment(int killAt, const std::filesystem::path& armFile) {
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        savedAsan = asan ? asan : "";
-        setenv("LD_PRELOAD", KILLING_VFS_PRELOAD, 1);
-        setenv("SUDOKU_KILL_AT_WRITE", std::to_string(killAt).c_str(), 1);
-        setenv("SUDOKU_KILL_ARM_FILE", armFile.c_str(), 1);
-        // The preloaded layer comes before the sanitizer's runtime in the library list.
-        setenv("ASAN_OPTIONS", (savedAsan + (savedAsan.empty() ? "" : ":") + "verify_asan_link_order=0").c_str(), 1);
-    }
-    ~KillingEnvironment() {
-        unsetenv("LD_PRELOAD");
-        unsetenv("SUDOKU_KILL_AT_WRITE");
-        unsetenv("SUDOKU_KILL_ARM_FILE");
-        if (savedAsan.empty())
-            unsetenv("ASAN_OPTIONS");
-        else
-            setenv("ASAN_OPTIONS", savedAsan.c_str(), 1);
-    }
-
-private:
-    std::string savedAsan;
-};
 
 TEST(ClearKillTest, AKillAtAnyWriteOfTheClearKeepsTheBoardOrTheClear) {
     auto book = board::PuzzleBook::FromFile(CLEAR_KILL_PUZZLES);

@@ -1,6 +1,6 @@
 // The game headless on damaged, odd, locked and shared data folders: a damaged store starts as the returning
 // player and says so once, a row without a key never stops the start, a second copy on the same folder
-// refuses to run and writes nothing, and failing saves show a notice until saving works again.
+// refuses to run and writes nothing, and failing saves (a file-size limit) show a notice until saving works again.
 #include "DriverSession.h"
 #include "PrefFiles.h"
 
@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <map>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -154,12 +155,20 @@ TEST(StoreStartTest, ALockLeftByAKilledCopyDoesNotBlockTheNextStart) {
     EXPECT_EQ(RunOnce(data.Path()).first, 0);
 }
 
+// A file-size limit (ulimit -f) met in the middle of play: the game is not killed by the limit's signal, the
+// full-disk notice shows in the player's language, and it goes once the limit is lifted and a save lands.
 TEST(StoreStartTest, FailingSavesShowTheReasonUntilASaveSucceedsAgain) {
     TempDir data;
     testing_support::SeedPrefs(
         data.Path(),
         {{"User", "0_5_3"}, {"Option", "1_1_15_0_0_0"}, {"TermsOfService", 1}, {"LoadOld", 1}, {"Tuto", 0}});
+    rlimit unlimited{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    rlimit small = unlimited;
+    small.rlim_cur = 48 * 1024; // room for the start, not for a few dozen saves more
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     DriverSession game(data.Path(), mainScreen);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &unlimited), 0); // only the game has the limit
     game.Expect("waitfor 02.Main");
     auto waitUntil = [&](bool shown) {
         for (int i = 0; i < 50; ++i) {
@@ -169,17 +178,24 @@ TEST(StoreStartTest, FailingSavesShowTheReasonUntilASaveSucceedsAgain) {
         return false;
     };
     EXPECT_FALSE(Active(game.Dump(), "StoreNotice/SaveFailed"));
-    {
-        testing_support::StoreWriteLock lock(data.Path() / "prefs.db");
-        game.Expect("goto 04.Ingame"); // entering a stage stores the records
-        ASSERT_TRUE(waitUntil(true));
-        EXPECT_EQ(Text(game.Dump(), "StoreNotice/SaveFailed/Label"),
-                  "Fortschritt kann nicht gespeichert werden: Die Speicherdatei ist von einem anderen Programm "
-                  "gesperrt");
-        game.Expect("wait 1"); // play goes on; the retries add no log lines
+    game.Expect("tap Canvas/Header/Options");
+    game.Expect("wait 0.7");
+    bool shown = false;
+    for (int i = 0; i < 40 && !shown; ++i) {
+        // Every switch is saved at once: the journal grows by a page or two a time.
+        ASSERT_EQ(game.Command("tap Canvas/Option/Panel/Body/Main/Bgm"), "ok") << "the game ended at save " << i;
+        game.Expect("wait 0.1");
+        shown = Active(game.Dump(), "StoreNotice/SaveFailed");
     }
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(Text(game.Dump(), "StoreNotice/SaveFailed/Label"),
+              "Fortschritt kann nicht gespeichert werden: Der Datenträger ist voll");
+    game.Expect("wait 1"); // play goes on; the retries add no log lines
+    ASSERT_EQ(prlimit(game.Pid(), RLIMIT_FSIZE, &unlimited, nullptr), 0);
     EXPECT_TRUE(waitUntil(false));
+    const std::string bgm = Pref(game.Dump(), "BGM");
     EXPECT_EQ(game.Finish(), 0);
+    EXPECT_EQ(std::to_string(platform::SqlitePrefStore::Open(data.Path() / "prefs.db")->GetInt("BGM", 9)), bgm);
     const std::string log = FileBytes(data.Path() / "log.txt");
     size_t errors = 0;
     for (size_t at = log.find("progress cannot be saved"); at != std::string::npos;

@@ -70,6 +70,34 @@ TEST_F(PrefFileTest, AFileThatIsNoDatabaseIsKeptAsideAndReplacedByAnEmptyStore) 
     EXPECT_EQ(platform::SqlitePrefStore::Open(file)->GetString("User"), "0_5_0");
 }
 
+// Found by fuzzing: the last row sits at the largest rowid and its value cannot be read, so every skip past the
+// unreadable stretch lands on it again; the skips grew until the next rowid overflowed.
+TEST_F(PrefFileTest, AnUnreadableRowAtTheLargestRowidEndsTheScanWithoutOverflowing) {
+    Exec("PRAGMA journal_mode=DELETE;"
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, ivalue INTEGER, tvalue TEXT);"
+         "INSERT INTO prefs (rowid, key, ivalue, tvalue) VALUES (1, 'User', NULL, '0_7_12');"
+         "INSERT INTO prefs (rowid, key, ivalue, tvalue) VALUES (9223372036854775807, 'N0_0', NULL, "
+         "printf('%.*c', 20000, 'x'));");
+    // The value runs on over overflow pages (4 bytes of next-page number, then the text): the first one's link
+    // is made to point past the end of the file.
+    std::string bytes = testing_support::FileBytes(file);
+    const std::string run(4092, 'x');
+    bool linkBroken = false;
+    for (size_t page = 4096; page + 4096 <= bytes.size() && !linkBroken; page += 4096) {
+        if (bytes.compare(page + 4, run.size(), run) != 0) continue;
+        bytes.replace(page, 4, "\x7f\xff\xff\xff");
+        linkBroken = true;
+    }
+    ASSERT_TRUE(linkBroken);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+    auto store = platform::SqlitePrefStore::Open(file, {"User", "N0_0"});
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(store->FoundDamaged());
+    EXPECT_EQ(store->GetString("User"), "0_7_12");
+    EXPECT_FALSE(store->HasKey("N0_0"));
+}
+
 // Rows of a table made without NOT NULL or with other column kinds, as damage or another tool leaves them.
 struct OddRow {
     const char* name;

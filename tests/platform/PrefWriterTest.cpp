@@ -1,6 +1,5 @@
-// The writer thread of the preference store: a locked file delays writes without losing any or holding the
-// caller, failing saves are reported with their reason, and a batch reaches the file whole or not at all,
-// wherever the process is killed.
+// The writer thread of the preference store: the file is held alone while open, failing saves are reported
+// with their reason, and a batch reaches the file whole or not at all, wherever the process is killed.
 #include "KillingVfs.h"
 #include "PrefFileFixture.h"
 
@@ -25,36 +24,33 @@ template <class F> bool Eventually(F done) {
     return done();
 }
 
-using WriteLock = testing_support::StoreWriteLock;
-
-TEST_F(PrefFileTest, WritesToALockedFileWaitInTheQueueAndLandWhenTheLockClears) {
+// The store holds its file alone from the moment it opens: no other program takes the write lock in the
+// middle of play, and no shared memory file is made or mapped (a mapped -shm turns a failing write on a folder
+// that became read-only into SIGBUS).
+TEST_F(PrefFileTest, AnOpenStoreHoldsItsFileAloneWithoutASharedMemoryFile) {
     auto store = platform::SqlitePrefStore::Open(file);
     ASSERT_TRUE(store);
-    store->SetString("N3_0", "board");
-    ASSERT_TRUE(store->Flush());
-
-    WriteLock lock(file);
-    for (int i = 1; i <= 3; ++i)
-        store->SetString("User", "0_5_" + std::to_string(i)); // each returns at once
-    {
-        engine::PrefBatch clear(*store);
-        store->DeleteKey("N3_0");
-        store->SetString("Option", "1_1_10_0_0_0");
+    for (int i = 1; i <= 3; ++i) {
+        store->SetString("User", "0_5_" + std::to_string(i));
+        ASSERT_TRUE(store->Flush());
     }
-    // Reads see the queued writes.
-    EXPECT_EQ(store->GetString("User"), "0_5_3");
-    EXPECT_FALSE(store->HasKey("N3_0"));
-    EXPECT_TRUE(Eventually([&] { return store->CurrentSaveProblem() == engine::SaveProblem::Locked; }));
-    EXPECT_FALSE(store->Flush(50));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + "-shm"));
+    const std::string maps = testing_support::FileBytes("/proc/self/maps");
+    EXPECT_EQ(maps.find("prefs.db-shm"), std::string::npos) << maps;
 
-    lock.Release();
+    // Another program can neither write nor read the file meanwhile.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    EXPECT_NE(sqlite3_exec(other, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_NE(sqlite3_exec(other, "SELECT count(*) FROM prefs;", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+
+    store->SetString("User", "0_5_4");
     ASSERT_TRUE(store->Flush());
     EXPECT_EQ(store->CurrentSaveProblem(), engine::SaveProblem::None);
     store.reset();
-    auto reopened = platform::SqlitePrefStore::Open(file);
-    EXPECT_EQ(reopened->GetString("User"), "0_5_3");
-    EXPECT_EQ(reopened->GetString("Option"), "1_1_10_0_0_0");
-    EXPECT_FALSE(reopened->HasKey("N3_0"));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + "-shm"));
+    EXPECT_EQ(platform::SqlitePrefStore::Open(file)->GetString("User"), "0_5_4");
 }
 
 TEST_F(PrefFileTest, AFullDiskIsReportedAsSuchAndTheNoticeClearsWhenThereIsRoomAgain) {
@@ -133,12 +129,19 @@ TEST_F(PrefFileTest, ABatchKilledAtAnyWriteLeavesTheOldOrTheNewStateWhole) {
             auto store = platform::SqlitePrefStore::Open(file);
             testing_support::ArmKillingVfs();
             {
+                // After every write the writer is given all the time it wants: a write that escaped the batch
+                // reaches the file on its own whatever the threads' pace, and the kills find it.
                 engine::PrefBatch clear(*store);
                 store->SetString("Option", "1_1_10_3.5_0_0");
+                store->Flush();
                 store->SetString("User", "0_5_11"); // the options panel's save, with the old progress
+                store->Flush();
                 store->DeleteKey("N11_0");
+                store->Flush();
                 store->SetString("Option", "1_1_10_3.5_0_0");
+                store->Flush();
                 store->SetString("User", "0_5_12");
+                store->Flush();
             }
             store.reset();
             _exit(0);

@@ -43,6 +43,7 @@ TEST_F(SqlitePrefStoreTest, ValuesSurviveReopening) {
     store->DeleteAll();
     EXPECT_TRUE(store->All().empty());
     ASSERT_TRUE(store->Flush());
+    store.reset(); // the store holds its file alone while open
     EXPECT_TRUE(platform::SqlitePrefStore::Open(file)->All().empty());
 }
 

@@ -83,7 +83,7 @@ TEST_F(OptionsTest, SwitchesFollowTheSoundOptions) {
     Tap(column + "/Sfx");
     EXPECT_FALSE(UserData::Opiton().isSFXOn());
     EXPECT_TRUE(ActiveAt(column + "/Sfx/Off"));
-    EXPECT_EQ(store->GetString("Option"), "1_1_10_0_0_0"); // written when the panel closes
+    EXPECT_EQ(store->GetString("Option"), "0_0_10_0_0_0"); // each switch is stored at once
     Key(engine::Key::Escape);
     EXPECT_EQ(store->GetString("Option"), "0_0_10_0_0_0");
 }

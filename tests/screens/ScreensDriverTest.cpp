@@ -1,9 +1,12 @@
 // The screens end to end: the game headless under the automation driver with a seeded data folder.
 #include "DriverSession.h"
+
 #include "SeedPrefs.h"
+#include "platform/SqlitePrefStore.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <vector>
 
@@ -190,6 +193,7 @@ TEST(ScreensDriverTest, DataResetKeepsOnlyFreshRecordsAndTheNextStartAsksForTheT
     prefs.push_back({"Time2_0", 4000});
     prefs.push_back({"ShowMistakes", 1});
     SeedPrefs(data.Path(), prefs);
+    std::map<std::string, std::string> inGame;
     {
         DriverSession game(data.Path(), {"--scene", "02.Main"});
         game.Expect("waitfor 02.Main");
@@ -201,10 +205,23 @@ TEST(ScreensDriverTest, DataResetKeepsOnlyFreshRecordsAndTheNextStartAsksForTheT
         game.Expect("waitfor 01.Title");
         std::set<std::string> keys;
         auto dump = game.Dump();
-        for (auto& [key, value] : dump["prefs"].items())
+        for (auto& [key, value] : dump["prefs"].items()) {
             keys.insert(key);
+            inGame[key] = value.is_string() ? value.get<std::string>() : value.dump();
+        }
         EXPECT_EQ(keys, (std::set<std::string>{"LoadOld", "Option", "User"}));
+        EXPECT_EQ(game.Finish(), 0);
     }
+    // On disk as in the game: the reset's own writes landed with the clearing, not only the clearing.
+    auto stored = platform::SqlitePrefStore::Open(data.Path() / "prefs.db");
+    ASSERT_TRUE(stored);
+    std::map<std::string, std::string> onDisk;
+    for (auto& [key, value] : stored->All())
+        onDisk[key] =
+            std::holds_alternative<int>(value) ? std::to_string(std::get<int>(value)) : std::get<std::string>(value);
+    stored.reset();
+    EXPECT_EQ(onDisk, inGame);
+    EXPECT_EQ(onDisk["LoadOld"], "1");
     DriverSession next(data.Path());
     next.Expect("waitfor +GDPR");
     EXPECT_EQ(next.Dump()["scene"], "+GDPR");

@@ -46,6 +46,8 @@ public:
     nlohmann::json Dump(const std::string& under = "");
     /// Closes the game's input and waits for it; returns its exit code.
     int Finish();
+    /// The game's process id (for setting its limits or looking at its files from outside).
+    int Pid() const { return pid; }
 
     /// The node entry at `path` in a dump, or nullptr.
     static const nlohmann::json* FindNode(const nlohmann::json& dump, const std::string& path);

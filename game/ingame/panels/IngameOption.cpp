@@ -110,16 +110,14 @@ void IngameOption::MistakesButtonEvent() {
 
 void IngameOption::SfxSoundButtonEvent() {
     Hooks().playButtonSound();
-    if (UserData::Instance) UserData::Opiton().SetSFXOn(!UserData::Opiton().isSFXOn());
-    // Kept at once: a restart or a quit with the panel still open would otherwise lose the change.
-    Hooks().saveRecords(false);
+    // Kept at once, with the records: a restart or a quit with the panel still open would otherwise lose it.
+    if (UserData::Instance) UserData::SetSwitch(false, !UserData::Opiton().isSFXOn());
     UpdateOptionButton();
 }
 
 void IngameOption::BgmSoundButtonEvent() {
     Hooks().playButtonSound();
-    if (UserData::Instance) UserData::Opiton().SetBGMOn(!UserData::Opiton().isBGMOn());
-    Hooks().saveRecords(false);
+    if (UserData::Instance) UserData::SetSwitch(true, !UserData::Opiton().isBGMOn());
     UpdateOptionButton();
 }
 

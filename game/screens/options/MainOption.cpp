@@ -173,13 +173,13 @@ void MainOption::UpdateUI() {
 
 void MainOption::sfxSoundButtonEvent() {
     PlayButtonSound();
-    if (UserData::Instance) UserData::Opiton().SetSFXOn(!UserData::Opiton().isSFXOn());
+    if (UserData::Instance) UserData::SetSwitch(false, !UserData::Opiton().isSFXOn());
     UpdateUI();
 }
 
 void MainOption::bgmSoundButtonEvent() {
     PlayButtonSound();
-    if (UserData::Instance) UserData::Opiton().SetBGMOn(!UserData::Opiton().isBGMOn());
+    if (UserData::Instance) UserData::SetSwitch(true, !UserData::Opiton().isBGMOn());
     UpdateUI();
 }
 

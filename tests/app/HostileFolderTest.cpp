@@ -1,0 +1,169 @@
+// The game headless on hostile data folders: a games folder that cannot be made, links planted in the folder,
+// the modes of what it creates, and no shared memory file beside the store while it plays.
+#include "DriverSession.h"
+#include "PrefFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+using testing_support::DriverSession;
+using testing_support::FileBytes;
+using testing_support::TempDir;
+
+namespace {
+
+const std::vector<std::pair<std::string, testing_support::SeedValue>> returningPlayer = {
+    {"User", "0_5_3"}, {"Option", "1_1_10_0_0_0"}, {"TermsOfService", 1}, {"LoadOld", 1}, {"Tuto", 0}};
+
+/// Runs the game headless on `data` with `script` (one command a line); its exit code and everything it printed.
+std::pair<int, std::string> RunScript(const std::string& data, const std::string& script) {
+    TempDir scratch;
+    const auto file = scratch.Path() / "script.txt";
+    std::ofstream(file) << script;
+    setenv("SUDOKU_ADS_CONSENT", "agree", 0); // as the driver sessions: no consent question over the screens
+    const std::string command = testing_support::GameBinary() + " --headless --scene 02.Main --data-dir '" + data +
+                                "' --script '" + file.string() + "' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    std::array<char, 512> chunk{};
+    while (size_t got = fread(chunk.data(), 1, chunk.size(), pipe))
+        output.append(chunk.data(), got);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+/// The script of a short visit: the main screen, the options, one switch saved.
+const std::string visit =
+    "waitfor 02.Main\ntap Canvas/Header/Options\nwait 0.7\ntap Canvas/Option/Panel/Body/Main/Bgm\n"
+    "wait 0.5\n";
+
+unsigned ModeOf(const std::filesystem::path& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) return 0;
+    return info.st_mode & 07777;
+}
+
+/// Sets the process's umask for the life of the object (the modes below must not depend on the caller's).
+class Umask {
+public:
+    explicit Umask(mode_t mask) : saved(umask(mask)) {}
+    ~Umask() { umask(saved); }
+
+private:
+    mode_t saved;
+};
+
+struct UnusableGamesFolder {
+    const char* name;
+    bool fileNamedGames; // DATA/games is a regular file; otherwise the data folder is /proc/self
+};
+
+void PrintTo(const UnusableGamesFolder& folder, std::ostream* out) { *out << folder.name; }
+
+class GamesFolderTest : public testing::TestWithParam<UnusableGamesFolder> {};
+
+TEST_P(GamesFolderTest, TheStartGoesOnWithoutTheGamesServiceAndSaysWhy) {
+    TempDir data;
+    std::string folder = "/proc/self";
+    if (GetParam().fileNamedGames) {
+        testing_support::SeedPrefs(data.Path(), returningPlayer);
+        std::ofstream(data.Path() / "games") << "not a folder";
+        folder = data.Path().string();
+    }
+    auto [code, output] = RunScript(folder, visit);
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_NE(output.find("playing without the games service"), std::string::npos) << output;
+    if (GetParam().fileNamedGames) {
+        EXPECT_EQ(FileBytes(data.Path() / "games"), "not a folder");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, GamesFolderTest,
+                         testing::Values(UnusableGamesFolder{"AFileNamedGames", true},
+                                         UnusableGamesFolder{"ASystemFolder", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HostileFolderTest, AFolderTheGameMakesIsPrivateAndAFolderThePlayerNamedKeepsItsMode) {
+    Umask mask(022);
+    TempDir top;
+    const auto made = top.Path() / "new" / "data";
+    const auto named = top.Path() / "named";
+    std::filesystem::create_directories(named);
+    std::filesystem::permissions(named, std::filesystem::perms(0755));
+    for (const auto& folder : {made, named}) {
+        SCOPED_TRACE(folder.string());
+        auto [code, output] = RunScript(folder.string(), visit);
+        ASSERT_EQ(code, 0) << output;
+        for (const char* name : {"prefs.db", ".lock", "log.txt"})
+            EXPECT_EQ(ModeOf(folder / name), 0600u) << name;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            if (entry.is_regular_file()) {
+                EXPECT_EQ(ModeOf(entry.path()) & 077, 0u) << entry.path();
+            }
+    }
+    EXPECT_EQ(ModeOf(made), 0700u);
+    EXPECT_EQ(ModeOf(named), 0755u);
+}
+
+struct PlantedLink {
+    const char* name;
+    const char* file; // the file in the data folder that is a link to a file outside it
+};
+
+void PrintTo(const PlantedLink& link, std::ostream* out) { *out << link.name; }
+
+class PlantedLinkTest : public testing::TestWithParam<PlantedLink> {};
+
+TEST_P(PlantedLinkTest, IsRefusedWithALogLineAndNothingOutsideTheFolderIsWritten) {
+    TempDir data, outside;
+    testing_support::SeedPrefs(data.Path(), returningPlayer);
+    const auto target = outside.Path() / "target";
+    if (std::string(GetParam().file) == "prefs.db") {
+        // The store itself: a player's store elsewhere, which the game must neither read nor write.
+        std::filesystem::rename(data.Path() / "prefs.db", target);
+    } else {
+        std::ofstream(target) << "someone else's file\n";
+    }
+    const std::string before = FileBytes(target);
+    std::filesystem::create_symlink(target, data.Path() / GetParam().file);
+    auto [code, output] = RunScript(data.Path().string(), visit);
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_NE(output.find(std::string(GetParam().file) + " is a symbolic link"), std::string::npos) << output;
+    EXPECT_EQ(FileBytes(target), before);
+    EXPECT_TRUE(std::filesystem::is_symlink(data.Path() / GetParam().file));
+    for (const auto& entry : std::filesystem::directory_iterator(outside.Path()))
+        EXPECT_EQ(entry.path(), target) << "made outside the data folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, PlantedLinkTest,
+                         testing::Values(PlantedLink{"LockFile", ".lock"}, PlantedLink{"LogFile", "log.txt"},
+                                         PlantedLink{"Store", "prefs.db"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A mapped shared memory file turns a failing write (a folder that turned read-only) into SIGBUS; the one copy
+// on the folder keeps the journal's index in its own memory instead.
+TEST(HostileFolderTest, NoSharedMemoryFileIsMadeOrMappedWhileThePlayerPlays) {
+    TempDir data;
+    testing_support::SeedPrefs(data.Path(), returningPlayer);
+    DriverSession game(data.Path(), {"--scene", "02.Main"});
+    game.Expect("waitfor 02.Main");
+    game.Expect("tap Canvas/Header/Options");
+    game.Expect("wait 0.7");
+    for (int i = 0; i < 3; ++i) {
+        game.Expect("tap Canvas/Option/Panel/Body/Main/Bgm");
+        game.Expect("wait 0.3");
+    }
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "prefs.db-shm"));
+    const std::string maps = FileBytes("/proc/" + std::to_string(game.Pid()) + "/maps");
+    ASSERT_NE(maps.find("sudoku-story"), std::string::npos) << "the game's memory map cannot be read";
+    EXPECT_EQ(maps.find("prefs.db"), std::string::npos) << maps;
+    EXPECT_EQ(game.Finish(), 0);
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "prefs.db-shm"));
+}
+
+} // namespace
