@@ -2,16 +2,16 @@
 // data folder made again during play.
 #include "app/StoreStart.h"
 
-#include "game/player/RecordText.h"
-#include "game/player/SystemLanguage.h"
-#include "game/player/UserData.h"
-#include "platform/DataFolderLock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRuntime.h"
+#include "game/player/RecordText.h"
+#include "game/player/SystemLanguage.h"
+#include "game/player/UserData.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Desktop.h"
 #include "platform/SqlitePrefStore.h"
 
@@ -118,7 +118,9 @@ bool RecoverDataFolder(const std::string& dataDirOverride, std::filesystem::path
     dataFolder = folder;
     engine::Log::SetFile(platform::LogFolder(dataDirOverride, folder) / "log.txt");
     if (!store.Recreate()) return false;
-    engine::Log::Info("the data folder " + folder.string() + " is made again and holds the whole game state");
+    // Said again in the new log: the first line went to the deleted one.
+    engine::Log::Error("the data folder " + folder.string() +
+                       " was deleted during play; it is made again and holds the whole game state");
     return true;
 }
 
@@ -128,8 +130,8 @@ engine::Node* startNotice = nullptr;
 
 void ShowStartNotice(const std::string& message) {
 #ifdef SUDOKU_HAVE_TEXT
-    engine::UiRuntime::SetTextFace(int(
-        game::FontFaceFor(game::LanguageFromCode(player::LanguageCodeFor(platform::PreferredLanguage())))));
+    engine::UiRuntime::SetTextFace(
+        int(game::FontFaceFor(game::LanguageFromCode(player::LanguageCodeFor(platform::PreferredLanguage())))));
 #endif
     if (!startNotice) {
         startNotice = &engine::SceneManager::AddPersistentCanvas("StartNotice", 1200);

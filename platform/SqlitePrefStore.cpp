@@ -158,8 +158,8 @@ std::shared_ptr<SqlitePrefStore> SqlitePrefStore::OpenReadOnly(const std::filesy
     // Nothing may be made in the folder (not even a journal): the file is read as it stands.
     sqlite3* db = nullptr;
     const std::string address = FileAddress(file) + "?immutable=1";
-    if (sqlite3_open_v2(address.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW,
-                        nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(address.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr) !=
+        SQLITE_OK) {
         engine::Log::Error("cannot read the preference store " + file.string() + ": " + sqlite3_errmsg(db));
         sqlite3_close(db);
         if (problem) *problem = engine::SaveProblem::ReadOnly;

@@ -18,7 +18,8 @@ class PrefWriter;
 class SqlitePrefStore final : public engine::PrefStore {
 public:
     /// Opens (creating when missing) the store at `file`; nullptr with a logged reason on failure, and
-    /// `problem` (when given) says why. A file in a read-only folder is read without writing (`ReadOnly`). A damaged file is kept aside next to it
+    /// `problem` (when given) says why. A file in a read-only folder is read without writing (`ReadOnly`). A damaged
+    /// file is kept aside next to it
     /// ("prefs.db.damaged-YYYYMMDD-HHMMSS") and replaced by a clean file with everything that could be read;
     /// `knownKeys` are looked up one by one in a damaged file.
     static std::shared_ptr<SqlitePrefStore> Open(const std::filesystem::path& file,

@@ -1,7 +1,10 @@
 // The game headless on hostile data folders: a games folder that cannot be made, links planted in the folder,
-// the modes of what it creates, and no shared memory file beside the store while it plays.
+// the modes of what it creates, no shared memory file beside the store while it plays, the folder deleted during
+// play, and a store another program holds at start.
 #include "DriverSession.h"
 #include "PrefFiles.h"
+
+#include "platform/SqlitePrefStore.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +167,101 @@ TEST(HostileFolderTest, NoSharedMemoryFileIsMadeOrMappedWhileThePlayerPlays) {
     EXPECT_EQ(maps.find("prefs.db"), std::string::npos) << maps;
     EXPECT_EQ(game.Finish(), 0);
     EXPECT_FALSE(std::filesystem::exists(data.Path() / "prefs.db-shm"));
+}
+
+bool Active(const nlohmann::json& dump, const std::string& path) {
+    const auto* node = DriverSession::FindNode(dump, path);
+    return node && (*node)["active"].get<bool>();
+}
+std::string Text(const nlohmann::json& dump, const std::string& path) {
+    const auto* node = DriverSession::FindNode(dump, path);
+    return node && (*node)["text"].is_string() ? (*node)["text"].get<std::string>() : "";
+}
+std::string Pref(const nlohmann::json& dump, const std::string& key) {
+    if (!dump["prefs"].contains(key)) return "<none>";
+    auto& value = dump["prefs"][key];
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+// Deleted while the game runs (a reset done the wrong way, a cleaning tool): the next save notices, the folder is
+// made again and locked again, the whole state is written, and the player is told.
+TEST(HostileFolderTest, AFolderDeletedDuringPlayIsMadeAgainWithTheWholeStateAndThePlayerIsTold) {
+    TempDir top;
+    const auto data = top.Path() / "data";
+    testing_support::SeedPrefs(data, {{"User", "0_7_42"},
+                                      {"Option", "1_1_10_0_0_0"},
+                                      {"N5_1", "a board in progress"},
+                                      {"TermsOfService", 1},
+                                      {"LoadOld", 1},
+                                      {"Tuto", 0}});
+    DriverSession game(data, {"--scene", "02.Main"});
+    game.Expect("waitfor 02.Main");
+    game.Expect("tap Canvas/Header/Options");
+    game.Expect("wait 0.7");
+    game.Expect("tap Canvas/Option/Panel/Body/Main/Bgm");
+    game.Expect("wait 0.3");
+    EXPECT_FALSE(Active(game.Dump(), "StoreNotice/Recreated"));
+
+    std::filesystem::remove_all(data);
+    for (int i = 0; i < 3; ++i) { // music back on, off, on: the last one is what must be kept
+        game.Expect("tap Canvas/Option/Panel/Body/Main/Bgm");
+        game.Expect("wait 0.3");
+    }
+    auto dump = game.Dump();
+    EXPECT_TRUE(Active(dump, "StoreNotice/Recreated"));
+    EXPECT_EQ(Text(dump, "StoreNotice/Recreated/Label"),
+              "The data folder was deleted during play. It has been made again and your progress is saved.");
+    EXPECT_FALSE(Active(dump, "StoreNotice/SaveFailed"));
+    const std::string option = Pref(dump, "Option");
+    EXPECT_EQ(option.substr(0, 2), "1_");
+
+    // The folder is the game's again: a second copy is refused.
+    auto [code, output] = RunScript(data.string(), "wait 0.1\n");
+    EXPECT_EQ(code, 75) << output;
+
+    EXPECT_EQ(game.Finish(), 0);
+    EXPECT_EQ(ModeOf(data), 0700u);
+    auto stored = platform::SqlitePrefStore::Open(data / "prefs.db");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->GetString("User"), "0_7_42");
+    EXPECT_EQ(stored->GetString("N5_1"), "a board in progress");
+    EXPECT_EQ(stored->GetString("Option"), option);
+    EXPECT_EQ(stored->GetInt("BGM", 9), 1);
+    EXPECT_NE(FileBytes(data / "log.txt").find("was deleted during play"), std::string::npos);
+}
+
+// Another program holds the store's file when the game starts: no fresh player is shown (it could later be saved
+// over the records); the game says so, tries again every second, and shows the real progress once it is free.
+TEST(HostileFolderTest, AStoreLockedByAnotherProgramAtStartIsWaitedForAndThenTheRealProgressShows) {
+    TempDir data;
+    testing_support::SeedPrefs(
+        data.Path(),
+        {{"User", "0_7_42"}, {"Option", "1_1_10_0_0_0"}, {"TermsOfService", 1}, {"LoadOld", 1}, {"Tuto", 0}});
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((data.Path() / "prefs.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; SELECT count(*) FROM prefs;", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+
+    DriverSession game(data.Path(), {"--scene", "02.Main"});
+    game.Expect("wait 0.5");
+    auto waiting = game.Dump();
+    EXPECT_TRUE(Active(waiting, "StartNotice"));
+    EXPECT_EQ(Text(waiting, "StartNotice/Label"),
+              "The save file is locked by another program. Trying again every second…");
+    EXPECT_TRUE(waiting["prefs"].empty()) << waiting["prefs"].dump();
+    game.Expect("wait 2"); // a few tries meet the lock
+    EXPECT_TRUE(Active(game.Dump(), "StartNotice"));
+    sqlite3_close(other);
+
+    game.Expect("waitfor 02.Main");
+    auto playing = game.Dump();
+    EXPECT_FALSE(Active(playing, "StartNotice"));
+    EXPECT_EQ(Pref(playing, "User"), "0_7_42");
+    EXPECT_FALSE(Active(playing, "StoreNotice/SaveFailed"));
+    EXPECT_EQ(game.Finish(), 0);
+    EXPECT_NE(FileBytes(data.Path() / "log.txt").find("locked by another program"), std::string::npos);
+    EXPECT_EQ(platform::SqlitePrefStore::Open(data.Path() / "prefs.db")->GetString("User"), "0_7_42");
 }
 
 } // namespace
