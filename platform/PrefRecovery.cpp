@@ -180,10 +180,13 @@ struct Reader {
         sqlite3_finalize(select);
     }
 
-    /// Runs SQLite's own check of the file's structure; a reported problem marks the file damaged.
+    /// Runs SQLite's full check of the file's structure; a reported problem marks the file damaged. The full
+    /// check also compares the key index with the table, which the quick one does not: writes through a broken
+    /// index would add a second row for a key. It costs about half a millisecond on a full store
+    /// (bench/store, BM_IntegrityCheckFullStore).
     void CheckStructure() {
         sqlite3_stmt* check = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &check, nullptr) != SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check;", -1, &check, nullptr) != SQLITE_OK) {
             Failed();
             return;
         }

@@ -70,6 +70,46 @@ TEST_F(PrefFileTest, AFileThatIsNoDatabaseIsKeptAsideAndReplacedByAnEmptyStore) 
     EXPECT_EQ(platform::SqlitePrefStore::Open(file)->GetString("User"), "0_5_0");
 }
 
+// Damage SQLite's quick check does not see: the key index has lost a row's key. Writes through that index would
+// add a second row for the key; the store finds it at start, keeps the file aside and writes a sound one.
+TEST_F(PrefFileTest, AKeyIndexThatLostARowIsFoundAndNoKeyIsStoredTwice) {
+    Exec("PRAGMA journal_mode=DELETE;"
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, ivalue INTEGER, tvalue TEXT);"
+         "INSERT INTO prefs VALUES ('LoadOld', 1, NULL), ('Option', NULL, '1_1_10_0_0_0'), ('User', NULL, '0_7_12');");
+    // Page 3 is the key index: its copy of "User" becomes "Usex" (the table's row keeps "User").
+    std::string bytes = testing_support::FileBytes(file);
+    const size_t at = bytes.find("User", 2 * 4096);
+    ASSERT_TRUE(at != std::string::npos && at < 3 * 4096);
+    bytes[at + 3] = 'x';
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    auto check = [&](const char* pragma) {
+        sqlite3* db = nullptr;
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_prepare_v2(db, pragma, -1, &statement, nullptr);
+        std::string first = sqlite3_step(statement) == SQLITE_ROW
+                                ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))
+                                : "";
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return first;
+    };
+    ASSERT_EQ(check("PRAGMA quick_check;"), "ok"); // the damage this case is about
+
+    auto store = platform::SqlitePrefStore::Open(file, {"User", "Option", "LoadOld"});
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(store->FoundDamaged());
+    EXPECT_EQ(store->GetString("User"), "0_7_12");
+    EXPECT_EQ(store->GetString("Option"), "1_1_10_0_0_0");
+    EXPECT_EQ(KeptAside().size(), 1u);
+    store->SetString("User", "0_7_13");
+    ASSERT_TRUE(store->Flush());
+    store.reset();
+    EXPECT_EQ(check("SELECT count(*) FROM prefs WHERE key = 'User';"), "1");
+    EXPECT_EQ(check("PRAGMA integrity_check;"), "ok");
+    EXPECT_EQ(platform::SqlitePrefStore::Open(file)->GetString("User"), "0_7_13");
+}
+
 // Found by fuzzing: the last row sits at the largest rowid and its value cannot be read, so every skip past the
 // unreadable stretch lands on it again; the skips grew until the next rowid overflowed.
 TEST_F(PrefFileTest, AnUnreadableRowAtTheLargestRowidEndsTheScanWithoutOverflowing) {
