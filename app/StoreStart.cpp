@@ -29,7 +29,7 @@
 
 std::vector<std::string> KnownPrefKeys() {
     std::vector<std::string> keys = {"User", "Option", "LoadOld",        "Login", "Color", "Tuto",
-                                     "Hand", "Flash",  "TermsOfService", "BGM",   "SFX"};
+                                     "Hand", "Flash",  "TermsOfService", "BGM",   "SFX",   "TermsVersion"};
 #ifdef SUDOKU_HAVE_INGAME
     for (int level = 0; level < 3; ++level)
         for (int stage = 0; stage < UserDataSet::stageCount; ++stage)

@@ -2,6 +2,7 @@
 #include "../engine/EngineFixture.h"
 
 #include "engine/core/PrefStore.h"
+#include "engine/core/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
@@ -9,6 +10,11 @@
 #include "game/screens/boot/GameManager.h"
 #include "game/screens/boot/PreProcessManager.h"
 #include "game/screens/boot/SceneLoadingManager.h"
+#include "game/screens/boot/TermsVersion.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 using Marlowen::SceneLoadingManager;
 
@@ -68,6 +74,50 @@ TEST_F(SceneChangeTest, ALaterRunGoesStraightToTheTitle) {
     engine::SceneManager::LoadScene("Boot");
     Frames(2);
     EXPECT_EQ(SceneName(), "01.Title");
+}
+
+TEST_F(SceneChangeTest, TheTermsComeBackWhenTheShippedVersionIsNewerThanTheAcceptedOne) {
+    // A shipped version beside a fixture's terms texts, with the records of players who accepted earlier ones.
+    auto assets = std::filesystem::temp_directory_path() / ("terms-version-" + std::to_string(getpid()));
+    std::filesystem::create_directories(assets / "text" / "legal");
+    engine::Resources::SetRoots({assets});
+    struct Case {
+        const char* what;
+        const char* shipped; // the file's text; nullptr: no file
+        int acceptedKey;     // -1: no "TermsOfService"
+        int version;         // -1: no "TermsVersion"
+        const char* firstScene;
+    };
+    const Case cases[] = {
+        {"never accepted", "2\n", -1, -1, "+GDPR"},
+        {"accepted before versions were kept, version 2 ships", "2\n", 0, -1, "+GDPR"},
+        {"accepted before versions were kept, version 1 ships", "1\n", 0, -1, "01.Title"},
+        {"accepted version 1, version 2 ships", "2\n", 0, 1, "+GDPR"},
+        {"accepted the shipped version", "2\n", 0, 2, "01.Title"},
+        {"accepted a newer version (the game went back)", "2\n", 0, 3, "01.Title"},
+        {"no shipped version: taken as 1", nullptr, 0, -1, "01.Title"},
+        {"a damaged shipped version: taken as 1", "two\n", 0, 1, "01.Title"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(assets / "text" / "legal" / "terms-version.txt");
+        if (c.shipped) std::ofstream(assets / "text" / "legal" / "terms-version.txt") << c.shipped;
+        store->DeleteAll();
+        if (c.acceptedKey >= 0) store->SetInt("TermsOfService", c.acceptedKey);
+        if (c.version >= 0) store->SetInt("TermsVersion", c.version);
+        engine::SceneManager::LoadScene("Boot");
+        Frames(2);
+        EXPECT_EQ(SceneName(), c.firstScene) << c.what;
+    }
+    // Accepting records the shipped version, and the next start goes to the title.
+    std::ofstream(assets / "text" / "legal" / "terms-version.txt") << "3\n";
+    store->DeleteAll();
+    store->SetInt("TermsOfService", 0);
+    boot::RecordTermsAccepted(*store, boot::ShippedTermsVersion());
+    EXPECT_EQ(store->GetInt("TermsVersion", -1), 3);
+    EXPECT_EQ(store->GetInt("TermsOfService", -1), 0);
+    EXPECT_FALSE(boot::TermsNeedAccepting(*store, boot::ShippedTermsVersion()));
+    engine::Resources::SetRoots({});
+    std::filesystem::remove_all(assets);
 }
 
 TEST_F(SceneChangeTest, AChangePassesThroughLoadingAndFadesOut) {

@@ -87,7 +87,9 @@ TEST(FocusJourneyDriverTest, AfterTheAdsQuestionIsAnsweredWithKeysReturnAcceptsT
     EXPECT_TRUE(RingShows(game)) << "the terms show no focus ring";
     game.Expect("key return");
     game.Expect("waitfor 01.Title");
-    EXPECT_EQ(game.Dump("Canvas/None")["prefs"].value("TermsOfService", -1), 0);
+    auto prefs = game.Dump("Canvas/None")["prefs"];
+    EXPECT_EQ(prefs.value("TermsOfService", -1), 0);
+    EXPECT_GE(prefs.value("TermsVersion", 0), 1) << "the accepted version is not kept";
 }
 
 TEST(FocusJourneyDriverTest, EveryPanelOfTheMainScreenTakesTheFocusAndGivesItBack) {

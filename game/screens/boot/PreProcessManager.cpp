@@ -1,4 +1,4 @@
-// Start-up: terms first on a first run, the title otherwise; loaded at once, without the overlay.
+// Start-up: terms first on a first run or when they changed, the title otherwise; loaded at once, without the overlay.
 #include "game/screens/boot/PreProcessManager.h"
 
 #include "engine/core/PrefStore.h"
@@ -8,14 +8,16 @@
 #include "engine/ui/PictureWarmer.h"
 #include "engine/ui/UiRuntime.h"
 #include "game/DebugX.h"
+#include "game/screens/boot/TermsVersion.h"
 
 void PreProcessManager::Start() {
     if (activateGamesService)
         activateGamesService();
     else
         DebugX::Log("no games service to activate");
-    bool accepted = engine::PrefStore::Instance().HasKey("TermsOfService");
-    firstScene = accepted ? "01.Title" : "+GDPR";
+    // A first run, or terms newer than those the player accepted: the terms come first.
+    bool ask = boot::TermsNeedAccepting(engine::PrefStore::Instance(), boot::ShippedTermsVersion());
+    firstScene = ask ? "+GDPR" : "01.Title";
     // With something to draw on, this plain screen is shown first, and the first screen's pictures are made while it
     // shows (from the next frame: the first one is out sooner), so that the first screen's first frame is not long.
     warmFrom = engine::UiRuntime::GetRenderer() ? 1 : 0;

@@ -1,5 +1,6 @@
 // The consent popup's handlers.
 #include "game/screens/terms/TermsOfServicePopup.h"
+#include "game/screens/boot/TermsVersion.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/PrefStore.h"
@@ -81,7 +82,7 @@ void TermsOfServicePopup::PrivacyLinkButtonEvent() {
 
 void TermsOfServicePopup::AcceptButtonEvent() {
     PlayButtonSound();
-    engine::PrefStore::Instance().SetInt("TermsOfService", 0);
+    boot::RecordTermsAccepted(engine::PrefStore::Instance(), boot::ShippedTermsVersion());
     serviceToggle->SetIsOn(true);
     privacyToggle->SetIsOn(true);
     Leave();
@@ -89,7 +90,7 @@ void TermsOfServicePopup::AcceptButtonEvent() {
 
 void TermsOfServicePopup::StartButtonEvent() {
     PlayButtonSound();
-    engine::PrefStore::Instance().SetInt("TermsOfService", 0);
+    boot::RecordTermsAccepted(engine::PrefStore::Instance(), boot::ShippedTermsVersion());
     Leave();
 }
 
