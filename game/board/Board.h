@@ -67,6 +67,13 @@ public:
     int LastDigit() const { return lastDigit; }
     /// Lets the held digit go (the keyboard's Escape or its Shift+digit again); nothing when none is held.
     MoveResult ReleaseNumber();
+    /// The keyboard's arrow onto cell `cellNum`. With no number held it is a tap. With a number held the cell
+    /// becomes the cursor (shown selected, givens and filled cells included), and an empty editable cell gets the
+    /// held number, as a tap would place it.
+    MoveResult MoveCursor(int cellNum);
+    /// Where the keyboard's arrows start: the selected cell, else the cell the player was on when a number was
+    /// taken up (or last stamped with it); none at the start.
+    std::optional<int> CursorCell() const { return highlight.SelectedCell() ? highlight.SelectedCell() : cursor; }
     /// The undo button: takes the newest snapshot back and asks for a save; the board it replaced can be redone.
     MoveResult Undo();
     /// The redo button: brings back the board the newest undo replaced, and asks for a save.
@@ -168,6 +175,7 @@ private:
     bool isClear = false;
     float countRefreshTime = 0;
     int lastDigit = 0;
+    std::optional<int> cursor; // the player's cell while the selection is dropped for a held number
 };
 
 } // namespace board

@@ -18,6 +18,7 @@ void Board::SelectCell(int cellNum, bool isDoubleCheck, MoveResult& result) {
         }
     } else if (!isDoubleCheck) {
         const int held = pad.HoldNumber() + 1;
+        cursor = cellNum;
         if (!cell.isMapValue) {
             highlight.AllOff();
             highlight.SetSelectedCell(cellNum);
@@ -65,6 +66,7 @@ MoveResult Board::HoldNumber(int digit) {
     if (!CanMove()) return result;
     result.acted = true;
     lastDigit = digit;
+    if (highlight.SelectedCell()) cursor = highlight.SelectedCell(); // the arrows go on from there
     pad.AllNumberBarOff(digit - 1, SelectedCellPointer());
     highlight.SearchTargetNumber(grid.CurrentValues(), digit, true);
     return result;
@@ -87,6 +89,25 @@ MoveResult Board::ReleaseNumber() {
     result.acted = true;
     pad.AllNumberBarOff(-1, SelectedCellPointer());
     highlight.AllOff();
+    return result;
+}
+
+MoveResult Board::MoveCursor(int cellNum) {
+    assert(IsCellIndex(cellNum));
+    if (pad.HoldNumber() == -1) return TapCell(cellNum);
+    MoveResult result;
+    if (!CanMove()) return result;
+    result.acted = true;
+    const Cell& cell = grid.CellAt(cellNum);
+    if (!cell.isMapValue && !cell.HasDigit()) {
+        SelectCell(cellNum, false, result); // stamps the held number
+        return result;
+    }
+    // Over a given or a filled cell the cursor only passes: shown selected, the held number's cells still lit.
+    cursor = cellNum;
+    highlight.SearchTargetNumber(grid.CurrentValues(), pad.HoldNumber() + 1, true);
+    highlight.SetSelectedCell(cellNum);
+    highlight.SelectThisCell(cellNum);
     return result;
 }
 

@@ -62,12 +62,19 @@ void IngameKeyboard::Update() {
 
 void IngameKeyboard::MoveSelection(int dRow, int dColumn) {
     if (!Ingame::Instance) return;
-    auto selected = Ingame::Instance->board.SelectedCell();
-    const int target = ArrowTarget(selected ? *selected : -1, dRow, dColumn);
+    auto& board = Ingame::Instance->board;
+    auto from = board.CursorCell();
+    const int target = ArrowTarget(from ? *from : -1, dRow, dColumn);
     const CellView& cell = view.cells[target];
     if (!IsReachable(*cell.node)) return;
-    cell.press->OnPointerDown({});
-    cell.press->OnPointerUp({});
+    if (board.Pad().HoldNumber() == -1) {
+        cell.press->OnPointerDown({});
+        cell.press->OnPointerUp({});
+        return;
+    }
+    // A held number: the cursor moves over every cell and stamps only the empty ones.
+    Hooks().playSfx("CellClick");
+    Ingame::Instance->ApplyMove(board.MoveCursor(target));
 }
 
 void IngameKeyboard::NoteSelected(int digit) {

@@ -57,6 +57,53 @@ TEST_F(KeyboardTest, DigitKeyLetsAHeldNumberGo) {
     EXPECT_EQ(Digit(3), "2");
 }
 
+// The first empty cell of the puzzle with a given right of it and an empty cell after that: the way an arrow
+// with a held number has to cross a given.
+int EmptyGivenEmpty(const board::Board& board) {
+    for (int cell = 0; cell < 81; ++cell) {
+        if (cell % 9 > 6) continue;
+        const auto &a = board.CellAt(cell), &b = board.CellAt(cell + 1), &c = board.CellAt(cell + 2);
+        if (!a.isMapValue && !a.HasDigit() && b.isMapValue && !c.isMapValue && !c.HasDigit()) return cell;
+    }
+    return -1;
+}
+
+TEST_F(KeyboardTest, ArrowsWithAHeldNumberGoOnFromThePlayersCellAcrossGivensAndStampOnlyEmptyCells) {
+    for (bool byPointer : {false, true}) {
+        SCOPED_TRACE(byPointer ? "taken up by a press and hold" : "taken up by Shift+digit");
+        Open();
+        const int start = EmptyGivenEmpty(Board().board);
+        ASSERT_GE(start, 0) << "the first puzzle has no empty, given, empty run in a row";
+        Tap(CellPath(start));
+        if (byPointer) {
+            Hold(PadPath(3));
+        } else {
+            engine::InputEvent e;
+            e.type = engine::InputEvent::Type::KeyDown;
+            e.key = engine::Key::Digit3;
+            e.shift = true;
+            Frame({e});
+        }
+        ASSERT_EQ(NumberButtonManager::Instance->isHoldNumber(), 2) << "3 is not held";
+        EXPECT_FALSE(Board().board.SelectedCell()) << "taking a number up drops the selection";
+        const std::string given = Digit(start + 1);
+        Key(engine::Key::Right); // onto the given: the cursor passes, nothing changes
+        EXPECT_EQ(Board().board.SelectedCell(), start + 1) << "the arrow did not start from the player's cell";
+        EXPECT_EQ(Digit(start + 1), given);
+        EXPECT_EQ(Digit(start), "") << "the player's own cell was stamped by moving away";
+        Key(engine::Key::Right); // onto the empty cell after it: stamped
+        EXPECT_EQ(Digit(start + 2), "3") << "the empty cell past the given was not stamped";
+        EXPECT_EQ(NumberButtonManager::Instance->isHoldNumber(), 2) << "the number is still held";
+        Key(engine::Key::Left); // back over the given: no change
+        Key(engine::Key::Left); // the first cell, empty: stamped
+        EXPECT_EQ(Digit(start + 1), given);
+        EXPECT_EQ(Digit(start), "3");
+        Key(engine::Key::Right);
+        Key(engine::Key::Right); // onto a filled cell of the player's: it keeps its digit (no toggling off)
+        EXPECT_EQ(Digit(start + 2), "3");
+    }
+}
+
 TEST_F(KeyboardTest, EraseUndoAndHintKeys) {
     Open();
     Tap(CellPath(2));
