@@ -208,5 +208,37 @@ TEST(LandscapeSwitchTest, TheOffScreenOutputTakesEachSizeAskedForWholly) {
     }
 }
 
+// On tall windows the story's picture takes nearly the whole width, and the text card under it is opaque (no star
+// or peak of the sky behind shows through the letters) with its story still at a readable size.
+class TallStoryTest : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(TallStoryTest, PictureFillsTheWidthOverAnOpaqueCard) {
+    const auto [width, height] = GetParam();
+    TempDir data;
+    SeedPrefs(data.Path(), ReturningPlayer(300));
+    DriverSession game(data.Path(), {"--size", std::to_string(width) + "x" + std::to_string(height)});
+    game.Expect("goto 03.Story");
+    game.Expect("key right");
+    game.Expect("wait 0.5");
+    auto dump = game.Dump("Canvas");
+    // The page's picture, or its lock picture where the page is not open yet: both are drawn the same size.
+    const std::string page = "Canvas/Pages/Content/Page1/";
+    const Box picture = RectOf(dump, page + (Visible(dump, page + "Illust") ? "Illust" : "Lock"));
+    EXPECT_GE(picture.w, 0.9f * float(width));
+    EXPECT_NEAR(picture.h, picture.w * 4 / 3, 2);
+    EXPECT_GE(picture.y, 0);
+    EXPECT_LE(picture.Bottom(), float(height));
+    const auto* card = DriverSession::FindNode(dump, "Canvas/Text");
+    ASSERT_NE(card, nullptr);
+    EXPECT_FLOAT_EQ((*card)["alpha"].get<float>(), 1.0f);
+    const auto* story = DriverSession::FindNode(dump, "Canvas/Text/Story");
+    ASSERT_NE(story, nullptr);
+    EXPECT_GE((*story)["fontPx"].get<int>(), 14);
+    EXPECT_LE(RectOf(dump, "Canvas/Text/Story").Bottom(), float(height));
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneWindows, TallStoryTest,
+                         testing::Values(std::pair{540, 960}, std::pair{1080, 2400}, std::pair{720, 1280}));
+
 } // namespace
 } // namespace screens::test

@@ -9,14 +9,19 @@ from svgkit import Picture, path, rect
 BW, BH = 2560, 1920
 
 
-def night():
-    """Calm night: stars, a small silver moon right of the top middle, the far mountain and low hills."""
-    p = Picture("Night background for the main, story, terms and loading screens: stars, a small silver moon to the "
-                "right of the logo's place, the far mountain and low hills; 4:3, cropped to the window around the "
-                "middle", BW, BH, seed=7)
+def night(with_moon=True):
+    """Calm night: stars, a small silver moon right of the top middle (or none), the far mountain and low hills."""
+    if with_moon:
+        p = Picture("Night background for the main, terms and loading screens: stars, a small silver moon to the "
+                    "right of the logo's place, the far mountain and low hills; 4:3, cropped to the window around "
+                    "the middle", BW, BH, seed=7)
+    else:
+        p = Picture("Night background for the story viewer: stars, the far mountain and low hills, and no moon (each "
+                    "page's picture shows its own); 4:3, cropped to the window around the middle", BW, BH, seed=7)
     p.add(rect(0, 0, BW, BH, p.linear([(0, "#0b1433"), (50, "#182868"), (100, "#34498f")])))
     stars(p, 260, 0, 1500)
-    moon(p, 1650, 468, 55, glow=0.9)
+    if with_moon:
+        moon(p, 1650, 468, 55, glow=0.9)
     mountain(p, (1280, 1080), (880, 1580), (1700, 1580), "#22336e", cap="#6f7fb4", cap_depth=0.16)
     hills(p, 1520, 50, [(0, "#263876"), (100, "#18245a")], waves=((420, 1.0), (170, 0.4)))
     hills(p, 1650, 60, [(0, "#1b2a62"), (100, "#101a40")], waves=((380, 1.0), (150, 0.3)))

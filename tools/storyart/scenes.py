@@ -413,6 +413,9 @@ def page9():
         light = max(0.3, 1.0 - dist / 1000)
         c, l = colours[k % 3]
         spikes = [(0, 1.0), (-24, 0.62), (22, 0.7), (-44, 0.4), (40, 0.45)]
+        # the rock the cluster grows from
+        p.add(ellipse(x, y, 70 * size, 34 * size, "#232a1c", transform="rotate(%s %s %s)" % (num(angle), num(x),
+                                                                                            num(y))))
         for da, sc in spikes[: 3 + k % 3]:
             p.add(group(crystal(x, y, 150 * size * sc, c, l, angle + da), opacity=num(light)))
     # drips from the ceiling

@@ -3,7 +3,7 @@
 """Usage: storyart.py [--check] [ART_DIR]
        storyart.py --sheet FILE.svg
 
-Writes assets/art/illust/illust00..11.svg, assets/art/ui/bg-night.svg, bg-title.svg and icon-window.svg, posing
+Writes assets/art/illust/illust00..11.svg, assets/art/ui/bg-night.svg, bg-story.svg, bg-title.svg and icon-window.svg, posing
 Lou, Pim and the bear from characters.svg and copying every part flat into each file. With --check nothing is
 written: the files on disk are compared with what would be written and the stale ones are listed (exit code 1).
 --sheet writes the reference poses of the character sheet as one flat picture (docs/character-sheet.png is
@@ -26,6 +26,7 @@ def outputs():
     for index, build in enumerate(scenes.PAGES):
         files.append(("illust/illust%02d.svg" % index, build().text()))
     files.append(("ui/bg-night.svg", backgrounds.night().text()))
+    files.append(("ui/bg-story.svg", backgrounds.night(with_moon=False).text()))
     files.append(("ui/bg-title.svg", backgrounds.title().text()))
     files.append(("ui/icon-window.svg", backgrounds.window_icon().text()))
     return files

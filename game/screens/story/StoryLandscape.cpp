@@ -54,6 +54,14 @@ void PlaceStoryLandscape(engine::Node& canvasRoot, engine::LayoutSwitch& sw) {
         auto& r = sw.Edit(*text);
         r.position = {left + pageWidth + gap + textWidth / 2, 40 - textHeight / 2};
         r.size = {textWidth, textHeight};
+        // Beside the picture the card stands alone: no fade, the title inside it and the story below.
+        if (auto* fade = text->Child("Fade")) sw.Edit(*fade).size = {0, 0};
+        if (auto* title = text->Child("Title")) sw.Edit(*title).position = {0, 60};
+        if (auto* story = text->Child("Story")) {
+            auto& s = sw.Edit(*story);
+            s.position = {0, 120};
+            s.size = {-64, -160};
+        }
     }
 }
 

@@ -11,9 +11,15 @@ namespace {
 namespace st = style;
 using engine::Vec2;
 
+// In portrait the picture takes 90% of the width (3:4) under a slim header; the text card below it lies over the
+// picture's lowest band on a fade, its title there, so the story keeps a readable size on a 9:16 window.
 constexpr float pageWidth = 1080;
-constexpr float pageHeight = 830;
-constexpr Vec2 pictureSize{600, 800};
+constexpr Vec2 pictureSize{972, 1296};
+constexpr float pageHeight = pictureSize.y + 20;
+constexpr float headerHeight = 120;
+constexpr float pagesTop = headerHeight;
+constexpr float textTop = pagesTop + pageHeight;
+constexpr float fadeHeight = 170;
 
 Illust PagePicture(engine::Node& page, std::string name, std::string sprite) {
     auto& image = st::Picture(page, std::move(name), std::move(sprite), {0, 0}, pictureSize);
@@ -26,16 +32,17 @@ StoryView BuildStoryLayout(engine::Scene& scene, int pageCount) {
     StoryView view;
     auto& canvas = scene.AddCanvas("Canvas", 0, 0);
     view.canvas = canvas.Get<engine::Canvas>();
-    ui::Backdrop(canvas, "art/ui/bg-night");
+    ui::Backdrop(canvas, "art/ui/bg-story");
 
-    auto& header = st::Anchor(canvas.AddChild("Header"), {0.5f, 0}, {0, 110}, {1080, 180});
-    view.backButton = &st::IconButton(header, "Back", "art/ui/icon-back", {-450, 0}, 104);
+    auto& header = st::Anchor(canvas.AddChild("Header"), {0.5f, 0}, {0, headerHeight / 2}, {1080, headerHeight});
+    view.backButton = &st::IconButton(header, "Back", "art/ui/icon-back", {-450, 0}, 100);
     st::Picture(header, "Icon", "art/ui/icon-story", {-150, 0}, {72, 72}, st::gold);
-    view.heading = &st::Label(header, "Heading", "", {60, 0}, {380, 110}, st::headingSize, st::goldLight);
+    view.heading = &st::Label(header, "Heading", "", {60, 0}, {380, 100}, st::headingSize, st::goldLight);
     view.heading->bold = true;
 
     // The pages, dots and texts sit around the middle, so that tall screens share out the extra height.
-    auto& viewport = st::Anchor(canvas.AddChild("Pages"), {0.5f, 0.5f}, {0, -345}, {pageWidth, pageHeight});
+    auto& viewport = st::Anchor(canvas.AddChild("Pages"), {0.5f, 0.5f}, {0, pagesTop + pageHeight / 2 - 960},
+                                {pageWidth, pageHeight});
     viewport.Add<engine::Image>("", engine::Color{1, 1, 1, 0});
     viewport.Add<engine::Mask>();
     auto& scroll = viewport.Add<engine::PageScroll>();
@@ -54,23 +61,32 @@ StoryView BuildStoryLayout(engine::Scene& scene, int pageCount) {
         view.illustImages.push_back(PagePicture(page, "Illust", IllustSprite(i)));
         view.lockImages.push_back(PagePicture(page, "Lock", "art/illust/locked"));
     }
-    view.prevPageButton = &st::IconButton(viewport, "Prev", "art/ui/icon-arrow-left", {-450, 0}, 96, st::arrowOn);
-    view.nextPageButton = &st::IconButton(viewport, "Next", "art/ui/icon-arrow-right", {450, 0}, 96, st::arrowOn);
+    view.prevPageButton = &st::IconButton(viewport, "Prev", "art/ui/icon-arrow-left", {-460, 0}, 96, st::arrowOn);
+    view.nextPageButton = &st::IconButton(viewport, "Next", "art/ui/icon-arrow-right", {460, 0}, 96, st::arrowOn);
     view.prevButtonImage = view.prevPageButton->GetNode().Get<engine::Image>();
     view.nextButtonImage = view.nextPageButton->GetNode().Get<engine::Image>();
 
-    auto& dots = st::Anchor(canvas.AddChild("Dots"), {0.5f, 0.5f}, {0, 115}, {600, 50});
+    auto& text = st::Anchor(canvas.AddChild("Text"), {0.5f, 0.5f}, {0, textTop - 960}, {1080, 1920 - textTop});
+    text.rect.pivot = {0.5f, 0};
+    // An opaque card: no star or peak of the sky shows through the letters. Its fade over the picture's lowest band
+    // carries the page's title.
+    text.Add<engine::Image>("art/ui/panel-white", st::night).raycastTarget = false;
+    auto& fade = text.AddChild("Fade");
+    fade.rect.anchorMin = {0, 0};
+    fade.rect.anchorMax = {1, 0};
+    fade.rect.pivot = {0.5f, 1};
+    fade.rect.position = {0, 24};
+    fade.rect.size = {0, fadeHeight + 24};
+    fade.Add<engine::Image>("art/ui/fade-up", st::night).raycastTarget = false;
+
+    auto& dots = st::Anchor(canvas.AddChild("Dots"), {0.5f, 0.5f}, {0, textTop - fadeHeight + 20 - 960}, {600, 40});
     for (int i = 0; i < pageCount; ++i) {
         float x = (float(i) - float(pageCount - 1) / 2) * 44;
         view.pageDotImages.push_back(
-            &st::Picture(dots, "Dot" + std::to_string(i), "art/ui/page-dot-off", {x, 0}, {34, 34}));
+            &st::Picture(dots, "Dot" + std::to_string(i), "art/ui/page-dot-off", {x, 0}, {30, 30}));
     }
 
-    auto& text = st::Anchor(canvas.AddChild("Text"), {0.5f, 0.5f}, {0, 150}, {1000, 780});
-    text.rect.pivot = {0.5f, 0};
-    // A soft card keeps the sky's stars from showing through the letters.
-    text.Add<engine::Image>("art/ui/panel-white", st::night.WithAlpha(0.72f)).raycastTarget = false;
-    auto& title = st::Anchor(text.AddChild("Title"), {0.5f, 0}, {0, 60}, {960, 100});
+    auto& title = st::Anchor(text.AddChild("Title"), {0.5f, 0}, {0, -50}, {960, 90});
     view.illustTitle = &title.Add<engine::Text>("", st::titleSize, st::goldLight);
     view.illustTitle->bold = true;
     view.illustTitle->minFontSize = st::minSize;
@@ -78,8 +94,8 @@ StoryView BuildStoryLayout(engine::Scene& scene, int pageCount) {
     story.rect.anchorMin = {0, 0};
     story.rect.anchorMax = {1, 1};
     story.rect.pivot = {0.5f, 0};
-    story.rect.position = {0, 120};
-    story.rect.size = {-64, -160};
+    story.rect.position = {0, 12};
+    story.rect.size = {-56, -24};
     view.illustContent = &story.Add<engine::Text>("", st::bodySize, st::cream);
     view.illustContent->hAlign = engine::HAlign::Left;
     view.illustContent->vAlign = engine::VAlign::Top;

@@ -12,5 +12,5 @@ void RegisterStoryScene() {
         auto view = screens::BuildStoryLayout(scene, game::StoryChapterCount);
         scene.AddBehaviour<screens::StoryManager>(view);
     });
-    engine::PictureWarmer::DeclareBackdrop("03.Story", "art/ui/bg-night");
+    engine::PictureWarmer::DeclareBackdrop("03.Story", "art/ui/bg-story");
 }
