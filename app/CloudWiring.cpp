@@ -13,10 +13,8 @@
 #include "services/cloud/CloudRecords.h"
 #include "services/cloud/FirebaseManager.h"
 #endif
-#ifdef SUDOKU_HAVE_SOCIAL
 #include "services/social/LocalProfile.h"
 #include "services/social/SocialManager.h"
-#endif
 #ifdef SUDOKU_HAVE_REVIEW
 #include "services/review/DesktopReviewService.h"
 #endif
@@ -47,7 +45,6 @@ std::unique_ptr<cloud::FirebaseManager> firebase;
 bool gamesSignInFailed = false; // the Google button's games sign-in was cancelled or failed
 
 std::optional<cloud::LocalProfile> PlayerProfile(const std::filesystem::path& dataFolder) {
-#ifdef SUDOKU_HAVE_SOCIAL
     // The games service's local player stands in for the Play Games account; made now if it is new.
     auto file = dataFolder / "games" / "profile.txt";
     auto profile = social::OpenLocalProfile(file);
@@ -66,10 +63,6 @@ std::optional<cloud::LocalProfile> PlayerProfile(const std::filesystem::path& da
     }
     if (!profile) return std::nullopt;
     return cloud::LocalProfile{profile->playerId, profile->displayName};
-#else
-    (void)dataFolder;
-    return std::nullopt;
-#endif
 }
 } // namespace
 #endif
@@ -94,11 +87,9 @@ void WireCloud(const std::filesystem::path& dataFolder) {
         review::ShowReview(service);
     };
 #endif
-#ifdef SUDOKU_HAVE_SOCIAL
     firebase->gamesServiceUpdate = [] {
         if (SocialManager::Instance) SocialManager::Instance->Initialize();
     };
-#endif
     UserData::cloudSave = [](const std::string& text) {
         if (cloud::FirebaseManager::Instance) cloud::FirebaseManager::Instance->SaveFireStoreData(text);
     };
@@ -112,7 +103,6 @@ void WireCloud(const std::filesystem::path& dataFolder) {
     auto& title = TitleServices::Get();
     title.loginEvent = [] {
         gamesSignInFailed = false;
-#ifdef SUDOKU_HAVE_SOCIAL
         // The cloud account rides on the games account: only a successful games sign-in leads on.
         if (SocialManager::Instance) {
             SocialManager::Instance->AuthenticateUser([](bool signedIn) {
@@ -125,7 +115,6 @@ void WireCloud(const std::filesystem::path& dataFolder) {
             });
             return;
         }
-#endif
         if (cloud::FirebaseManager::Instance) cloud::FirebaseManager::Instance->LoginEvent();
     };
     title.hasUser = [] {

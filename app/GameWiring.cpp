@@ -20,42 +20,29 @@
 #include "platform/Desktop.h"
 #include "platform/SdlHost.h"
 
-#ifdef SUDOKU_HAVE_TEXT
-#include "game/text/GDPRTranslationData.h"
-#include "game/text/Language.h"
-#include "game/text/TextDataResource.h"
-#endif
-#ifdef SUDOKU_HAVE_SOCIAL
+#include "game/ingame/IngameHooks.h"
+#include "game/ingame/IngameScene.h"
+#include "game/ingame/StatsRecord.h"
+#include "game/ingame/panels/IngamePanels.h"
 #include "game/player/AchieveChecker.h"
 #include "game/player/Cipher.h"
 #include "game/player/LegacyImport.h"
 #include "game/screens/achievements/InstallAchievementsScreen.h"
 #include "game/screens/keys/KeysPage.h"
-#include "services/social/DesktopSocialService.h"
-#include "services/social/SocialManager.h"
-#endif
-#ifdef SUDOKU_HAVE_INGAME
-#include "game/ingame/IngameHooks.h"
-#include "game/ingame/IngameScene.h"
-#include "game/ingame/StatsRecord.h"
+#include "game/screens/main/ScreenHooks.h"
 #include "game/screens/stats/StatsScreen.h"
-#endif
-#ifdef SUDOKU_HAVE_INGAME_PANELS
-#include "game/ingame/panels/IngamePanels.h"
-#endif
-#ifdef SUDOKU_HAVE_SOUND
 #include "game/sound/SoundManager.h"
-#endif
-#ifdef SUDOKU_HAVE_ADS
+#include "game/text/GDPRTranslationData.h"
+#include "game/text/Language.h"
+#include "game/text/TextDataResource.h"
 #include "services/ads/AdmobManager.h"
 #include "services/ads/DesktopAdsService.h"
 #include "services/ads/HintRefill.h"
 #include "services/ads/RewardOverlay.h"
-#endif
-#include "game/screens/main/ScreenHooks.h"
+#include "services/social/DesktopSocialService.h"
+#include "services/social/SocialManager.h"
 
 namespace {
-#ifdef SUDOKU_HAVE_SOCIAL
 // The desktop games service lives for the whole run, longer than the managers that use it.
 std::unique_ptr<social::DesktopSocialService> gamesService;
 Encryption legacyCipher;
@@ -84,49 +71,29 @@ void WireGamesService(const std::filesystem::path& dataFolder) {
 }
 
 void StartAchievements() {
-    engine::SceneManager::AddPersistent<AchieveChecker>(*gamesService);
+    engine::SceneManager::AddPersistent<AchieveChecker>(
+        [](const std::string& id, double percent) { gamesService->ReportProgress(id, percent, [](bool) {}); });
     screens::InstallAchievementsScreen(*gamesService);
     screens::InstallKeysPage();
 }
-#endif
 
-#ifdef SUDOKU_HAVE_ADS
 std::unique_ptr<ads::DesktopAdsService> adsService;
-#endif
 
 void PlayBgm(std::string_view name) {
-#ifdef SUDOKU_HAVE_SOUND
     if (SoundManager::Instance) SoundManager::Instance->PlayBGM(name);
-#else
-    (void)name;
-#endif
 }
 
 void PlaySfx(std::string_view name) {
-#ifdef SUDOKU_HAVE_SOUND
     if (SoundManager::Instance) SoundManager::Instance->PlaySFX(name);
-#else
-    (void)name;
-#endif
 }
 
-void PlayButtonSound() {
-#ifdef SUDOKU_HAVE_SOUND
-    SoundManager::PlayButtonSound();
-#endif
-}
+void PlayButtonSound() { SoundManager::PlayButtonSound(); }
 
-void PlayIngameButtonSound() {
-#ifdef SUDOKU_HAVE_SOUND
-    SoundManager::PlayIngameButtonSound();
-#endif
-}
+void PlayIngameButtonSound() { SoundManager::PlayIngameButtonSound(); }
 
 // The screens, the title and the in-game scene all reach the sound through their seams.
 void WireSound() {
-#ifdef SUDOKU_HAVE_SOUND
     engine::SceneManager::AddPersistent<SoundManager>(); // before the records: their load sets the switches
-#endif
     auto& screenHooks = screens::ScreenHooks::Get();
     screenHooks.playButtonSound = PlayButtonSound;
     screenHooks.playBgm = PlayBgm;
@@ -136,9 +103,7 @@ void WireSound() {
 }
 
 void WireAds(const std::filesystem::path& dataFolder) {
-#ifdef SUDOKU_HAVE_ADS
     auto settings = ads::AdsSettings::FromEnvironment(dataFolder);
-#ifdef SUDOKU_HAVE_TEXT
     auto text = [](std::string_view id, std::string& into) {
         if (auto found = game::TextDataResource::GetTextData(id); found && !found->empty()) into = *found;
     };
@@ -150,7 +115,6 @@ void WireAds(const std::filesystem::path& dataFolder) {
         auto found = game::TextDataResource::GetTextData(id);
         return found && !found->empty() ? *found : std::string(fallback);
     };
-#endif
     adsService = std::make_unique<ads::DesktopAdsService>(settings);
     auto& admob = engine::SceneManager::AddPersistent<AdmobManager>(*adsService);
     // The back key closes the video (early: no reward); the consent question waits for an answer.
@@ -161,31 +125,17 @@ void WireAds(const std::filesystem::path& dataFolder) {
     screens::ScreenHooks::Get().loadReward = [] {
         if (AdmobManager::Instance) AdmobManager::Instance->LoadReward();
     };
-#else
-    (void)dataFolder;
-#endif
 }
 
 // A text of the table in the player's language, or `fallback` when the table has none.
 std::string TranslatedText(std::string_view id, std::string_view fallback) {
-#ifdef SUDOKU_HAVE_TEXT
     auto found = game::TextDataResource::GetTextData(id);
     if (found && !found->empty()) return *found;
-#else
-    (void)id;
-#endif
     return std::string(fallback);
 }
 
-int FaceForLanguage(int code) {
-#ifdef SUDOKU_HAVE_TEXT
-    return int(game::FontFaceFor(game::LanguageFromCode(code)));
-#else
-    return code == 23 ? 1 : code == 22 ? 2 : 0;
-#endif
-}
+int FaceForLanguage(int code) { return int(game::FontFaceFor(game::LanguageFromCode(code))); }
 
-#ifdef SUDOKU_HAVE_INGAME
 void WireIngame(ingame::IngameHooks& hooks) {
     hooks.currentStage = [] { return GameManager::Instance ? GameManager::Instance->currentStage : 0; };
     hooks.setCurrentStage = [](int stage) {
@@ -205,8 +155,9 @@ void WireIngame(ingame::IngameHooks& hooks) {
     hooks.playBgm = PlayBgm;
     hooks.playButtonSound = PlayButtonSound;
     hooks.playIngameButtonSound = PlayIngameButtonSound;
-#ifdef SUDOKU_HAVE_ADS
-    hooks.showReward = [](std::function<void(bool)> done) { ads::ShowRewardForHints(std::move(done)); };
+    hooks.showReward = [](std::function<void(bool)> done) {
+        ads::ShowRewardForHints(UserData::RewardHints, std::move(done));
+    };
     hooks.adsAvailable = [] { return AdmobManager::Instance != nullptr; };
     hooks.adsDeclined = [] { return AdmobManager::Instance && AdmobManager::Instance->IsDeclined(); };
     hooks.changeAdsAnswer = [](std::function<void()> done) {
@@ -215,16 +166,12 @@ void WireIngame(ingame::IngameHooks& hooks) {
         else if (done)
             done();
     };
-#endif
-#ifdef SUDOKU_HAVE_INGAME_PANELS
     ingame::WirePanelHooks(hooks);
-#endif
     hooks.showKeys = [] { screens::KeysPage::Show(); };
     hooks.showStats = [] {
         if (screens::StatsScreen::Instance) screens::StatsScreen::Instance->Open();
     };
 }
-#endif
 } // namespace
 
 void WireGame(const CommandLine& options, const std::filesystem::path& dataFolder, platform::SdlHost& host) {
@@ -232,44 +179,30 @@ void WireGame(const CommandLine& options, const std::filesystem::path& dataFolde
     engine::UrlLauncher::SetOpener(platform::OpenUrl); // every web address of every part goes this one way
     // A desktop game lets the screen saver run whatever the screens ask.
     GameManager::keepScreenAwake = [&host](bool) { host.KeepAwake(false); };
-#ifdef SUDOKU_HAVE_TEXT
     game::TextDataResource::SetLanguageSource([] { return UserData::Instance ? UserData::Opiton().language : 10; });
     game::GDPRTranslationData::SetSystemLanguageSource([] { return UserData::systemLanguage; });
     Marlowen::SceneLoadingManager::loadingText = [] {
         return game::TextDataResource::GetTextData("LoadingText").value_or("…");
     };
-#endif
-#ifdef SUDOKU_HAVE_INGAME
     ingame::IngameHooks::SetWiring(WireIngame);
     ingame::IngameHooks::Reset();
-#endif
 
     // Persistent managers, created before the start-up scene starts.
     engine::SceneManager::AddPersistent<GameManager>();
     engine::SceneManager::AddPersistent<Marlowen::SceneLoadingManager>();
-#ifdef SUDOKU_HAVE_SOCIAL
     WireGamesService(dataFolder);
-#endif
     WireSound();
     engine::SceneManager::AddPersistent<UserData>(); // loads the records at once
     engine::SceneManager::AddPersistent<UserDataNotice>(engine::PrefStore::Instance(), TranslatedText);
     WireCloud(dataFolder);
     WireAds(dataFolder);
-#ifdef SUDOKU_HAVE_SOCIAL
     StartAchievements(); // reports what the loaded progress has reached
-#endif
-#ifdef SUDOKU_HAVE_INGAME
     engine::SceneManager::AddPersistent<screens::StatsScreen>(ingame::LoadStats, ingame::Today);
-#endif
 
     RegisterBootScenes();
     RegisterScreens();
     RegisterTitleScene();
-#if defined(SUDOKU_HAVE_INGAME_PANELS)
     RegisterIngameSceneWithPanels();
-#elif defined(SUDOKU_HAVE_INGAME)
-    RegisterIngameScene();
-#endif
 
     screens::developerMode = options.developer;
     if (options.stage) GameManager::Instance->currentStage = *options.stage - 1;

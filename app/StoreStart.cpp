@@ -19,29 +19,22 @@
 
 #include <iostream>
 
-#ifdef SUDOKU_HAVE_TEXT
+#include "game/board/BoardString.h"
 #include "game/text/Language.h"
 #include "game/text/TextDataResource.h"
-#endif
-#ifdef SUDOKU_HAVE_INGAME
-#include "game/board/BoardString.h"
-#endif
 
 std::vector<std::string> KnownPrefKeys() {
     std::vector<std::string> keys = {"User", "Option", "LoadOld",        "Login", "Color", "Tuto",
                                      "Hand", "Flash",  "TermsOfService", "BGM",   "SFX",   "TermsVersion"};
-#ifdef SUDOKU_HAVE_INGAME
     for (int level = 0; level < 3; ++level)
         for (int stage = 0; stage < UserDataSet::stageCount; ++stage)
             keys.push_back(board::SaveKey(stage, level));
-#endif
     return keys;
 }
 
 std::string SecondCopyMessage(const std::filesystem::path& dataFolder) {
     const std::string english =
         "The game is already running with this data folder. Close the other copy, then start again.";
-#ifdef SUDOKU_HAVE_TEXT
     int language = player::LanguageCodeFor(platform::PreferredLanguage());
     const std::string note = platform::DataFolderLock::ReadNote(dataFolder);
     if (note.rfind("language ", 0) == 0)
@@ -50,9 +43,6 @@ std::string SecondCopyMessage(const std::filesystem::path& dataFolder) {
     const auto* row = table ? table->Find("SecondCopy") : nullptr;
     if (row && !row->textData.In(game::LanguageFromCode(language)).empty())
         return row->textData.In(game::LanguageFromCode(language));
-#else
-    (void)dataFolder;
-#endif
     return english;
 }
 
@@ -66,14 +56,10 @@ void ReportSecondCopy(const std::filesystem::path& dataFolder, bool headless) {
 }
 
 std::string StartText(std::string_view id, std::string_view english) {
-#ifdef SUDOKU_HAVE_TEXT
     auto table = game::TextDataResource::Instance();
     const auto* row = table ? table->Find(id) : nullptr;
     const auto language = game::LanguageFromCode(player::LanguageCodeFor(platform::PreferredLanguage()));
     if (row && !row->textData.In(language).empty()) return row->textData.In(language);
-#else
-    (void)id;
-#endif
     return std::string(english);
 }
 
@@ -129,10 +115,8 @@ engine::Node* startNotice = nullptr;
 } // namespace
 
 void ShowStartNotice(const std::string& message) {
-#ifdef SUDOKU_HAVE_TEXT
     engine::UiRuntime::SetTextFace(
         int(game::FontFaceFor(game::LanguageFromCode(player::LanguageCodeFor(platform::PreferredLanguage())))));
-#endif
     if (!startNotice) {
         startNotice = &engine::SceneManager::AddPersistentCanvas("StartNotice", 1200);
         startNotice->Add<engine::Image>("", engine::Color::Hex(0x0b1026)).raycastTarget = false;

@@ -28,8 +28,8 @@ void AchieveChecker::ReLoadAchieve() {
     if (Instance != nullptr) Instance->UpdateAchieve();
 }
 
-AchieveChecker::AchieveChecker(social::SocialService& service, std::function<int()> clearStage)
-    : service(service), clearStage(std::move(clearStage)) {
+AchieveChecker::AchieveChecker(Report report, std::function<int()> clearStage)
+    : report(std::move(report)), clearStage(std::move(clearStage)) {
     Instance = this;
 }
 
@@ -46,5 +46,5 @@ int AchieveChecker::ClearStage() const {
 
 void AchieveChecker::UpdateAchieve() {
     for (const player::AchievementThreshold& row : thresholds)
-        if (ClearStage() >= row.minClearStage) service.ReportProgress(std::string(row.id), 100.0, [](bool) {});
+        if (ClearStage() >= row.minClearStage && report) report(std::string(row.id), 100.0);
 }

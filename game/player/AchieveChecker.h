@@ -2,10 +2,10 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
-#include "services/social/SocialService.h"
 
 #include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace player {
@@ -29,9 +29,12 @@ public:
     /// Runs `UpdateAchieve` on `Instance` (nothing when there is none).
     static void ReLoadAchieve();
 
-    /// A checker reporting through `service`; it reads the stage count through `clearStage`, or from
+    /// Reports an achievement's progress in percent to the games service.
+    using Report = std::function<void(const std::string& id, double percent)>;
+
+    /// A checker reporting through `report`; it reads the stage count through `clearStage`, or from
     /// `UserData.Data` when none is given.
-    explicit AchieveChecker(social::SocialService& service, std::function<int()> clearStage = {});
+    explicit AchieveChecker(Report report, std::function<int()> clearStage = {});
     ~AchieveChecker() override;
     AchieveChecker(const AchieveChecker&) = delete;
     AchieveChecker& operator=(const AchieveChecker&) = delete;
@@ -44,6 +47,6 @@ public:
 private:
     int ClearStage() const;
 
-    social::SocialService& service;
+    Report report;
     std::function<int()> clearStage;
 };

@@ -149,6 +149,15 @@ void UserData::SetSwitch(bool music, bool on) {
     Save(false);
 }
 
+void UserData::RewardHints() {
+    if (!Instance) {
+        DebugX::LogWarning("hint refill: no player records");
+        return;
+    }
+    Instance->data.hintCount = rewardedHintCount;
+    Save(false);
+}
+
 void UserData::Load(int) {
     if (!Instance) return;
     Instance->option.GetOptionData();

@@ -85,6 +85,10 @@ public:
     /// Turns the music (`music`) or the effects switch to `on` and stores the switch with the records in one
     /// batch, so that a kill never leaves the switch and the options record disagreeing.
     static void SetSwitch(bool music, bool on);
+    /// Hints in stock after a watched rewarded video (set, not added).
+    static constexpr int rewardedHintCount = 3;
+    /// Sets the hint stock to `rewardedHintCount` and saves the records locally at once (`Save(false)`).
+    static void RewardHints();
     /// Reads "Option" then "User" again.
     static void Load(int saveValue = 0);
     /// The reset of all data offered by the options panel.

@@ -1,6 +1,7 @@
 // Reading and writing the consent file.
 #include "services/ads/ConsentFile.h"
 
+#include <fcntl.h>
 #include <fstream>
 #include <string>
 #include <system_error>
@@ -25,10 +26,16 @@ bool WriteConsent(const std::filesystem::path& file, ConsentAnswer answer) {
     auto temporary = file;
     temporary += ".tmp" + std::to_string(::getpid());
     {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << (answer == ConsentAnswer::Agreed ? "agree" : "decline") << '\n';
-        out.flush();
-        if (!out) return false;
+        // Readable by the player only, and made anew: a link planted at the temporary name is never followed.
+        ::unlink(temporary.c_str());
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) return false;
+        const std::string text = answer == ConsentAnswer::Agreed ? "agree\n" : "decline\n";
+        const bool written = ::write(fd, text.data(), text.size()) == ssize_t(text.size());
+        if (::close(fd) != 0 || !written) {
+            std::filesystem::remove(temporary, error);
+            return false;
+        }
     }
     std::filesystem::rename(temporary, file, error);
     if (!error) return true;

@@ -24,6 +24,11 @@ using social::UnlockedAchievement;
 
 namespace {
 
+/// The checker's reports, passed on to `service` as the game passes them to its games service.
+AchieveChecker::Report ReportTo(social::SocialService& service) {
+    return [&service](const std::string& id, double percent) { service.ReportProgress(id, percent, [](bool) {}); };
+}
+
 int belowClicks = 0;
 int belowBackPresses = 0;
 bool screenOpenAtBack = false;
@@ -313,7 +318,7 @@ TEST_F(AchievementsScreenTest, TheGamesServiceOpensTheInstalledScreenWithTheProg
     settings.nowUnixMs = [] { return std::int64_t(1709164800000); };
     social::DesktopSocialService service(settings);
     // The checker's first report comes before any sign-in, so the service refuses it.
-    engine::SceneManager::AddPersistent<AchieveChecker>(service, [] { return 40; });
+    engine::SceneManager::AddPersistent<AchieveChecker>(ReportTo(service), [] { return 40; });
     screens::InstallAchievementsScreen(service);
     engine::SceneManager::LoadScene("Below");
     Frames(2);

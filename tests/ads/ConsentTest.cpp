@@ -3,6 +3,7 @@
 
 #include "services/ads/ConsentFile.h"
 
+#include <fstream>
 #include <ostream>
 
 namespace {
@@ -180,6 +181,25 @@ TEST(ConsentFile, KeepsTheAnswerAcrossWritesAndIgnoresOtherText) {
     EXPECT_FALSE(ads::WriteConsent(file, ads::ConsentAnswer::None));
     EXPECT_EQ(ads::ReadConsent(file), ads::ConsentAnswer::Agreed);
     std::filesystem::remove_all(file.parent_path());
+}
+
+// A link planted at the name the answer is first written to is replaced, not followed; the file is the player's.
+TEST(ConsentFile, IsWrittenPrivatelyAndNeverThroughAPlantedLink) {
+    const auto folder = std::filesystem::temp_directory_path() / ("consent-link-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "c.txt";
+    const auto target = folder / "someone-elses-file";
+    std::ofstream(target) << "keep me\n";
+    std::filesystem::create_symlink(target, folder / ("c.txt.tmp" + std::to_string(::getpid())));
+    EXPECT_TRUE(ads::WriteConsent(file, ads::ConsentAnswer::Agreed));
+    EXPECT_EQ(ads::ReadConsent(file), ads::ConsentAnswer::Agreed);
+    std::ifstream kept(target);
+    std::string line;
+    std::getline(kept, line);
+    EXPECT_EQ(line, "keep me");
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ConsentPreset, IsReadFromItsName) {

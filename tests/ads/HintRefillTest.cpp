@@ -19,11 +19,11 @@ protected:
 
 TEST_F(HintRefillTest, RewardHintsSetsThreeAndSavesAtOnce) {
     ASSERT_EQ(UserData::Data().hintCount, 0);
-    ads::RewardHints();
+    UserData::RewardHints();
     EXPECT_EQ(UserData::Data().hintCount, 3);
     EXPECT_EQ(StoredUser(), "0_3_12");
     UserData::Data().hintCount = 7;
-    ads::RewardHints(); // set, not added
+    UserData::RewardHints(); // set, not added
     EXPECT_EQ(StoredUser(), "0_3_12");
 }
 
@@ -33,7 +33,7 @@ TEST_F(HintRefillTest, AWatchedVideoRefillsAndStoresTheStockBeforeTheGameHearsIt
     Frames(2);
     std::vector<std::string> storedWhenHeard;
     std::vector<bool> heard;
-    ASSERT_TRUE(ads::ShowRewardForHints([&](bool rewarded) {
+    ASSERT_TRUE(ads::ShowRewardForHints(UserData::RewardHints, [&](bool rewarded) {
         heard.push_back(rewarded);
         storedWhenHeard.push_back(StoredUser());
     }));
@@ -51,7 +51,7 @@ TEST_F(HintRefillTest, AVideoClosedEarlyLeavesTheStockEmpty) {
     AdmobManager::Instance->LoadReward();
     Frames(2);
     std::vector<bool> heard;
-    ASSERT_TRUE(ads::ShowRewardForHints([&](bool rewarded) { heard.push_back(rewarded); }));
+    ASSERT_TRUE(ads::ShowRewardForHints(UserData::RewardHints, [&](bool rewarded) { heard.push_back(rewarded); }));
     Seconds(14.5);
     Tap("AdOverlay/Panel/Close");
     Frames(2);
@@ -62,7 +62,7 @@ TEST_F(HintRefillTest, AVideoClosedEarlyLeavesTheStockEmpty) {
 
 TEST_F(HintRefillTest, WithoutTheManagerNothingIsShown) {
     std::vector<bool> heard;
-    EXPECT_FALSE(ads::ShowRewardForHints([&](bool rewarded) { heard.push_back(rewarded); }));
+    EXPECT_FALSE(ads::ShowRewardForHints(UserData::RewardHints, [&](bool rewarded) { heard.push_back(rewarded); }));
     Frames(2);
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(UserData::Data().hintCount, 0);

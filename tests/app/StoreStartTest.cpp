@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdio>
@@ -164,12 +165,16 @@ TEST(StoreStartTest, FailingSavesShowTheReasonUntilASaveSucceedsAgain) {
         {{"User", "0_5_3"}, {"Option", "1_1_15_0_0_0"}, {"TermsOfService", 1}, {"LoadOld", 1}, {"Tuto", 0}});
     rlimit unlimited{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
-    rlimit small = unlimited;
-    small.rlim_cur = 48 * 1024; // room for the start, not for a few dozen saves more
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     DriverSession game(data.Path(), mainScreen);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &unlimited), 0); // only the game has the limit
     game.Expect("waitfor 02.Main");
+    game.Expect("wait 0.5");
+    // From now on no file of the game may grow much: room for a few saves more, not for a few dozen.
+    std::uintmax_t largest = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path()))
+        if (entry.is_regular_file()) largest = std::max(largest, entry.file_size());
+    rlimit small = unlimited;
+    small.rlim_cur = rlim_t(largest + 24 * 1024);
+    ASSERT_EQ(prlimit(game.Pid(), RLIMIT_FSIZE, &small, nullptr), 0);
     auto waitUntil = [&](bool shown) {
         for (int i = 0; i < 50; ++i) {
             if (Active(game.Dump(), "StoreNotice/SaveFailed") == shown) return true;

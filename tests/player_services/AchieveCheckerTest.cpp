@@ -10,6 +10,11 @@
 
 namespace {
 
+/// The checker's reports, passed on to `service` as the game passes them to its games service.
+AchieveChecker::Report ReportTo(social::SocialService& service) {
+    return [&service](const std::string& id, double percent) { service.ReportProgress(id, percent, [](bool) {}); };
+}
+
 const std::vector<std::string_view> tableOrder = {
     GPGSIds::achievement_towards_the_moon,    GPGSIds::achievement_moon_on_the_lake,
     GPGSIds::achievement_a_small_new_friend,  GPGSIds::achievement_crying_wolf,
@@ -46,7 +51,7 @@ TEST(AchieveChecker, ThresholdTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE("clearStage " + std::to_string(c.clearStage));
         testing_support::RecordingSocialService service;
-        AchieveChecker checker(service, [&] { return c.clearStage; });
+        AchieveChecker checker(ReportTo(service), [&] { return c.clearStage; });
         checker.UpdateAchieve();
         EXPECT_EQ(Ids(service), FirstRows(c.rows));
     }
@@ -66,7 +71,7 @@ TEST(AchieveChecker, EveryRunReportsAgainWhateverTheAnswer) {
     for (bool answer : {false, true}) {
         testing_support::RecordingSocialService service;
         service.reportAnswer = answer;
-        AchieveChecker checker(service, [] { return 25; });
+        AchieveChecker checker(ReportTo(service), [] { return 25; });
         checker.Start();
         checker.UpdateAchieve();
         std::vector<std::string> twice = FirstRows(5);
@@ -80,7 +85,7 @@ TEST(AchieveChecker, ReLoadRunsOnTheCurrentInstance) {
     testing_support::RecordingSocialService service;
     int stage = 2;
     {
-        AchieveChecker checker(service, [&] { return stage; });
+        AchieveChecker checker(ReportTo(service), [&] { return stage; });
         EXPECT_EQ(AchieveChecker::Instance, &checker);
         AchieveChecker::ReLoadAchieve();
         EXPECT_EQ(Ids(service), FirstRows(2));
@@ -100,7 +105,7 @@ TEST(AchieveChecker, ReadsThePlayerRecordsByDefault) {
     testing_support::RecordingSocialService service;
     UserData records;
     records.data.SetClearStage(40);
-    AchieveChecker checker(service);
+    AchieveChecker checker(ReportTo(service));
     checker.Start();
     EXPECT_EQ(Ids(service), FirstRows(6));
 }

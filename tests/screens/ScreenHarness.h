@@ -91,6 +91,9 @@ protected:
         engine::SceneManager::AddPersistent<UserData>();
         RegisterBootScenes();
         RegisterScreens();
+        // The scenes the screens lead to that live in other libraries: empty ones, to be arrived at.
+        for (const char* elsewhere : {"01.Title", "04.Ingame"})
+            engine::SceneManager::Register(elsewhere, [](engine::Scene& scene) { scene.AddCanvas("Canvas"); });
     }
 
     void TearDown() override {
