@@ -47,8 +47,9 @@ bool gamesSignInFailed = false; // the Google button's games sign-in was cancell
 std::optional<cloud::LocalProfile> PlayerProfile(const std::filesystem::path& dataFolder) {
     // The games service's local player stands in for the Play Games account; made now if it is new.
     auto file = dataFolder / "games" / "profile.txt";
-    auto profile = social::OpenLocalProfile(file);
     std::error_code error;
+    if (std::filesystem::is_symlink(file.parent_path(), error)) return std::nullopt; // never written through
+    auto profile = social::OpenLocalProfile(file);
     if (!profile && !std::filesystem::exists(file, error)) {
         // A folder that cannot hold the profile (a file named "games", a folder of the system) leaves the
         // games service without one; play goes on.

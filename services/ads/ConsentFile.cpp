@@ -23,6 +23,8 @@ bool WriteConsent(const std::filesystem::path& file, ConsentAnswer answer) {
     std::error_code error;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
     if (error) return false;
+    // A linked folder would put the answer wherever it points.
+    if (file.has_parent_path() && std::filesystem::is_symlink(file.parent_path(), error)) return false;
     auto temporary = file;
     temporary += ".tmp" + std::to_string(::getpid());
     {

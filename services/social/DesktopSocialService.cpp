@@ -87,12 +87,23 @@ void DesktopSocialService::Activate(bool withDebugLog) {
     Debug("activated (desktop games service, data in " + (settings.dataFolder / "games").string() + ")");
 }
 
+bool DesktopSocialService::GamesFolderLinked() const {
+    std::error_code error;
+    const auto games = settings.dataFolder / "games";
+    return std::filesystem::is_symlink(games, error) || std::filesystem::is_symlink(games / "saves", error);
+}
+
 void DesktopSocialService::Authenticate(bool interactive, std::function<void(SignInStatus)> done) {
     SignInStatus status = SignInStatus::Success;
     if (settings.signIn == SignInBehaviour::Cancel) {
         status = SignInStatus::Canceled;
     } else if (settings.signIn == SignInBehaviour::Fail) {
         status = SignInStatus::InternalError;
+    } else if (GamesFolderLinked()) {
+        // Its files would be written wherever the link points: no player, so nothing is written.
+        status = SignInStatus::InternalError;
+        engine::Log::Error("[Games] " + (settings.dataFolder / "games").string() +
+                           " is a symbolic link, or its saves folder is; playing without the games service");
     } else if (!player) {
         std::optional<LocalProfile> profile = OpenLocalProfile(ProfileFile());
         std::error_code error;

@@ -60,6 +60,8 @@ public:
     std::filesystem::path SavedGameFile(const std::string& name) const;
 
 private:
+    /// Whether the games folder or its saves folder is a symbolic link (its files would land outside the data folder).
+    bool GamesFolderLinked() const;
     std::int64_t Now() const;
     void Debug(const std::string& line) const;
 

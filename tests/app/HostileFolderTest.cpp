@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 
 using testing_support::DriverSession;
 using testing_support::FileBytes;
@@ -129,15 +131,21 @@ TEST_P(PlantedLinkTest, IsRefusedWithALogLineAndNothingOutsideTheFolderIsWritten
     if (std::string(GetParam().file) == "prefs.db") {
         // The store itself: a player's store elsewhere, which the game must neither read nor write.
         std::filesystem::rename(data.Path() / "prefs.db", target);
+    } else if (std::string(GetParam().file) == "games") {
+        std::filesystem::create_directories(target); // the games service's folder: nothing may be made in it
     } else {
         std::ofstream(target) << "someone else's file\n";
     }
-    const std::string before = FileBytes(target);
+    const std::string before = std::filesystem::is_directory(target) ? "" : FileBytes(target);
     std::filesystem::create_symlink(target, data.Path() / GetParam().file);
     auto [code, output] = RunScript(data.Path().string(), visit);
     EXPECT_EQ(code, 0) << output;
     EXPECT_NE(output.find(std::string(GetParam().file) + " is a symbolic link"), std::string::npos) << output;
-    EXPECT_EQ(FileBytes(target), before);
+    if (std::filesystem::is_directory(target)) {
+        EXPECT_TRUE(std::filesystem::is_empty(target)) << "written through the linked folder";
+    } else {
+        EXPECT_EQ(FileBytes(target), before);
+    }
     EXPECT_TRUE(std::filesystem::is_symlink(data.Path() / GetParam().file));
     for (const auto& entry : std::filesystem::directory_iterator(outside.Path()))
         EXPECT_EQ(entry.path(), target) << "made outside the data folder";
@@ -145,7 +153,7 @@ TEST_P(PlantedLinkTest, IsRefusedWithALogLineAndNothingOutsideTheFolderIsWritten
 
 INSTANTIATE_TEST_SUITE_P(Links, PlantedLinkTest,
                          testing::Values(PlantedLink{"LockFile", ".lock"}, PlantedLink{"LogFile", "log.txt"},
-                                         PlantedLink{"Store", "prefs.db"}),
+                                         PlantedLink{"Store", "prefs.db"}, PlantedLink{"GamesFolder", "games"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A mapped shared memory file turns a failing write (a folder that turned read-only) into SIGBUS; the one copy
@@ -207,7 +215,13 @@ TEST(HostileFolderTest, AFolderDeletedDuringPlayIsMadeAgainWithTheWholeStateAndT
         game.Expect("tap Canvas/Option/Panel/Body/Main/Bgm");
         game.Expect("wait 0.3");
     }
+    // The writer finds the file gone on its own thread: up to ten seconds of real time, however busy the machine.
     auto dump = game.Dump();
+    for (int i = 0; i < 200 && !Active(dump, "StoreNotice/Recreated"); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        game.Expect("wait 0.05");
+        dump = game.Dump();
+    }
     EXPECT_TRUE(Active(dump, "StoreNotice/Recreated"));
     EXPECT_EQ(Text(dump, "StoreNotice/Recreated/Label"),
               "The data folder was deleted during play. It has been made again and your progress is saved.");

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -17,6 +18,7 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using testing_support::DriverSession;
@@ -176,9 +178,11 @@ TEST(StoreStartTest, FailingSavesShowTheReasonUntilASaveSucceedsAgain) {
     small.rlim_cur = rlim_t(largest + 24 * 1024);
     ASSERT_EQ(prlimit(game.Pid(), RLIMIT_FSIZE, &small, nullptr), 0);
     auto waitUntil = [&](bool shown) {
-        for (int i = 0; i < 50; ++i) {
+        // The writer retries on its own thread and clock: up to ten seconds of real time, however busy the machine.
+        for (int i = 0; i < 200; ++i) {
             if (Active(game.Dump(), "StoreNotice/SaveFailed") == shown) return true;
             game.Expect("wait 0.1");
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return false;
     };
@@ -192,6 +196,7 @@ TEST(StoreStartTest, FailingSavesShowTheReasonUntilASaveSucceedsAgain) {
         game.Expect("wait 0.1");
         shown = Active(game.Dump(), "StoreNotice/SaveFailed");
     }
+    if (!shown) shown = waitUntil(true);
     ASSERT_TRUE(shown);
     EXPECT_EQ(Text(game.Dump(), "StoreNotice/SaveFailed/Label"),
               "Fortschritt kann nicht gespeichert werden: Der Datenträger ist voll");
