@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PrefStore.h"
 #include "game/player/UserData.h"
+#include "game/player/UserDataNotice.h"
 #include "game/screens/main/ScreenHooks.h"
 #include "game/screens/title/TitleManager.h"
 
@@ -38,6 +39,14 @@ public:
         if (!store.HasKey("Login")) return std::nullopt;
         return store.GetInt("Login", -1);
     }
+    bool CloudResetPending() override { return engine::PrefStore::Instance().HasKey(UserData::cloudResetPendingKey); }
+    void SetCloudResetPending(bool pending) override {
+        auto& store = engine::PrefStore::Instance();
+        if (pending)
+            store.SetInt(UserData::cloudResetPendingKey, 1);
+        else
+            store.DeleteKey(UserData::cloudResetPendingKey);
+    }
 };
 
 RecordsForCloud records;
@@ -68,7 +77,7 @@ std::optional<cloud::LocalProfile> PlayerProfile(const std::filesystem::path& da
 } // namespace
 #endif
 
-void WireCloud(const std::filesystem::path& dataFolder) {
+void WireCloud(const std::filesystem::path& dataFolder, UserDataNotice* notice) {
 #ifdef SUDOKU_HAVE_CLOUD
     // The release values, then the player's settings file, then the environment.
     std::string problem;
@@ -126,6 +135,16 @@ void WireCloud(const std::filesystem::path& dataFolder) {
     };
     title.isLoaded = [] { return cloud::FirebaseManager::Instance && cloud::FirebaseManager::Instance->isLoaded; };
     title.signInOffered = [offered] { return offered; };
+    title.sessionRestoring = [] {
+        return cloud::FirebaseManager::Instance && cloud::FirebaseManager::Instance->restoringSession;
+    };
+    title.loadFailed = [] { return cloud::FirebaseManager::Instance && cloud::FirebaseManager::Instance->loadFailed; };
+    if (notice)
+        notice->cloudState = [] {
+            auto* manager = cloud::FirebaseManager::Instance;
+            if (!manager) return CloudNoticeState{};
+            return CloudNoticeState{manager->cloudBehind, manager->resetPendingNotices};
+        };
     screens::ScreenHooks::Get().isCloudSignInOffered = [offered] { return offered; };
     title.signInFailure = [] {
         if (gamesSignInFailed) return 1;
@@ -136,6 +155,7 @@ void WireCloud(const std::filesystem::path& dataFolder) {
     };
 #else
     (void)dataFolder;
+    (void)notice;
 #endif
 }
 

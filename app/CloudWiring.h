@@ -3,8 +3,11 @@
 
 #include <filesystem>
 
-/// Creates the cloud manager over the player records (after they are loaded) and wires the title screen and
-/// the records' cloud saves to it. Does nothing in a build without the cloud clients.
-void WireCloud(const std::filesystem::path& dataFolder);
+class UserDataNotice;
+
+/// Creates the cloud manager over the player records (after they are loaded) and wires the title screen, the
+/// records' cloud saves and the cloud line of `notice` (when given) to it. Does nothing in a build without the
+/// cloud clients.
+void WireCloud(const std::filesystem::path& dataFolder, UserDataNotice* notice = nullptr);
 /// Destroys the cloud manager (before the engine shuts down).
 void UnwireCloud();

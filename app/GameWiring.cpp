@@ -193,8 +193,8 @@ void WireGame(const CommandLine& options, const std::filesystem::path& dataFolde
     WireGamesService(dataFolder);
     WireSound();
     engine::SceneManager::AddPersistent<UserData>(); // loads the records at once
-    engine::SceneManager::AddPersistent<UserDataNotice>(engine::PrefStore::Instance(), TranslatedText);
-    WireCloud(dataFolder);
+    auto& notice = engine::SceneManager::AddPersistent<UserDataNotice>(engine::PrefStore::Instance(), TranslatedText);
+    WireCloud(dataFolder, &notice);
     WireAds(dataFolder);
     StartAchievements(); // reports what the loaded progress has reached
     engine::SceneManager::AddPersistent<screens::StatsScreen>(ingame::LoadStats, ingame::Today);

@@ -194,6 +194,10 @@ void UserData::LoadData() {
 void UserData::ResetEvent() {
     int keptReserved = data.reserved;
     int keptLanguage = option.language;
+    // A player who signed in has a cloud copy that this reset must replace, now or at the next sign-in; the mark
+    // stays until the cloud side has done it (and survives further resets).
+    const bool cloudResetDue =
+        Store().HasKey(cloudResetPendingKey) || (Store().HasKey("Login") && Store().GetInt("Login", -1) >= 0);
     data = UserDataSet();
     option = OptionDataSet();
     {
@@ -204,6 +208,7 @@ void UserData::ResetEvent() {
         if (saveToGamesServiceCloud) saveToGamesServiceCloud("");
         data.reserved = keptReserved;
         option.language = keptLanguage;
+        if (cloudResetDue) Store().SetInt(cloudResetPendingKey, 1);
         Save(false);
     }
     // The reset's copy must replace the cloud document, never wait behind a merge that would undo it.

@@ -117,4 +117,6 @@ public:
     static inline std::function<bool(UserDataSet&, OptionDataSet&)> importLegacyFile;
     /// The device's language code for a first start.
     static inline int systemLanguage = 10;
+    /// The key that marks a reset the cloud copy has not had yet; the reset keeps it, as it keeps the language.
+    static constexpr const char* cloudResetPendingKey = "CloudResetPending";
 };

@@ -29,6 +29,8 @@ const ProblemText* TextFor(engine::SaveProblem problem) {
 constexpr std::string_view damagedEnglish = "Some settings could not be read. The rest of your progress is kept.";
 constexpr std::string_view recreatedEnglish =
     "The data folder was deleted during play. It has been made again and your progress is saved.";
+constexpr std::string_view cloudBehindEnglish = "The cloud copy is behind: your progress is sent again shortly";
+constexpr std::string_view cloudResetEnglish = "Your cloud copy will be reset the next time you sign in";
 } // namespace
 
 UserDataNotice::UserDataNotice(engine::PrefStore& store,
@@ -59,12 +61,28 @@ void UserDataNotice::Awake() {
     failedNode = &Notice(root, "SaveFailed", 24, failedLabel);
     damagedNode = &Notice(root, "Damaged", 156, damagedLabel);
     recreatedNode = &Notice(root, "Recreated", 288, recreatedLabel);
+    cloudNode = &Notice(root, "Cloud", 420, cloudLabel);
     recreationsShown = store.Recreations();
     if (store.FoundDamaged()) {
         damagedLabel->SetText(Translated("StoreDamaged", damagedEnglish));
         damagedNode->SetActive(true);
         damagedUntil = engine::Time::Now() + damagedSeconds;
     }
+}
+
+void UserDataNotice::UpdateCloud() {
+    CloudNoticeState state = cloudState ? cloudState() : CloudNoticeState{};
+    if (state.resetsPending != resetsSeen) {
+        resetsSeen = state.resetsPending;
+        resetToldUntil = engine::Time::Now() + damagedSeconds;
+    }
+    if (resetToldUntil >= 0 && engine::Time::Now() >= resetToldUntil) resetToldUntil = -1;
+    int wanted = state.behind ? 1 : resetToldUntil >= 0 ? 2 : 0;
+    if (wanted == cloudShown) return;
+    cloudShown = wanted;
+    cloudNode->SetActive(wanted != 0);
+    if (wanted == 1) cloudLabel->SetText(Translated("CloudBehind", cloudBehindEnglish));
+    if (wanted == 2) cloudLabel->SetText(Translated("CloudResetPending", cloudResetEnglish));
 }
 
 void UserDataNotice::Update() {
@@ -81,6 +99,7 @@ void UserDataNotice::Update() {
         recreatedNode->SetActive(false);
         recreatedUntil = -1;
     }
+    UpdateCloud();
     const engine::SaveProblem problem = store.CurrentSaveProblem();
     if (problem == shown) return;
     shown = problem;

@@ -14,11 +14,21 @@ class Node;
 class Text;
 } // namespace engine
 
-/// Builds the canvas "StoreNotice" (children "Damaged", "SaveFailed" and "Recreated", each with a "Label") and
-/// keeps the save notice shown exactly while the store reports a problem; "Recreated" shows for a while each time
-/// the store's file was made again after it was deleted. No notice takes the pointer.
+/// What the cloud client has to tell, polled each frame.
+struct CloudNoticeState {
+    bool behind = false;   ///< the cloud copy lacks a save that failed (a retry waits)
+    int resetsPending = 0; ///< counts resets that wait for the next sign-in; each change is told for a while
+};
+
+/// Builds the canvas "StoreNotice" (children "Damaged", "SaveFailed", "Recreated" and "Cloud", each with a
+/// "Label") and keeps the save notice shown exactly while the store reports a problem; "Recreated" shows for a
+/// while each time the store's file was made again after it was deleted; "Cloud" while the cloud copy is behind
+/// (or for a while after a reset that waits for the next sign-in). No notice takes the pointer.
 class UserDataNotice : public engine::Behaviour {
 public:
+    /// The cloud client's state; empty in a build or run without one.
+    std::function<CloudNoticeState()> cloudState;
+
     static constexpr int sortOrder = 1100; // above the loading overlay
     /// How long the damaged-store notice stays, in seconds.
     static constexpr double damagedSeconds = 8;
@@ -30,6 +40,7 @@ public:
     void Update() override;
 
 private:
+    void UpdateCloud();
     engine::Node& Notice(engine::Node& root, const char* name, float top, engine::Text*& label);
     std::string Translated(std::string_view id, std::string_view fallback) const;
 
@@ -41,6 +52,11 @@ private:
     engine::Text* damagedLabel = nullptr;
     engine::Text* failedLabel = nullptr;
     engine::Text* recreatedLabel = nullptr;
+    engine::Node* cloudNode = nullptr;
+    engine::Text* cloudLabel = nullptr;
+    int cloudShown = 0; // 0 nothing, 1 behind, 2 reset pending
+    int resetsSeen = 0;
+    double resetToldUntil = -1;
     engine::SaveProblem shown = engine::SaveProblem::None;
     double damagedUntil = -1;
     int recreationsShown = 0;

@@ -126,6 +126,10 @@ inline constexpr std::string_view StoreRecreated = "StoreRecreated";
 inline constexpr std::string_view StoreWaitLocked = "StoreWaitLocked";
 inline constexpr std::string_view SaveFailCannotOpen = "SaveFailCannotOpen";
 inline constexpr std::string_view SecondCopy = "SecondCopy";
+// Notices of the cloud copy: a save waiting for its retry, a reset waiting for the next sign-in, a failed load.
+inline constexpr std::string_view CloudBehind = "CloudBehind";
+inline constexpr std::string_view CloudResetPending = "CloudResetPending";
+inline constexpr std::string_view CloudLoadFailed = "CloudLoadFailed";
 
 // In-game play aids: redo, fill notes, timer, mistakes, statistics, restart confirmation, hints without ads.
 inline constexpr std::string_view IngameRedo = "IngameRedo";
@@ -262,6 +266,9 @@ inline constexpr std::string_view All[] = {Service,
                                            StoreRecreated,
                                            StoreWaitLocked,
                                            SecondCopy,
+                                           CloudBehind,
+                                           CloudResetPending,
+                                           CloudLoadFailed,
                                            LegalContact};
 
 /// The identifiers whose texts carry the placeholder "{0}" in every language.

@@ -18,6 +18,10 @@ public:
     virtual void RequestLegacyCloudCopy() = 0;
     /// The "Login" preference: none when absent, -1 guest, 0 signed in and loading, 1 signed in and loaded.
     virtual std::optional<int> LoginState() = 0;
+    /// Whether a reset of all data still has to replace the cloud copy (a key that the reset itself keeps).
+    virtual bool CloudResetPending() = 0;
+    /// Records or removes that pending reset.
+    virtual void SetCloudResetPending(bool pending) = 0;
 };
 
 } // namespace cloud

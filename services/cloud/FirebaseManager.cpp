@@ -50,12 +50,17 @@ std::string MergeForUpload(const std::string& ours, const std::optional<std::str
 FirebaseManager::FirebaseManager(CloudSettings settings, CloudRecords& records, std::optional<LocalProfile> profile,
                                  std::shared_ptr<TokenStore> tokens)
     : records(records), auth(settings, std::move(tokens)), documents(settings, auth.IdTokens()),
-      credentials(settings, std::move(profile)) {
+      credentials(settings, std::move(profile)), signInConfigured(settings.SignInConfigured()) {
     Instance = this;
     listenerId = auth.AddStateListener([this](const std::optional<CloudUser>& current) { AuthStateChanged(current); });
     AuthStateChanged(auth.CurrentUser());
-    // A user still signed in from an earlier run comes back through the state notification.
-    auth.RestoreSession([](const Result<CloudUser>&) {});
+    // A user still signed in from an earlier run comes back through the state notification. Without a usable
+    // cloud project there is nothing to restore, and the secret service and the HTTP library stay unopened.
+    if (!signInConfigured) return;
+    restoringSession = true;
+    auth.RestoreSession([this, alive = std::weak_ptr<bool>(alive)](const Result<CloudUser>&) {
+        if (!alive.expired()) restoringSession = false;
+    });
 }
 
 FirebaseManager::~FirebaseManager() {
@@ -67,12 +72,16 @@ FirebaseManager::~FirebaseManager() {
 void FirebaseManager::AuthStateChanged(const std::optional<CloudUser>& current) {
     bool sameUser = current.has_value() == user.has_value() && (!current || current->uid == user->uid);
     if (sameUser) return;
+    bool signingIn = !user.has_value();
     user = current;
-    // Another user's cloud copy is another story: nothing held or loaded carries over.
+    // Another user's cloud copy is another story: nothing loaded carries over. A save held while nobody was signed
+    // in belongs to the local records and goes to whoever signs in now, through the merge.
     settled = false;
-    saveHeld = false;
+    if (!signingIn) saveHeld = false;
     loadRunning = false;
+    loadFailed = false;
     ++loadGeneration;
+    if (user && records.CloudResetPending()) StartPendingReset();
 }
 
 void FirebaseManager::LoginEvent() {
@@ -134,23 +143,67 @@ void FirebaseManager::SaveFireStoreData(const std::string& saveStringData, Cloud
         engine::Log::Info("cloud: playing as guest, no cloud save");
         return;
     }
-    if (!UsableUser("SaveFireStoreData")) return;
     if (kind == CloudSaveKind::Reset) {
         // The reset's records are the truth now: drop what waits, ignore the load under way, write at once.
         saveHeld = false;
         loadRunning = false;
         ++loadGeneration;
-        settled = true;
-        Send(user->uid, saveStringData, kind);
+        if (!user || !IsValidUserId(user->uid)) {
+            // No live session: the records kept the reset as pending (when the player had signed in); it is done
+            // at the next sign-in, before anything is merged.
+            if (!records.CloudResetPending()) return;
+            engine::Log::Warning("[SaveFireStoreData] no signed-in user; the cloud copy is reset at the next sign-in");
+            ++resetPendingNotices;
+            return;
+        }
+        records.SetCloudResetPending(true); // until the write is through
+        StartPendingReset(saveStringData);
         return;
     }
-    if (!settled) {
+    if (!user) {
+        // Sent after the next sign-in, once that account's copy is merged.
+        saveHeld = true;
+        engine::Log::Warning("[SaveFireStoreData Error] no signed-in user; sent after the next sign-in");
+        return;
+    }
+    if (!UsableUser("SaveFireStoreData")) return;
+    if (resetRunning || !settled) {
         saveHeld = true; // only the latest counts: the merged record is sent once the copy settles
         engine::Log::Info("cloud: save held until the cloud copy is merged");
-        if (!loadRunning) StartLoad();
+        if (!loadRunning && !resetRunning) StartLoad();
         return;
     }
     Send(user->uid, saveStringData);
+}
+
+void FirebaseManager::StartPendingReset(std::optional<std::string> text) {
+    if (!UsableUser("SaveFireStoreData")) return;
+    resetRunning = true;
+    settled = false;
+    std::string uid = user->uid;
+    // The records replace the copy whole: whatever was played since the reset, nothing from before it.
+    documents.WriteSave(uid, text ? *text : records.UserRecordText(),
+                        [this, alive = std::weak_ptr<bool>(alive), uid](const Result<Done>& result) {
+                            if (alive.expired() || !user || user->uid != uid) return;
+                            resetRunning = false;
+                            if (!result.Ok()) {
+                                engine::Log::Error("[SaveFireStoreData Error] the reset did not reach the cloud: " +
+                                                   Describe(result.Error()));
+                                if (loadAfterReset) loadFailed = true;
+                                loadAfterReset = false;
+                                Behind();
+                                return;
+                            }
+                            records.SetCloudResetPending(false);
+                            engine::Log::Info("cloud: the cloud copy was reset");
+                            cloudBehind = false;
+                            retryDelay = firstRetryDelay;
+                            retry.Cancel();
+                            // The copy is now exactly the local record: nothing to read back or merge.
+                            if (loadAfterReset) isLoaded = true;
+                            loadAfterReset = false;
+                            Settle();
+                        });
 }
 
 void FirebaseManager::LoadFireStoreData() {
@@ -159,6 +212,11 @@ void FirebaseManager::LoadFireStoreData() {
 }
 
 void FirebaseManager::StartLoad() {
+    loadFailed = false;
+    if (resetRunning) {
+        loadAfterReset = true; // the pending reset goes first; the load is answered by it
+        return;
+    }
     loadRunning = true;
     int generation = ++loadGeneration;
     std::string uid = user->uid;
@@ -177,8 +235,10 @@ void FirebaseManager::FinishLoad(const std::string& uid, const Result<SaveDocume
             Settle();
             return;
         }
-        // Not settled: the next save starts the load again.
+        // Not settled: the next save, or the retry of a held one, starts the load again.
         engine::Log::Error("[LoadFireStoreData Error] " + Describe(result.Error()));
+        loadFailed = true;
+        if (saveHeld) Behind();
         return;
     }
     const SaveDocument& document = result.Value();
@@ -199,6 +259,7 @@ void FirebaseManager::FinishLoad(const std::string& uid, const Result<SaveDocume
         // Numbers the records cannot hold: nothing is merged and nothing may replace it yet; the next save
         // loads again.
         engine::Log::Warning("[LoadFireStoreData] the cloud copy holds numbers beyond 32 bits; not loaded");
+        loadFailed = true;
         return;
     }
     if (shape == SaveShape::Malformed) {
@@ -222,16 +283,55 @@ void FirebaseManager::Settle() {
 }
 
 void FirebaseManager::Send(const std::string& uid, const std::string& text, CloudSaveKind kind) {
-    auto done = [](const Result<Done>& result) {
-        if (!result.Ok()) engine::Log::Error("[SaveFireStoreData Error] " + Describe(result.Error()));
+    auto done = [this, alive = std::weak_ptr<bool>(alive)](const Result<Done>& result) {
+        if (alive.expired()) return;
+        if (!result.Ok()) {
+            engine::Log::Error("[SaveFireStoreData Error] " + Describe(result.Error()));
+            if (result.Error().kind != CloudErrorKind::InvalidUserId &&
+                result.Error().kind != CloudErrorKind::NotConfigured)
+                Behind();
+            return;
+        }
+        cloudBehind = false;
+        retryDelay = firstRetryDelay;
+        retry.Cancel();
     };
     if (kind == CloudSaveKind::Reset) {
         documents.WriteSave(uid, text, done); // the reset lowers the progress on purpose
         return;
     }
-    // Another device may have written higher progress since this run read the copy: it is kept.
+    // Another device may have written larger values since this run read the copy: they are kept.
     documents.WriteSaveMerged(
         uid, [text](const std::optional<std::string>& stored) { return MergeForUpload(text, stored); }, done);
+}
+
+void FirebaseManager::Behind() {
+    cloudBehind = true;
+    std::chrono::milliseconds delay = retryDelay;
+    retryDelay = NextRetryDelay(retryDelay);
+    engine::Log::Info("cloud: the cloud copy is behind; next try in " + std::to_string(delay.count() / 1000) + " s");
+    retry.Schedule(delay, [this, alive = std::weak_ptr<bool>(alive)] {
+        if (!alive.expired()) Retry();
+    });
+}
+
+void FirebaseManager::Retry() {
+    // Nobody signed in (any more): what is behind goes out after the next sign-in.
+    if (!user) {
+        saveHeld = true;
+        return;
+    }
+    if (records.CloudResetPending()) {
+        StartPendingReset();
+        return;
+    }
+    if (records.LoginState() == -1) return;
+    if (!settled) {
+        saveHeld = true;
+        if (!loadRunning) StartLoad();
+        return;
+    }
+    if (UsableUser("SaveFireStoreData")) Send(user->uid, records.UserRecordText());
 }
 
 void FirebaseManager::LogEvent(const std::string& eventName,

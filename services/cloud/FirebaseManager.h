@@ -5,6 +5,7 @@
 #include "services/cloud/CloudRecords.h"
 #include "services/cloud/DesktopCredential.h"
 #include "services/cloud/ProgressDocumentClient.h"
+#include "services/cloud/RetryTimer.h"
 
 #include <functional>
 #include <memory>
@@ -27,11 +28,16 @@ enum class CloudSaveKind {
 /// - while "Login" is -1 (guest) nothing is sent;
 /// - a save asked for before this run's cloud copy was read and merged is held (only the latest) and, once the copy
 ///   is merged, the merged record is sent; a load that failed is started again by the next save;
-/// - a reset's save is sent at once and drops any held save and any load still under way;
+/// - a reset's save is sent at once and drops any held save and any load still under way; without a live session (or
+///   when that write fails) it is recorded as pending (CloudRecords::SetCloudResetPending) and carried out at the
+///   next sign-in, before any load or merge;
+/// - a save made while no user is signed in (and "Login" is not -1) is held and sent after the next sign-in, once
+///   the copy is merged;
 /// - a user id that must not name a document is refused and logged before any call;
 /// - a progress save never lowers the cloud copy: it reads the copy again and writes the records' merge of both
 ///   (the larger of each value), only if nobody wrote in between (a reset's save replaces);
-/// - failed writes are logged at error level and not retried.
+/// - a failed write is logged at error level, marks the cloud copy as behind (`cloudBehind`) and is retried with
+///   the latest record after 2 s, then 4 s, doubling up to 5 minutes, until a save succeeds.
 /// A cloud copy whose "Save" is not text or not three numbers is logged and ignored (no merge; the next save
 /// replaces it). One whose numbers do not fit 32 bits is a failed load (not loaded, retried by the next save).
 class FirebaseManager {
@@ -79,6 +85,14 @@ public:
     bool isLoaded = false;
     /// How the last credential attempt ended; none before the first.
     std::optional<SignInStatus> lastSignInStatus;
+    /// True while the session kept from an earlier run is being restored (the title waits for it).
+    bool restoringSession = false;
+    /// True when this run's last cloud load failed (the title says so at once); false again when a load starts.
+    bool loadFailed = false;
+    /// True while the cloud copy lacks a save that failed (a retry is waiting); false once a save gets through.
+    bool cloudBehind = false;
+    /// Counts the resets that could not reach the cloud and wait for the next sign-in (each is told to the player).
+    int resetPendingNotices = 0;
 
 private:
     void AuthStateChanged(const std::optional<CloudUser>& current);
@@ -87,6 +101,9 @@ private:
     void Settle();
     void Send(const std::string& uid, const std::string& text, CloudSaveKind kind = CloudSaveKind::Progress);
     bool UsableUser(const char* what);
+    void StartPendingReset(std::optional<std::string> text = std::nullopt);
+    void Behind();
+    void Retry();
 
     CloudRecords& records;
     AuthClient auth;
@@ -96,10 +113,15 @@ private:
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     int listenerId = 0;
     bool signInRunning = false;
-    bool settled = false;     // this run's cloud copy was read (merged, absent or ignored) or replaced by a reset
-    bool saveHeld = false;    // a save waits for the cloud copy to settle
-    bool loadRunning = false; // a load is under way
-    int loadGeneration = 0;   // completions of older loads are dropped
+    bool settled = false;      // this run's cloud copy was read (merged, absent or ignored) or replaced by a reset
+    bool saveHeld = false;     // a save waits for the cloud copy to settle
+    bool loadRunning = false;  // a load is under way
+    int loadGeneration = 0;    // completions of older loads are dropped
+    bool resetRunning = false; // a pending reset is being written; loads wait for it
+    bool loadAfterReset = false;
+    bool signInConfigured = false;
+    std::chrono::milliseconds retryDelay = firstRetryDelay;
+    RetryTimer retry;
 };
 
 /// What a cloud copy's "Save" text is to the merge.

@@ -42,6 +42,9 @@ public:
     }
     void RequestLegacyCloudCopy() override { ++legacyRequests; }
     std::optional<int> LoginState() override { return login; }
+    bool CloudResetPending() override { return resetPending; }
+    void SetCloudResetPending(bool pending) override { resetPending = pending; }
+    bool resetPending = false;
 };
 
 class FirebaseManagerTest : public testing::Test {
@@ -173,10 +176,11 @@ TEST_F(FirebaseManagerTest, ResetSaveReplacesAtOnceAndDropsTheLoadUnderWay) {
     records.clearStage = 0;
     manager->SaveFireStoreData("0_0_0", CloudSaveKind::Reset);
     ASSERT_TRUE(DocumentBecomes(uid, "0_0_0"));
-    // A load queued behind all of the above: when it has merged, every earlier completion has run.
+    // A load asked for after the reset: answered by the reset itself (the copy is the local record) or by a read
+    // queued behind it; either way every earlier completion has run once it is loaded.
     manager->LoadFireStoreData();
-    ASSERT_TRUE(cloudtest::PumpUntil([&] { return records.merges > 0; }));
-    EXPECT_EQ(records.merges, 1) << "a load dropped by the reset was merged";
+    ASSERT_TRUE(cloudtest::PumpUntil([&] { return manager->isLoaded; }));
+    EXPECT_LE(records.merges, 1) << "a load dropped by the reset was merged";
     EXPECT_EQ(records.hintCount, 0);
     EXPECT_EQ(records.clearStage, 0);
     EXPECT_EQ(SaveOf(uid), "0_0_0") << "the held save went out after the reset";
@@ -239,6 +243,7 @@ TEST_F(FirebaseManagerTest, FailedLoadIsRetriedByTheNextSave) {
     std::string log = RunAndWaitForLog([&] { manager->LoadFireStoreData(); }, "[LoadFireStoreData Error]");
     EXPECT_NE(log.find("[ERROR] [LoadFireStoreData Error]"), std::string::npos) << log;
     EXPECT_FALSE(manager->isLoaded);
+    EXPECT_TRUE(manager->loadFailed) << "the title says a failed load at once";
 
     // The document service comes up; the next save loads, merges (no document: first sign-in) and sends.
     cloudtest::ChildProcess emulator({SUDOKU_PEERS_DIR "/document-emulator.sh", std::to_string(port)});
@@ -269,6 +274,101 @@ TEST_F(FirebaseManagerTest, WriteFailureIsLoggedAtErrorLevel) {
     emulator.Kill();
     std::string log = RunAndWaitForLog([&] { manager->SaveFireStoreData("0_1_2"); }, "[SaveFireStoreData Error]");
     EXPECT_NE(log.find("[ERROR] [SaveFireStoreData Error]"), std::string::npos) << log;
+}
+
+TEST_F(FirebaseManagerTest, AFailedSaveMarksTheCopyBehindAndIsRetriedUntilItGetsThrough) {
+    int port = FreePort();
+    cloud::CloudSettings later = settings;
+    later.documentEmulatorHost = "127.0.0.1:" + std::to_string(port);
+    later.callTimeout = 3s;
+    records.login = 1;
+    auto manager = SignedIn(later);
+    std::string uid = manager->user->uid;
+    records.hintCount = 4;
+    records.clearStage = 8;
+    manager->SaveFireStoreData("0_4_8"); // held; its load fails: nothing answers on the port
+    ASSERT_TRUE(cloudtest::PumpUntil([&] { return manager->cloudBehind; })) << "the failure was not noticed";
+
+    // The store comes up; no further save is asked for: the retry alone brings the copy up to date.
+    cloudtest::ChildProcess emulator({SUDOKU_PEERS_DIR "/document-emulator.sh", std::to_string(port)});
+    ASSERT_EQ(emulator.ReadLine(), "ready " + std::to_string(port));
+    RawDocuments own(later.documentEmulatorHost, later.projectId);
+    own.Get("users/" + uid); // a first call with a long deadline while the fresh emulator warms up
+    ASSERT_TRUE(cloudtest::PumpUntil([&] { return !manager->cloudBehind; }, 180s)) << "no retry got through";
+    auto fields = own.Get("users/" + uid);
+    ASSERT_TRUE(fields && fields->count("Save"));
+    EXPECT_EQ(fields->at("Save").string_value(), "0_4_8");
+}
+
+TEST(RetryDelay, DoublesFromTwoSecondsToFiveMinutes) {
+    std::vector<long> seconds;
+    std::chrono::milliseconds delay = cloud::firstRetryDelay;
+    for (int i = 0; i < 10; ++i) {
+        seconds.push_back(long(std::chrono::duration_cast<std::chrono::seconds>(delay).count()));
+        delay = cloud::NextRetryDelay(delay);
+    }
+    EXPECT_EQ(seconds, (std::vector<long>{2, 4, 8, 16, 32, 64, 128, 256, 300, 300}));
+}
+
+TEST_F(FirebaseManagerTest, ASaveWithoutASessionIsSentAfterTheNextSignInThroughTheMerge) {
+    const cloud::LocalProfile player{cloudtest::UniqueName("gp"), "Player"};
+    std::string uid;
+    {
+        // An earlier run signed this player in; the cloud holds more hints than this device.
+        auto first =
+            std::make_unique<FirebaseManager>(settings, records, player, std::make_shared<cloud::MemoryTokenStore>());
+        first->LoginEvent();
+        ASSERT_TRUE(cloudtest::PumpUntil([&] { return first->user.has_value(); }));
+        uid = first->user->uid;
+    }
+    ASSERT_TRUE(raw->Put("users/" + uid, {{"Save", RawDocuments::Text("0_9_1")}}));
+    // This run: the session was not kept ("Login" still says 1), and a stage is cleared before signing in again.
+    records.login = 1;
+    records.hintCount = 2;
+    records.clearStage = 3;
+    FirebaseManager manager(settings, records, player, std::make_shared<cloud::MemoryTokenStore>());
+    ASSERT_FALSE(manager.user.has_value());
+    manager.SaveFireStoreData("0_2_3");
+    manager.LoginEvent();
+    ASSERT_TRUE(cloudtest::PumpUntil([&] { return manager.user.has_value(); }));
+    manager.LoadFireStoreData();
+    ASSERT_TRUE(DocumentBecomes(uid, "0_9_3"))
+        << "the save made in between never reached the cloud: " << SaveOf(uid).value_or("none");
+    EXPECT_EQ(records.hintCount, 9);
+}
+
+TEST_F(FirebaseManagerTest, AResetWithoutASessionIsDoneAtTheNextSignInBeforeAnyMerge) {
+    const cloud::LocalProfile player{cloudtest::UniqueName("gp"), "Player"};
+    std::string uid;
+    {
+        auto first =
+            std::make_unique<FirebaseManager>(settings, records, player, std::make_shared<cloud::MemoryTokenStore>());
+        first->LoginEvent();
+        ASSERT_TRUE(cloudtest::PumpUntil([&] { return first->user.has_value(); }));
+        uid = first->user->uid;
+    }
+    ASSERT_TRUE(raw->Put("users/" + uid, {{"Save", RawDocuments::Text("0_9_40")}}));
+    // A reset while nobody is signed in: the records kept it as pending; the cloud is told nothing yet.
+    records.resetPending = true;
+    records.hintCount = 0;
+    records.clearStage = 0;
+    FirebaseManager manager(settings, records, player, std::make_shared<cloud::MemoryTokenStore>());
+    manager.SaveFireStoreData("0_0_0", CloudSaveKind::Reset);
+    EXPECT_EQ(manager.resetPendingNotices, 1) << "the player is told";
+    EXPECT_TRUE(records.resetPending);
+    EXPECT_EQ(SaveOf(uid), "0_9_40");
+
+    // Played one stage since; then signs in again: the reset goes first, and the old progress never comes back.
+    records.clearStage = 1;
+    manager.LoginEvent();
+    ASSERT_TRUE(cloudtest::PumpUntil([&] { return manager.user.has_value(); }));
+    manager.LoadFireStoreData();
+    ASSERT_TRUE(cloudtest::PumpUntil([&] { return manager.isLoaded || manager.loadFailed; }));
+    EXPECT_TRUE(manager.isLoaded);
+    EXPECT_EQ(records.hintCount, 0) << "the hints from before the reset were merged back";
+    EXPECT_EQ(records.clearStage, 1) << "the progress from before the reset was merged back";
+    EXPECT_EQ(SaveOf(uid), "0_0_1");
+    EXPECT_FALSE(records.resetPending) << "the pending reset is removed once done";
 }
 
 /// A planted cloud copy that must be ignored.

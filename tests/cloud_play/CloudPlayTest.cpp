@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 using testing_support::DriverSession;
@@ -43,8 +44,10 @@ void SignInFromTheTitle(DriverSession& game) {
     game.Expect("tap Canvas/LoginPanel/GoogleLogin");
     std::vector<std::string> seen;
     ASSERT_TRUE(WaitForLogin(game, "1", seen)) << "Login never reached 1";
-    // Signed in and loading first, then loaded.
-    EXPECT_EQ(seen, (std::vector<std::string>{"<none>", "0", "1"}));
+    // Signed in and loading first (0, which a fast load may pass between two looks), then loaded; never a guest.
+    EXPECT_EQ(seen.front(), "<none>");
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "-1"), 0) << testing::PrintToString(seen);
+    EXPECT_LE(seen.size(), 3u) << testing::PrintToString(seen);
     game.Expect("wait 0.6");
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 class UserDataTest : public ::testing::Test {
 protected:
@@ -220,7 +222,8 @@ TEST_F(UserDataTest, ResetLeavesOnlyTheRecordsAndKeepsTheLanguage) {
     std::vector<std::string> keys;
     for (auto& [key, value] : all)
         keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"LoadOld", "Option", "User"}));
+    // "Login" was 1: the cloud copy is still to be reset, and the mark of that survives the wipe.
+    EXPECT_EQ(keys, (std::vector<std::string>{"CloudResetPending", "LoadOld", "Option", "User"}));
     EXPECT_EQ(store->GetInt("LoadOld"), 1);
     EXPECT_EQ(store->GetString("User"), "3_0_0");
     EXPECT_EQ(store->GetString("Option"), "1_1_30_0_0_0");
@@ -237,6 +240,29 @@ TEST_F(UserDataTest, ResetSendsItsCopyAsAReplacementWhenTheCloudOffersOne) {
     UserData::cloudResetSave = nullptr;
     EXPECT_EQ(resets, (std::vector<std::string>{"0_0_0"}));
     EXPECT_TRUE(cloudTexts.empty()); // not also as an ordinary save that a pending merge could hold
+}
+
+TEST_F(UserDataTest, ResetKeepsACloudResetPendingForAPlayerWhoSignedIn) {
+    struct Case {
+        std::optional<int> login;
+        bool pendingBefore;
+        bool pendingAfter;
+    };
+    const Case cases[] = {
+        {std::nullopt, false, false}, {-1, false, false}, {0, false, true}, {1, false, true},
+        {std::nullopt, true, true},   {-1, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Login " << (c.login ? std::to_string(*c.login) : "absent") << ", pending "
+                                        << c.pendingBefore);
+        store->DeleteAll();
+        records->LoadData();
+        if (c.login) store->SetInt("Login", *c.login);
+        if (c.pendingBefore) store->SetInt(UserData::cloudResetPendingKey, 1);
+        UserData::Reset();
+        EXPECT_EQ(store->HasKey(UserData::cloudResetPendingKey), c.pendingAfter);
+        EXPECT_FALSE(store->HasKey("Login"));
+    }
 }
 
 TEST(SystemLanguageTest, DesktopLocalesMapToTheCodeTable) {

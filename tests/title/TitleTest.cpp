@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <arpa/inet.h>
 #include <cstdlib>
 #include <netinet/in.h>
@@ -109,6 +111,42 @@ TEST(TitleTest, AFirstVisitOffersBothChoicesAndTheGuestGoesOnWithoutTheCloud) {
     // The start button counts on press-down.
     game.Expect("down Canvas/TopStartButton/StartButton");
     game.Expect("waitfor 02.Main");
+}
+
+TEST(TitleTest, AReturningPlayerWhoseSessionIsGoneIsOfferedSignInAgain) {
+    struct Case {
+        const char* name;
+        std::optional<int> login;
+        bool project;
+        bool signInOffered; ///< the sign-in buttons instead of the start button
+    };
+    const Case cases[] = {
+        {"signed in and loaded, no session kept", 1, true, true},
+        {"signed in, load unfinished, no session kept", 0, true, true},
+        {"guest", -1, true, false},
+        {"signed in once, no cloud project now", 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir data;
+        if (c.project)
+            UseCloudSettingsFile(data.Path() / "config", kProjectFile);
+        else
+            UseNoCloudProject(data.Path() / "config");
+        SeedPrefs(data.Path(), {{"TermsOfService", 1}, {"User", "0_5_3"}, {"Login", *c.login}});
+        DriverSession game(data.Path());
+        game.Expect("waitfor 01.Title");
+        game.Expect("wait 2.1");
+        auto title = game.Dump();
+        EXPECT_EQ(Active(title, "Canvas/TopStartButton/StartButton"), !c.signInOffered);
+        EXPECT_EQ(Visible(title, "Canvas/LoginPanel/GoogleLogin"), c.signInOffered);
+        if (c.signInOffered) {
+            // The player may also go on as a guest from there.
+            game.Expect("tap Canvas/LoginPanel/GuestLogin");
+            game.Expect("wait 0.6");
+            EXPECT_TRUE(Active(game.Dump(), "Canvas/TopStartButton/StartButton"));
+        }
+    }
 }
 
 struct LabelCase {

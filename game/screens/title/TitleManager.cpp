@@ -71,8 +71,7 @@ void TitleManager::Start() {
     if (Store().HasKey("Login")) {
         engine::Tweens::Move(*TitleImage, home, 1.0f).SetDelay(0.5f).OnComplete([this] {
             entering = false;
-            StartRoutine(GuestSequence());
-            HideLoginButtons();
+            StartRoutine(ReturningPlayer());
         });
         engine::Tweens::Fade(*picture, 1, 0.5f).SetDelay(0.5f);
     } else {
@@ -176,6 +175,26 @@ void TitleManager::ContinueGame() {
     Marlowen::SceneLoadingManager::LoadScene("04.Ingame");
 }
 
+engine::Routine TitleManager::ReturningPlayer() {
+    // "Login" 0 or 1 promises a session: the title shows what is true once the kept session is back (or not), and
+    // offers the sign-in again when it is gone.
+    auto& services = TitleServices::Get();
+    const bool signedInBefore = Store().GetInt("Login", -1) >= 0;
+    const bool offered = services.signInOffered && services.signInOffered();
+    if (signedInBefore && offered) {
+        while (services.sessionRestoring && services.sessionRestoring())
+            co_await engine::NextFrame{};
+        if (!(services.hasUser && services.hasUser())) {
+            DebugX::Log("[Title] the cloud session is gone; sign-in is offered again");
+            ShowLoginButtons();
+            co_return;
+        }
+    }
+    HideLoginButtons();
+    co_await engine::NextFrame{};
+    HideLoadingPanel();
+}
+
 engine::Routine TitleManager::GuestSequence() {
     co_await engine::NextFrame{};
     HideLoadingPanel();
@@ -227,13 +246,25 @@ engine::Routine TitleManager::SignInWait() {
 engine::Routine TitleManager::LoadWait() {
     auto& services = TitleServices::Get();
     while (true) {
-        if (services.isLoaded && services.isLoaded()) {
-            Store().SetInt("Login", 1);
-            co_await engine::Wait(0.5);
-            HideLoadingPanel();
-            co_return;
+        // Each second is watched frame by frame, so a failed load is said as soon as it is known.
+        for (const double second = engine::Time::Now() + 1; engine::Time::Now() < second;) {
+            if (services.isLoaded && services.isLoaded()) {
+                Store().SetInt("Login", 1);
+                co_await engine::Wait(0.5);
+                HideLoadingPanel();
+                co_return;
+            }
+            if (services.loadFailed && services.loadFailed()) {
+                // Said at once, as a failed sign-in is; "Login" stays 0, and held saves go out on their retry.
+                loadingMessageText->SetText(
+                    game::TextDataResource::GetTextData(game::TextIds::CloudLoadFailed).value_or(""));
+                loadingTimeText->SetText("");
+                co_await engine::Wait(failureSeconds);
+                HideLoadingPanel();
+                co_return;
+            }
+            co_await engine::NextFrame{};
         }
-        co_await engine::Wait(1);
         ShowCountdown();
         if (loginTimer <= 0) {
             HideLoadingPanel(); // "Login" stays 0: the options panel offers sign-in again

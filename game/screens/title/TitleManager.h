@@ -26,6 +26,10 @@ struct TitleServices {
     std::function<bool()> signInOffered;
     /// How the sign-in started last has failed: 0 not failed (yet), 1 failed, 2 cancelled by the player.
     std::function<int()> signInFailure;
+    /// Whether the session kept from an earlier run is still being restored.
+    std::function<bool()> sessionRestoring;
+    /// Whether the cloud load after sign-in failed.
+    std::function<bool()> loadFailed;
 
     static TitleServices& Get();
 };
@@ -92,6 +96,7 @@ private:
     engine::Routine SignInWait();
     engine::Routine FailureWait();
     engine::Routine LoadWait();
+    engine::Routine ReturningPlayer();
 };
 
 /// Registers "01.Title".
