@@ -18,7 +18,10 @@ DesktopCredentialSource::DesktopCredentialSource(CloudSettings settings, std::op
     : settings(std::move(settings)), profile(std::move(profile)), open(open ? std::move(open) : OpenInBrowser),
       worker(std::make_unique<CloudWorker>()) {}
 
-DesktopCredentialSource::~DesktopCredentialSource() { worker.reset(); }
+DesktopCredentialSource::~DesktopCredentialSource() {
+    quitting.Fire();
+    worker.reset();
+}
 
 Result<IdpCredential> DesktopCredentialSource::ObtainNow() const {
     if (settings.AuthEmulator() && profile && !profile->playerId.empty()) {
@@ -27,7 +30,7 @@ Result<IdpCredential> DesktopCredentialSource::ObtainNow() const {
         credential.idToken = MakeUnsignedIdToken(profile->playerId, profile->displayName, settings.projectId);
         return credential;
     }
-    if (!settings.oauthClientId.empty()) return RunGoogleOAuthFlow(settings, open);
+    if (!settings.oauthClientId.empty()) return RunGoogleOAuthFlow(settings, open, &quitting);
     return MakeError(CloudErrorKind::NotConfigured, "NO_SIGN_IN_METHOD",
                      "neither an emulator profile nor an OAuth client id is configured");
 }

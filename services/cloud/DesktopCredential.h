@@ -42,7 +42,8 @@ public:
     DesktopCredentialSource(const DesktopCredentialSource&) = delete;
     DesktopCredentialSource& operator=(const DesktopCredentialSource&) = delete;
 
-    /// Starts producing a credential; `done` runs on the main thread.
+    /// Starts producing a credential; `done` runs on the main thread. Destroying the source ends a browser
+    /// sign-in under way at once (its completion carries Canceled "CANCELLED").
     void Obtain(CredentialCallback done);
 
     /// The blocking form of Obtain, for a worker thread.
@@ -52,6 +53,7 @@ private:
     CloudSettings settings;
     std::optional<LocalProfile> profile;
     BrowserOpener open;
+    CancelSignal quitting; // fired by the destructor: a browser sign-in under way ends at once
     std::unique_ptr<CloudWorker> worker;
 };
 

@@ -22,7 +22,8 @@ std::string BuildAuthorizationUrl(const CloudSettings& settings, const std::stri
                        {"state", state}});
 }
 
-Result<IdpCredential> RunGoogleOAuthFlow(const CloudSettings& settings, const BrowserOpener& open) {
+Result<IdpCredential> RunGoogleOAuthFlow(const CloudSettings& settings, const BrowserOpener& open,
+                                         const CancelSignal* cancel) {
     if (settings.oauthClientId.empty())
         return MakeError(CloudErrorKind::NotConfigured, "MISSING_CLIENT_ID", "no OAuth client id in the settings");
     auto receiver = LoopbackReceiver::Open();
@@ -33,7 +34,7 @@ Result<IdpCredential> RunGoogleOAuthFlow(const CloudSettings& settings, const Br
     std::string url = BuildAuthorizationUrl(settings, redirectUri, CodeChallengeS256(verifier), state);
     if (!open(url)) return MakeError(CloudErrorKind::Internal, "NO_BROWSER", "cannot open the browser");
 
-    Result<std::string> code = receiver.Value()->WaitForCode(state, settings.browserTimeout);
+    Result<std::string> code = receiver.Value()->WaitForCode(state, settings.browserTimeout, cancel);
     if (!code.Ok()) return code.Error();
 
     std::vector<std::pair<std::string, std::string>> form = {{"code", code.Value()},

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "services/cloud/AuthTypes.h"
+#include "services/cloud/CancelSignal.h"
 #include "services/cloud/CloudError.h"
 #include "services/cloud/CloudSettings.h"
 
@@ -19,7 +20,9 @@ std::string BuildAuthorizationUrl(const CloudSettings& settings, const std::stri
 
 /// Runs the whole flow, blocking (call it on a worker thread): listen on 127.0.0.1, open the browser at the
 /// authorisation address, wait for the redirect with the right state, exchange the code (with the PKCE verifier)
-/// for an id token. Gives a "google.com" credential whose requestUri is the redirect URI.
-Result<IdpCredential> RunGoogleOAuthFlow(const CloudSettings& settings, const BrowserOpener& open);
+/// for an id token. Gives a "google.com" credential whose requestUri is the redirect URI. Ends at once with Canceled
+/// when `cancel` fires (the game quits).
+Result<IdpCredential> RunGoogleOAuthFlow(const CloudSettings& settings, const BrowserOpener& open,
+                                         const CancelSignal* cancel = nullptr);
 
 } // namespace cloud

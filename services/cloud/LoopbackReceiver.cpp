@@ -9,7 +9,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 
 namespace cloud {
 
@@ -20,20 +22,6 @@ using Clock = std::chrono::steady_clock;
 int MillisLeft(Clock::time_point deadline) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     return left > 0 ? int(left) : 0;
-}
-
-/// Reads up to the end of the request head (or 8 KiB) before the deadline.
-std::string ReadHead(int socket, Clock::time_point deadline) {
-    std::string head;
-    char buffer[1024];
-    while (head.size() < 8192 && head.find("\r\n\r\n") == std::string::npos) {
-        pollfd p{socket, POLLIN, 0};
-        if (poll(&p, 1, MillisLeft(deadline)) <= 0) break;
-        ssize_t got = recv(socket, buffer, sizeof buffer, 0);
-        if (got <= 0) break;
-        head.append(buffer, size_t(got));
-    }
-    return head;
 }
 
 void Answer(int socket, int status, const char* reason, const std::string& text) {
@@ -73,55 +61,135 @@ LoopbackReceiver::~LoopbackReceiver() {
 
 std::string LoopbackReceiver::RedirectUri() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
 
-Result<std::string> LoopbackReceiver::WaitForCode(std::string_view expectedState, std::chrono::milliseconds timeout) {
-    Clock::time_point deadline = Clock::now() + timeout;
-    while (MillisLeft(deadline) > 0) {
-        pollfd p{listener, POLLIN, 0};
-        int ready = poll(&p, 1, MillisLeft(deadline));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) break;
-        int connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-        if (connection < 0) continue;
-        std::string head = ReadHead(connection, std::min(deadline, Clock::now() + std::chrono::seconds(5)));
+namespace {
 
-        // "GET /path?query HTTP/1.1"
-        std::string target;
-        if (head.starts_with("GET ")) {
-            auto end = head.find(' ', 4);
-            if (end != std::string::npos) target = head.substr(4, end - 4);
-        }
-        auto question = target.find('?');
-        std::string path = target.substr(0, question);
-        auto query = ParseQuery(question == std::string::npos ? std::string_view()
-                                                              : std::string_view(target).substr(question + 1));
-        if (path != "/") {
-            Answer(connection, 404, "Not Found", "Not here.");
-            close(connection);
-            continue;
-        }
-        auto state = query.find("state");
-        if (state == query.end() || state->second != expectedState) {
-            Answer(connection, 400, "Bad Request", "This sign-in answer does not belong to the game's request.");
-            close(connection);
-            continue;
-        }
-        if (auto error = query.find("error"); error != query.end()) {
-            Answer(connection, 200, "OK", "Sign-in was not completed. You can close this tab.");
-            close(connection);
-            CloudErrorKind kind = error->second == "access_denied" ? CloudErrorKind::Canceled : CloudErrorKind::Service;
-            std::string code = ErrorCodeFrom(error->second, "OAUTH_ERROR");
-            return MakeError(kind, code, "the browser sign-in ended without a code");
-        }
-        auto code = query.find("code");
-        if (code == query.end() || code->second.empty()) {
-            Answer(connection, 400, "Bad Request", "The sign-in answer carries no code.");
-            close(connection);
-            continue;
-        }
-        Answer(connection, 200, "OK", "Signed in. You can close this tab and return to the game.");
-        close(connection);
-        return code->second;
+/// One browser connection: what it has sent so far and when it must be done.
+struct Connection {
+    int socket = -1;
+    std::string head;
+    Clock::time_point deadline;
+};
+
+/// What one complete request asks for.
+struct Verdict {
+    bool done = false; ///< the wait ends with `result`
+    Result<std::string> result = std::string();
+};
+
+Verdict Serve(int connection, const std::string& head, std::string_view expectedState) {
+    // "GET /path?query HTTP/1.1"
+    std::string target;
+    if (head.starts_with("GET ")) {
+        auto end = head.find(' ', 4);
+        if (end != std::string::npos) target = head.substr(4, end - 4);
     }
+    auto question = target.find('?');
+    std::string path = target.substr(0, question);
+    auto query =
+        ParseQuery(question == std::string::npos ? std::string_view() : std::string_view(target).substr(question + 1));
+    if (path != "/") {
+        Answer(connection, 404, "Not Found", "Not here.");
+        return {};
+    }
+    auto state = query.find("state");
+    if (state == query.end() || state->second != expectedState) {
+        Answer(connection, 400, "Bad Request", "This sign-in answer does not belong to the game's request.");
+        return {};
+    }
+    if (auto error = query.find("error"); error != query.end()) {
+        Answer(connection, 200, "OK", "Sign-in was not completed. You can close this tab.");
+        CloudErrorKind kind = error->second == "access_denied" ? CloudErrorKind::Canceled : CloudErrorKind::Service;
+        return {true, MakeError(kind, ErrorCodeFrom(error->second, "OAUTH_ERROR"),
+                                "the browser sign-in ended without a code")};
+    }
+    auto code = query.find("code");
+    if (code == query.end() || code->second.empty()) {
+        Answer(connection, 400, "Bad Request", "The sign-in answer carries no code.");
+        return {};
+    }
+    Answer(connection, 200, "OK", "Signed in. You can close this tab and return to the game.");
+    return {true, code->second};
+}
+
+} // namespace
+
+Result<std::string> LoopbackReceiver::WaitForCode(std::string_view expectedState, std::chrono::milliseconds timeout,
+                                                  const CancelSignal* cancel) {
+    const Clock::time_point deadline = Clock::now() + timeout;
+    std::vector<Connection> open;
+    auto closeAll = [&] {
+        for (Connection& c : open)
+            close(c.socket);
+        open.clear();
+    };
+    auto finish = [&](Result<std::string> result) {
+        closeAll();
+        // The first valid answer ends the listening: nothing else is taken on this port.
+        if (listener >= 0) close(listener);
+        listener = -1;
+        return result;
+    };
+    if (listener < 0) return MakeError(CloudErrorKind::Internal, "SOCKET", "the listener is closed");
+    while (true) {
+        if (cancel && cancel->Fired())
+            return finish(MakeError(CloudErrorKind::Canceled, "CANCELLED", "the sign-in was cancelled"));
+        Clock::time_point now = Clock::now();
+        if (now >= deadline) break;
+        // Connections past their own deadline are dropped.
+        for (auto it = open.begin(); it != open.end();) {
+            if (now >= it->deadline) {
+                close(it->socket);
+                it = open.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        Clock::time_point wake = deadline;
+        for (const Connection& c : open)
+            wake = std::min(wake, c.deadline);
+        std::vector<pollfd> watched;
+        watched.push_back({listener, POLLIN, 0});
+        if (cancel && cancel->Fd() >= 0) watched.push_back({cancel->Fd(), POLLIN, 0});
+        const size_t first = watched.size();
+        for (const Connection& c : open)
+            watched.push_back({c.socket, POLLIN, 0});
+        int ready = poll(watched.data(), nfds_t(watched.size()), std::max(1, MillisLeft(wake)));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0) break;
+        if (ready == 0) continue;
+        // Requests first (in order of arrival), then new connections.
+        std::vector<int> finished;
+        for (size_t i = first; i < watched.size(); ++i) {
+            if (!(watched[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            Connection& c = open[i - first];
+            char buffer[1024];
+            ssize_t got = recv(c.socket, buffer, sizeof buffer, 0);
+            if (got <= 0) {
+                finished.push_back(c.socket);
+                continue;
+            }
+            c.head.append(buffer, size_t(got));
+            if (c.head.find("\r\n\r\n") == std::string::npos && c.head.size() < 8192) continue;
+            Verdict verdict = Serve(c.socket, c.head, expectedState);
+            finished.push_back(c.socket);
+            if (verdict.done) return finish(verdict.result);
+        }
+        for (int socket : finished) {
+            close(socket);
+            std::erase_if(open, [socket](const Connection& c) { return c.socket == socket; });
+        }
+        if (watched[0].revents & POLLIN) {
+            int connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (connection >= 0) {
+                if (int(open.size()) >= connectionLimit) {
+                    close(open.front().socket);
+                    open.erase(open.begin());
+                }
+                open.push_back({connection, {}, Clock::now() + connectionTimeout});
+            }
+        }
+    }
+    closeAll();
     return MakeError(CloudErrorKind::Timeout, "DEADLINE_EXCEEDED", "the browser sign-in did not come back in time");
 }
 

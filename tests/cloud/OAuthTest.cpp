@@ -7,7 +7,14 @@
 #include "services/cloud/Pkce.h"
 #include "services/cloud/UrlCodec.h"
 
+#include "tests/cloud/PeerSupport.h"
+
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <future>
 #include <set>
@@ -174,6 +181,75 @@ TEST(DesktopCredential, ChoosesProfileInEmulatorModeAndFailsWithNeither) {
         EXPECT_EQ(none.Error().kind, CloudErrorKind::NotConfigured);
         EXPECT_EQ(cloud::StatusOf(none.Error()), cloud::SignInStatus::InternalError);
     }
+}
+
+/// A connection to 127.0.0.1:`port` that sends nothing (a local process holding the listener up); -1 when refused.
+int IdleConnection(int port) {
+    int s = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(uint16_t(port));
+    if (connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        close(s);
+        return -1;
+    }
+    return s;
+}
+
+TEST(LoopbackReceiver, IdleConnectionsDoNotHoldUpTheAnswerAndTheFirstValidOneClosesTheListener) {
+    auto receiver = cloud::LoopbackReceiver::Open();
+    ASSERT_TRUE(receiver.Ok());
+    auto& r = *receiver.Value();
+    // Four idle connections, more than the wait's whole time if each were served in turn with a long timeout.
+    std::vector<int> idle;
+    for (int i = 0; i < 4; ++i)
+        idle.push_back(IdleConnection(r.Port()));
+    auto waiting = std::async(std::launch::async, [&] { return r.WaitForCode("s1", 6s); });
+    EXPECT_EQ(Get("http://127.0.0.1:" + std::to_string(r.Port()) + "/?code=c1&state=s1"), 200);
+    auto code = waiting.get();
+    for (int s : idle)
+        if (s >= 0) close(s);
+    ASSERT_TRUE(code.Ok()) << cloud::Describe(code.Error());
+    EXPECT_EQ(code.Value(), "c1");
+    EXPECT_FALSE(r.Listening());
+    EXPECT_EQ(IdleConnection(r.Port()), -1) << "the port still takes connections after the answer";
+}
+
+TEST(LoopbackReceiver, ACancelEndsTheWaitAtOnce) {
+    auto receiver = cloud::LoopbackReceiver::Open();
+    ASSERT_TRUE(receiver.Ok());
+    cloud::CancelSignal cancel;
+    auto waiting = std::async(std::launch::async, [&] { return receiver.Value()->WaitForCode("s1", 3min, &cancel); });
+    int held = IdleConnection(receiver.Value()->Port());
+    cancel.Fire();
+    auto code = waiting.get();
+    if (held >= 0) close(held);
+    ASSERT_FALSE(code.Ok());
+    EXPECT_EQ(code.Error().kind, CloudErrorKind::Canceled);
+    EXPECT_EQ(code.Error().code, "CANCELLED");
+}
+
+TEST(DesktopCredential, QuittingDuringTheBrowserSignInEndsItsWait) {
+    cloud::CloudSettings settings;
+    settings.projectId = "demo-test";
+    settings.oauthClientId = "client";
+    settings.browserTimeout = 3min;
+    std::optional<cloud::Result<cloud::IdpCredential>> result;
+    std::promise<void> opened;
+    {
+        // The player never comes back from the browser; the game quits.
+        cloud::DesktopCredentialSource source(settings, std::nullopt, [&](const std::string&) {
+            opened.set_value();
+            return true;
+        });
+        source.Obtain([&](const cloud::Result<cloud::IdpCredential>& r) { result = r; });
+        opened.get_future().wait();
+    }
+    ASSERT_TRUE(cloudtest::PumpUntil([&] { return result.has_value(); }));
+    ASSERT_FALSE(result->Ok());
+    EXPECT_EQ(result->Error().kind, CloudErrorKind::Canceled) << cloud::Describe(result->Error());
+    EXPECT_EQ(result->Error().code, "CANCELLED");
 }
 
 } // namespace

@@ -154,6 +154,33 @@ TEST(LegalDocumentTest, EachLanguageHasItsOwnTextsWithTheFacts) {
     }
 }
 
+TEST(LegalDocumentTest, ThePrivacyTextSaysProgressIsSentWhenItChangesWhileSignedIn) {
+    struct Case {
+        const char* column;
+        const char* says;   ///< sent when the progress changes while signed in
+        const char* denied; ///< the earlier claim that it is sent at sign-in
+    };
+    const Case cases[] = {
+        {"en", "whenever your progress changes while you are signed in", "It is sent when you sign in"},
+        {"kr", "로그인한 상태에서 진행 상황이 바뀔 때마다", "로그인할 때, 스테이지를 클리어할 때"},
+        {"ru", "каждый раз, когда прогресс меняется, пока вы вошли в систему", "Она отправляется при входе"},
+        {"de", "sobald sich dein Fortschritt ändert, während du angemeldet bist", "gesendet, wenn du dich anmeldest"},
+        {"fr", "chaque fois que votre progression change pendant que vous êtes connecté",
+         "envoyée quand vous vous connectez"},
+        {"es", "cada vez que tu progreso cambia mientras tienes la sesión iniciada", "Se envía al iniciar sesión"},
+        {"jp", "サインインしている間に進み具合が変わるたびに", "サインインしたとき、ステージをクリアしたとき"},
+    };
+    for (const Case& c : cases) {
+        std::ifstream in(std::filesystem::path(SCREENS_ASSET_DIR) / "text" / "legal" /
+                             (std::string("privacy-") + c.column + ".txt"),
+                         std::ios::binary);
+        const std::string text(std::istreambuf_iterator<char>(in), {});
+        ASSERT_FALSE(text.empty()) << c.column;
+        EXPECT_NE(text.find(c.says), std::string::npos) << c.column;
+        EXPECT_EQ(text.find(c.denied), std::string::npos) << c.column;
+    }
+}
+
 TEST(DeveloperPanelTest, OnlyDecimalIntegersCount) {
     const std::pair<const char*, std::optional<int>> cases[] = {
         {"0", 0},
