@@ -116,6 +116,7 @@ bool Driver::BeforeFrame(std::vector<engine::InputEvent>& events) {
         if (phase == Phase::Idle) {
             std::string line;
             if (!std::getline(*in, line)) {
+                if (endless) return true; // nothing yet: frames go on until the next command comes
                 ended = true;
                 break;
             }

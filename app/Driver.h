@@ -20,9 +20,13 @@ public:
     /// Called after each frame is drawn and before it is shown.
     void AfterDraw();
     int ExitCode() const { return exitCode; }
+    /// Whether a command is under way (it needs frames until it is done).
+    bool Busy() const { return phase != Phase::Idle; }
     /// The command being run (or the last one run), as read from the script.
     const std::string& Command() const { return command; }
 
+    /// The input stays open when it has no more lines yet (the browser's test hook feeds it as commands come).
+    bool endless = false;
     /// Whether the game is ready for `waitfor` (no scene change under way); set by the app.
     std::function<bool()> isIdle;
     /// Changes scene through the game's scene changer (`goto SCENE`); set by the app.

@@ -44,6 +44,8 @@ public:
     void WaitForNextFrame();
     /// Runs frames until the game ends.
     void Run();
+    /// A host with a loop of its own says that it waited without frames: the clock catches up at once.
+    void NoteSlept() { slept = true; }
 
     /// Whether the loop may sleep between frames: a window without a script, or a script's `idle`.
     bool MaySleep() const;

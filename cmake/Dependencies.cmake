@@ -1,4 +1,8 @@
 # Every third-party library the game uses, all from Debian packages (see tools/apt-packages.txt).
+if(EMSCRIPTEN)
+  include("${CMAKE_SOURCE_DIR}/cmake/WebDependencies.cmake") # the browser build: the same libraries built from Debian source
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_ttf CONFIG REQUIRED)

@@ -1,10 +1,8 @@
-// Font look-up with fontconfig and one open face per file and face, its size changed with TTF_SetFontSize.
+// Font files by their usual paths and one open face per file and face, its size changed with TTF_SetFontSize.
 #include "platform/Fonts.h"
 
 #include "engine/core/Log.h"
 #include "platform/FontFile.h"
-
-#include <fontconfig/fontconfig.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -34,23 +32,6 @@ std::string FirstExisting(std::initializer_list<const char*> paths) {
     return {};
 }
 } // namespace
-
-std::string Fonts::Locate(const char* family) {
-    std::string result;
-    if (!FcInit()) return result;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult outcome = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &outcome)) {
-        FcChar8* file = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
-            result = reinterpret_cast<const char*>(file);
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    return result;
-}
 
 Fonts::Fonts() {
     latinPath = FirstExisting({"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"});

@@ -27,7 +27,8 @@ public:
     size_t OpenCount() const;
     /// Whether every character of `utf8` is in the font.
     static bool Covers(TTF_Font* font, std::string_view utf8);
-    /// The file of a family found by fontconfig (empty when none).
+    /// The file of a family found by fontconfig (empty when none; the browser build has no fontconfig and finds
+    /// its bundled fonts at the usual paths).
     static std::string Locate(const char* family);
 
 private:

@@ -64,7 +64,4 @@ private:
     std::thread thread;
 };
 
-/// The player-facing reason for an SQLite result code and the system error behind it.
-engine::SaveProblem ProblemFor(int sqliteCode, int systemErrno);
-
 } // namespace platform

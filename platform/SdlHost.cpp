@@ -185,6 +185,8 @@ bool SdlHost::Start(const HostOptions& options) {
                              "without a window\n");
         return false;
     }
+    // Touch comes as touch (SDL_FINGER*), not also as a mouse made up from it.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     // Desktop games let the screen saver run.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(headless ? 0 : SDL_INIT_VIDEO) != 0) {
@@ -295,6 +297,11 @@ SdlHost::~SdlHost() {
 void SdlHost::FitLogicalSize(int windowWidth, int windowHeight) {
     // The whole window is the game's: each screen lays itself out for the window's shape.
     renderer->SetOutputSize(windowWidth, windowHeight);
+    // Mouse and touch come in window units; a high-density output (a 3x phone's canvas) has more pixels.
+    int unitsW = 0, unitsH = 0;
+    if (window) SDL_GetWindowSize(window, &unitsW, &unitsH);
+    pointerScale = {unitsW > 0 ? float(windowWidth) / float(unitsW) : 1.f,
+                    unitsH > 0 ? float(windowHeight) / float(unitsH) : 1.f};
     engine::Screen::width = windowWidth;
     engine::Screen::height = windowHeight;
     engine::Screen::safeArea = {0, 0, float(windowWidth), float(windowHeight)};
@@ -362,25 +369,43 @@ std::vector<engine::InputEvent> SdlHost::PollEvents(bool& quit, bool& paused, bo
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) {
                 pointerDown = true;
-                events.push_back(
-                    {engine::InputEvent::Type::PointerDown, {float(event.button.x), float(event.button.y)}});
+                events.push_back({engine::InputEvent::Type::PointerDown, Output(event.button.x, event.button.y)});
             } else if (event.button.button == SDL_BUTTON_RIGHT && !pointerDown) {
-                events.push_back(
-                    {engine::InputEvent::Type::SecondaryClick, {float(event.button.x), float(event.button.y)}});
+                events.push_back({engine::InputEvent::Type::SecondaryClick, Output(event.button.x, event.button.y)});
             }
             break;
         case SDL_MOUSEMOTION:
-            pointerAt = {float(event.motion.x), float(event.motion.y)};
+            pointerAt = Output(event.motion.x, event.motion.y);
             // Without a press the mouse only hovers: the button under it shows it.
-            events.push_back({pointerDown ? engine::InputEvent::Type::PointerMove : engine::InputEvent::Type::Hover,
-                              {float(event.motion.x), float(event.motion.y)}});
+            events.push_back(
+                {pointerDown ? engine::InputEvent::Type::PointerMove : engine::InputEvent::Type::Hover, pointerAt});
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && pointerDown) {
                 pointerDown = false;
-                events.push_back({engine::InputEvent::Type::PointerUp, {float(event.button.x), float(event.button.y)}});
+                events.push_back({engine::InputEvent::Type::PointerUp, Output(event.button.x, event.button.y)});
             }
             break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Touch: the first finger down is the pointer until it lifts (a second finger does nothing).
+            const engine::Vec2 at{event.tfinger.x * float(engine::Screen::width),
+                                  event.tfinger.y * float(engine::Screen::height)};
+            if (event.type == SDL_FINGERDOWN && !pointerDown) {
+                pointerDown = true;
+                finger = event.tfinger.fingerId;
+                pointerAt = at;
+                events.push_back({engine::InputEvent::Type::PointerDown, at});
+            } else if (pointerDown && event.tfinger.fingerId == finger) {
+                pointerAt = at;
+                const bool up = event.type == SDL_FINGERUP;
+                if (up) pointerDown = false;
+                events.push_back(
+                    {up ? engine::InputEvent::Type::PointerUp : engine::InputEvent::Type::PointerMove, at});
+            }
+            break;
+        }
         case SDL_MOUSEWHEEL: {
             engine::InputEvent e{engine::InputEvent::Type::Wheel, pointerAt};
             e.wheel = event.wheel.preciseY * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f);

@@ -39,6 +39,8 @@ public:
     bool Headless() const { return headless; }
     /// Whether the window is drawn by SDL's software renderer (into its framebuffer); false off-screen.
     bool SoftwareWindow() const { return software; }
+    /// Whether a mouse button or a finger is held down now (a hold turns into an action while nothing else moves).
+    bool PointerHeld() const { return pointerDown; }
 
     /// Events since the last call; sets `quit` on a close request, `paused`/`resumed` on focus changes.
     std::vector<engine::InputEvent> PollEvents(bool& quit, bool& paused, bool& resumed);
@@ -63,6 +65,8 @@ public:
 
 private:
     void FitLogicalSize(int windowWidth, int windowHeight);
+    /// A mouse or touch position in window units, in output pixels.
+    engine::Vec2 Output(int x, int y) const { return {float(x) * pointerScale.x, float(y) * pointerScale.y}; }
     /// Notes the frame and, when the window is neither fullscreen nor maximised, its windowed place and size.
     void NoteWindowedPlace();
     /// Moves and shrinks a shown window so that it and its frame lie whole on a display.
@@ -80,6 +84,8 @@ private:
     std::unique_ptr<SdlRenderer> renderer;
     std::unique_ptr<SdlAudio> audio;
     bool pointerDown = false;
+    engine::Vec2 pointerScale{1.f, 1.f}; // output pixels per window unit
+    SDL_FingerID finger = 0;             // the finger that is the pointer while it is down
     bool fullscreen = false;
     int windowedX = 0, windowedY = 0, windowedW = 0, windowedH = 0; ///< the game's area when last windowed
     FrameMargins frame;

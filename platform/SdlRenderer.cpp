@@ -341,7 +341,9 @@ engine::Vec2 SdlRenderer::MeasureText(std::string_view utf8, const engine::TextS
 
 void SdlRenderer::ReleaseFontsExcept(int face) {
     fonts.ReleaseExcept(face);
+#ifndef SUDOKU_WEB  // a page's memory never shrinks: nothing to give back there
     malloc_trim(0); // a closed face frees several megabytes: give them back to the system
+#endif
 }
 
 bool SdlRenderer::IsOpaque(const engine::Texture& texture) { return static_cast<const SdlTexture&>(texture).opaque; }

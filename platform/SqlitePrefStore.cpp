@@ -2,6 +2,7 @@
 #include "platform/SqlitePrefStore.h"
 
 #include "engine/core/Log.h"
+#include "platform/PrefCommit.h"
 #include "platform/PrefRecovery.h"
 #include "platform/PrefWriter.h"
 
@@ -40,9 +41,16 @@ sqlite3* OpenFile(const std::filesystem::path& file, engine::SaveProblem* proble
     return nullptr;
 }
 
-/// WAL with NORMAL sync (a committed write survives the process being killed at any moment) and the table.
+/// WAL with NORMAL sync (a committed write survives the process being killed at any moment) and the table. The
+/// browser build keeps a rollback journal instead: WAL needs shared memory, and the page copies the file after
+/// each commit, once the journal is gone.
+#ifdef SUDOKU_WEB
+constexpr const char* journalMode = "PRAGMA journal_mode=DELETE;";
+#else
+constexpr const char* journalMode = "PRAGMA journal_mode=WAL;";
+#endif
 bool Setup(sqlite3* db, engine::SaveProblem* problem) {
-    for (const char* sql : {"PRAGMA journal_mode=WAL;", "PRAGMA synchronous=NORMAL;",
+    for (const char* sql : {journalMode, "PRAGMA synchronous=NORMAL;",
                             "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, ivalue INTEGER, tvalue "
                             "TEXT);"}) {
         char* error = nullptr;

@@ -36,7 +36,15 @@ done
 recipe=1
 key=$( (echo "$versions recipe=$recipe"; emcc --version | head -1) | sha256sum | cut -c1-16)
 prefix=$cache/libs-$key
+# nlohmann/json is header-only: Debian's headers serve the browser build as they are.
+copy_json() {
+  [ -d /usr/include/nlohmann ] || { log "nlohmann/json's headers are missing (Debian package nlohmann-json3-dev)"; exit 1; }
+  mkdir -p "$prefix/include"
+  rm -rf "$prefix/include/nlohmann"
+  cp -r /usr/include/nlohmann "$prefix/include/"
+}
 if [ -f "$prefix/.complete" ]; then
+  [ -d "$prefix/include/nlohmann" ] || copy_json
   echo "$prefix"
   exit 0
 fi
@@ -113,6 +121,8 @@ cp "$s/openssl/libcrypto.a" "$prefix/lib/"
 cp -r "$s/openssl/include/openssl" "$prefix/include/"
 touch "$prefix/.done-crypto"
 fi
+
+copy_json
 
 echo "$versions" >"$prefix/.complete"
 rm -rf "$work"
