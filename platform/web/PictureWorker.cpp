@@ -59,6 +59,12 @@ bool PictureWorker::TakeFinished(Key& key, SDL_Surface*& surface, double) {
 
 int PictureWorker::Pending() { return int(queue.size() + finished.size()); }
 
+// A queued job can run at the next frame's call: it counts as ready, so the loop does not pause before it.
+int PictureWorker::Finished() { return int(finished.size()) + (queue.empty() ? 0 : 1); }
+
+// There is no other thread to finish a job: nothing to wake.
+void PictureWorker::SetOnFinished(std::function<void()> callback) { onFinished = std::move(callback); }
+
 void PictureWorker::Run() {}
 
 } // namespace platform
