@@ -15,7 +15,7 @@ public:
     static inline BoardSaveData* Instance = nullptr;
 
     void Awake() override { Instance = this; }
-    void OnDestroy() override {
+    ~BoardSaveData() override {
         if (Instance == this) Instance = nullptr;
     }
 

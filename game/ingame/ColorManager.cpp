@@ -20,7 +20,7 @@ void ColorManager::Awake() {
     closeButton->onClick = [this] { HideColorUI(); };
 }
 
-void ColorManager::OnDestroy() {
+ColorManager::~ColorManager() {
     if (Instance == this) Instance = nullptr;
 }
 

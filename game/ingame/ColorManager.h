@@ -26,7 +26,7 @@ public:
     bool isColorOpen = false;
 
     void Awake() override;
-    void OnDestroy() override;
+    ~ColorManager() override;
 
     /// Opens the panel (header colour button).
     void ShowColorUI();

@@ -44,7 +44,7 @@ void IngameButton::Start() {
     StartRoutine(ButtonUpdater());
 }
 
-void IngameButton::OnDestroy() {
+IngameButton::~IngameButton() {
     if (Instance == this) Instance = nullptr;
 }
 

@@ -48,7 +48,7 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
+    ~IngameButton() override;
 
     /// Refreshes the look of the undo, redo, erase, fill-notes, note-delete and hint buttons from the board.
     void IngameButtonUpdate();

@@ -57,7 +57,7 @@ void IngameManager::Update() {
     }
 }
 
-void IngameManager::OnDestroy() {
+IngameManager::~IngameManager() {
     if (Instance == this) Instance = nullptr;
 }
 

@@ -36,7 +36,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
+    ~IngameManager() override;
 
     /// Back to the main screen (header back button, back key).
     void BackButtonEvent();

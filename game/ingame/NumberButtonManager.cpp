@@ -35,7 +35,7 @@ void NumberButtonManager::Update() {
     ApplyCounts();
 }
 
-void NumberButtonManager::OnDestroy() {
+NumberButtonManager::~NumberButtonManager() {
     if (Instance == this) Instance = nullptr;
 }
 

@@ -28,7 +28,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
+    ~NumberButtonManager() override;
 
     /// True in play mode, false in note mode.
     bool isPlayMode() const;

@@ -22,7 +22,7 @@ void PauseCover::Awake() {
     view.pauseCoverButton->onClick = [this] { Resume(); };
 }
 
-void PauseCover::OnDestroy() {
+PauseCover::~PauseCover() {
     if (Instance == this) Instance = nullptr;
 }
 

@@ -20,7 +20,7 @@ public:
     void Awake() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
-    void OnDestroy() override;
+    ~PauseCover() override;
 
     /// Covers the board (nothing once the board is solved); `quiet` without the button sound (a lost focus).
     void Pause(bool quiet = false);

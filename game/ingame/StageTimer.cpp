@@ -46,8 +46,9 @@ void StageTimer::OnApplicationPause(bool paused) {
     if (paused) Save();
 }
 
-void StageTimer::OnDestroy() {
-    Save();
+void StageTimer::OnDestroy() { Save(); }
+
+StageTimer::~StageTimer() {
     if (Instance == this) Instance = nullptr;
 }
 

@@ -23,6 +23,7 @@ public:
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
+    ~StageTimer() override;
 
     /// The clock (read by the clear panel and the statistics at the solve).
     const board::StageClock& Clock() const { return clock; }

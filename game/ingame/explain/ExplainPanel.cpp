@@ -39,7 +39,7 @@ void ExplainPanel::Awake() {
     };
 }
 
-void ExplainPanel::OnDestroy() {
+ExplainPanel::~ExplainPanel() {
     if (Instance == this) Instance = nullptr;
 }
 

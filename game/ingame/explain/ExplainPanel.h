@@ -21,7 +21,7 @@ public:
     explicit ExplainPanel(IngameView& view) : view(view) {}
 
     void Awake() override;
-    void OnDestroy() override;
+    ~ExplainPanel() override;
     /// Closes the panel as soon as the board changes by any other move.
     void Update() override;
 

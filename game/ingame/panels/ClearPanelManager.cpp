@@ -30,7 +30,7 @@ void ClearPanelManager::Start() {
     view.levelBadge->sprite = LevelBadgeSprite(level);
 }
 
-void ClearPanelManager::OnDestroy() {
+ClearPanelManager::~ClearPanelManager() {
     if (Instance == this) Instance = nullptr;
 }
 

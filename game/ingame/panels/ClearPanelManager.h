@@ -29,7 +29,7 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
+    ~ClearPanelManager() override;
 
     /// Shows the panel: card scale and fade over 0.8 s with the clear sound; input only once the fade is over.
     void ShowClear();

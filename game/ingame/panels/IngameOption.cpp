@@ -38,7 +38,7 @@ void IngameOption::Awake() {
     UpdateOptionButton();
 }
 
-void IngameOption::OnDestroy() {
+IngameOption::~IngameOption() {
     if (Instance == this) Instance = nullptr;
 }
 

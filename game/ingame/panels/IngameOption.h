@@ -40,7 +40,7 @@ public:
     static constexpr float scaleSeconds = 0.6f;
 
     void Awake() override;
-    void OnDestroy() override;
+    ~IngameOption() override;
 
     /// Opens the panel (header settings button).
     void ShowOption();

@@ -43,7 +43,7 @@ void IngameTutorial::Start() {
     ShowTuto();
 }
 
-void IngameTutorial::OnDestroy() {
+IngameTutorial::~IngameTutorial() {
     if (Instance == this) Instance = nullptr;
 }
 

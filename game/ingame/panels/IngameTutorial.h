@@ -56,7 +56,7 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
+    ~IngameTutorial() override;
 
     /// Opens the overlay at page 0 with the texts in the player's language.
     void ShowTuto();
