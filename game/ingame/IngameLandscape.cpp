@@ -1,6 +1,7 @@
 // The in-game landscape layout: the board at full height beside a column with the header, the controls and a
 // 3x3 number pad; the panels keep their portrait design, scaled to the height. No behaviour lives here.
 #include "game/ingame/IngameLandscape.h"
+#include "game/screens/boot/UiBuild.h"
 
 #include "engine/ui/Canvas.h"
 #include "game/ingame/IngameLayout.h"
@@ -108,7 +109,7 @@ void PlaceNumberPad(const IngameView& view, engine::LayoutSwitch& sw, Vec2 canva
         const NumberButtonView& b = view.numberButtons[size_t(k)];
         TopLeft(sw.Edit(*b.node), float(k % 3) * (keyW + kPadGap), float(k / 3) * (keyH + kPadGap), keyW, keyH);
         for (const char* name : {"Shadow", "Face", "Digit"})
-            if (Node* part = b.node->Child(name)) {
+            if (Node* part = ui::Part(*b.node, name)) {
                 RectTransform& rect = sw.Edit(*part);
                 rect.Stretch();
                 if (std::string_view(name) == "Shadow") rect.position = {0, 6};
@@ -141,7 +142,7 @@ void PlaceIngameLandscape(const IngameView& view, engine::LayoutSwitch& sw) {
     PlaceNumberPad(view, sw, canvas, column, padTop, std::max(300.f, bottom - padTop));
 
     for (const auto& [name, band] : kPortraitPanels)
-        if (Node* panel = view.canvasNode->Child(name)) sw.FitDesign(*panel, canvas, {1080, 1920}, band);
+        if (Node* panel = ui::Part(*view.canvasNode, name)) sw.FitDesign(*panel, canvas, {1080, 1920}, band);
 }
 
 namespace {
@@ -153,7 +154,7 @@ void ShareSpareHeight(const IngameView& view, engine::LayoutSwitch& sw) {
     float spare = view.mainCanvas->Size().y - view.mainCanvas->referenceResolution.y;
     if (spare < 1) return;
     for (const char* name : {"Board", "Controls", "NumberPad"})
-        if (Node* node = view.canvasNode->Child(name)) sw.Edit(*node).position.y += spare / 2;
+        if (Node* node = ui::Part(*view.canvasNode, name)) sw.Edit(*node).position.y += spare / 2;
 }
 } // namespace
 

@@ -4,6 +4,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutSwitch.h"
 #include "engine/ui/Text.h"
 #include "services/ads/AdsUi.h"
 
@@ -63,6 +65,22 @@ void RewardOverlay::Build() {
     close.Add<engine::Image>("art/ui/icon-close", ui::colours::cream);
     close.Add<engine::Button>().onClick = [this] { Close(); };
     message = &ui::Label(panel, "Message", "", {0, 640}, {900, 200}, 52);
+    // On a window wider than tall the whole design fits the height, and the countdown and the close button move
+    // to the window's top corners; switched live, so a turned window keeps its close button on screen.
+    auto& shapes = root->Add<engine::LayoutSwitch>();
+    auto* canvas = root->Get<engine::Canvas>();
+    engine::Node* disc = panel.Child("TimerDisc");
+    engine::Node* caption = panel.Child("Caption");
+    shapes.apply = [&shapes, canvas, &close, disc, caption, this](bool wide) {
+        if (!wide || !canvas) return;
+        engine::FitReference(*canvas, canvas->referenceResolution);
+        const engine::Vec2 half = canvas->Size() * 0.5f;
+        const float top = -half.y + 110;
+        shapes.Edit(close).position = {half.x - 110, top};
+        shapes.Edit(countdown->GetNode()).position = {-half.x + 110, top};
+        if (disc) shapes.Edit(*disc).position = {-half.x + 110, top};
+        if (caption) shapes.Edit(*caption).position = {-half.x + 480, top};
+    };
 }
 
 bool RewardOverlay::Show(double seconds, std::function<void()> onEarned, std::function<void()> onClosed) {

@@ -1,6 +1,8 @@
 // Builders for common nodes.
 #include "game/screens/boot/UiBuild.h"
 
+#include "engine/core/Log.h"
+
 #include "engine/ui/Canvas.h"
 
 namespace ui {
@@ -21,6 +23,12 @@ engine::Image& Backdrop(engine::Node& parent, std::string sprite, engine::Vec2 f
     image.focus = focus;
     image.raycastTarget = false;
     return image;
+}
+
+engine::Node* Part(engine::Node& parent, std::string_view path) {
+    engine::Node* node = parent.Find(path);
+    if (!node) engine::Log::Error("layout: no node " + parent.Path() + "/" + std::string(path));
+    return node;
 }
 
 engine::LayoutSwitch& TwoShapes(engine::Node& canvasRoot, ShapeLayout landscape, std::function<void()> settle) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace ui {
 
@@ -28,6 +29,10 @@ engine::Node& Place(engine::Node& node, engine::Vec2 position, engine::Vec2 size
 /// A full-screen picture behind everything: a child "Background" covering its parent, aspect kept and cropped
 /// around `focus` (fractions of the picture).
 engine::Image& Backdrop(engine::Node& parent, std::string sprite, engine::Vec2 focus = {0.5f, 0.5f});
+/// The node at `path` (names joined by '/') under `parent`, for a layout to place. A missing one (a portrait node
+/// renamed or removed) is logged as an error naming it ("layout: no node ..."), which the driver tests that show
+/// every screen in both shapes look for; nullptr then, and the caller leaves it.
+engine::Node* Part(engine::Node& parent, std::string_view path);
 /// Places the nodes of one screen shape; `canvasSize` is the canvas in canvas units for the current screen.
 using ShapeLayout = std::function<void(engine::LayoutSwitch&, engine::Vec2 canvasSize)>;
 /// Gives a canvas built on the 1080x1920 portrait design its two shapes, switched live: the whole design fits

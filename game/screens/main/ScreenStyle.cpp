@@ -75,11 +75,11 @@ engine::Button& Dim(engine::Node& parent, std::string name, float alpha) {
 std::string Localized(std::string_view id) { return game::TextDataResource::GetTextData(id).value_or(""); }
 
 void PlaceChild(engine::Node& parent, const std::string& name, engine::Vec2 centre, engine::Vec2 size) {
-    if (engine::Node* node = parent.Child(name)) node->rect.Center(centre, size);
+    if (engine::Node* node = ui::Part(parent, name)) node->rect.Center(centre, size);
 }
 
 void SetChildFont(engine::Node& parent, const std::string& name, float size) {
-    if (engine::Node* node = parent.Child(name))
+    if (engine::Node* node = ui::Part(parent, name))
         if (auto* text = node->Get<engine::Text>()) text->fontSize = size;
 }
 

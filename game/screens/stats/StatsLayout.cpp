@@ -57,7 +57,66 @@ StatsView BuildStatsLayout(engine::Node& canvas) {
     }
     view.closeButton = &st::PillButton(card, "Close", "", {0, closeY}, {440, 112});
     view.closeLabel = view.closeButton->GetNode().Child("Label")->Get<engine::Text>();
+    InstallStatsShapes(canvas, view);
     return view;
+}
+
+namespace {
+// The landscape card: wider than tall, its type large enough for 14 px on a 960x540 window, where the canvas
+// shows the 1920 units of the design's height in 540 pixels.
+constexpr Vec2 wideCard{2300, 1660};
+constexpr float wideLabelX = -560, wideFirstValueX = 420, wideValuePitch = 300, wideRowPitch = 150;
+constexpr float wideFirstRowY = -500;
+
+struct FontSizes {
+    float heading, level, label, value;
+};
+constexpr FontSizes portraitFonts{st::headingSize, 30, 34, 40};
+constexpr FontSizes wideFonts{80, 52, 52, 58};
+constexpr float wideCloseFont = 56;
+
+void SetFonts(const StatsView& view, const FontSizes& fonts, float closeFont) {
+    view.heading->fontSize = fonts.heading;
+    for (auto* name : view.levelNames)
+        name->fontSize = fonts.level;
+    for (int row = 0; row < kStatsRowCount; ++row) {
+        view.rowLabels[size_t(row)]->fontSize = fonts.label;
+        for (auto* value : view.values[size_t(row)])
+            value->fontSize = fonts.value;
+    }
+    view.closeLabel->fontSize = closeFont;
+}
+} // namespace
+
+void InstallStatsShapes(engine::Node& canvas, const StatsView& view) {
+    const float portraitClose = view.closeLabel->fontSize;
+    // The tall card fits the design in portrait; a wide window gets a wide card of its own, so the type stays
+    // large and the close button stays on screen after a live turn.
+    ui::TwoShapes(canvas, [view](engine::LayoutSwitch& sw, Vec2) {
+        sw.Edit(*view.card).Center({0, 0}, wideCard);
+        sw.Edit(view.heading->GetNode()).Center({0, -wideCard.y / 2 + 110}, {1600, 130});
+        for (int level = 0; level < 3; ++level)
+            sw.Edit(view.levelNames[size_t(level)]->GetNode())
+                .Center({wideFirstValueX + wideValuePitch * float(level), wideFirstRowY - 120}, {290, 100});
+        for (int row = 0; row < kStatsRowCount; ++row) {
+            engine::Node& line = *view.rowLabels[size_t(row)]->GetNode().Parent();
+            sw.Edit(line).Center({0, wideFirstRowY + wideRowPitch * float(row)}, {wideCard.x - 100, 136});
+            sw.Edit(view.rowLabels[size_t(row)]->GetNode()).Center({wideLabelX, 0}, {1000, 130});
+            for (int level = 0; level < 3; ++level)
+                sw.Edit(view.values[size_t(row)][size_t(level)]->GetNode())
+                    .Center({wideFirstValueX + wideValuePitch * float(level), 0}, {290, 120});
+        }
+        sw.Edit(view.closeButton->GetNode()).Center({0, wideCard.y / 2 - 120}, {620, 150});
+        sw.Edit(*view.closeButton->GetNode().Child("Label")).Center({0, -5}, {540, 120});
+        SetFonts(view, wideFonts, wideCloseFont);
+    });
+    if (auto* sw = canvas.Get<engine::LayoutSwitch>()) {
+        auto wide = sw->apply;
+        sw->apply = [view, portraitClose, wide](bool landscape) {
+            SetFonts(view, portraitFonts, portraitClose); // the landscape shape sets its own
+            wide(landscape);
+        };
+    }
 }
 
 } // namespace screens

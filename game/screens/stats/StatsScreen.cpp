@@ -82,12 +82,6 @@ void StatsScreen::Update() {
 
 void StatsScreen::Open() {
     PlayButtonSound();
-    // A window that leaves less room than the 1080x1920 design shows the card smaller.
-    if (auto* canvas = view.panel->Parent()->Get<engine::Canvas>()) {
-        const engine::Vec2 size = canvas->Size();
-        const float fit = std::min(1.f, std::min(size.x / 1080.f, size.y / 1920.f));
-        view.card->scale = {fit, fit};
-    }
     view.heading->SetText(style::Localized("StatsTitle"));
     view.closeLabel->SetText(style::Localized("StatsClose"));
     const int day = today ? today() : 0;

@@ -29,8 +29,10 @@ struct StatsView {
     engine::Text* closeLabel = nullptr;
 };
 
-/// Builds the screen under `canvas` (closed).
+/// Builds the screen under `canvas` (closed), with its two shapes.
 StatsView BuildStatsLayout(engine::Node& canvas);
+/// The portrait card fitted to a tall window, and a wide card of its own on a window wider than tall, switched live.
+void InstallStatsShapes(engine::Node& canvas, const StatsView& view);
 /// The text of one value: counts as numbers, times as "m:ss" ("–" before the first clear).
 std::string StatsValueText(const board::LevelStats& stats, int row, int today);
 

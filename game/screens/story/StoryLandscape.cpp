@@ -1,5 +1,6 @@
 // The story viewer's landscape layout: wider pages with pictures at nearly the full height beside the text card.
 #include "game/screens/story/StoryLandscape.h"
+#include "game/screens/boot/UiBuild.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PageScroll.h"
@@ -20,24 +21,24 @@ constexpr float textHeight = 1200;
 void PlaceStoryLandscape(engine::Node& canvasRoot, engine::LayoutSwitch& sw) {
     engine::FitReference(*canvasRoot.Get<engine::Canvas>(), reference);
     float left = -(pageWidth + gap + textWidth) / 2;
-    if (engine::Node* header = canvasRoot.Child("Header")) {
+    if (engine::Node* header = ui::Part(canvasRoot, "Header")) {
         auto& rect = sw.Edit(*header);
         rect.anchorMin = {0, 0};
         rect.anchorMax = {1, 0};
         rect.size = {0, 180};
-        if (auto* back = header->Child("Back")) {
+        if (auto* back = ui::Part(*header, "Back")) {
             auto& r = sw.Edit(*back);
             r.anchorMin = r.anchorMax = {0, 0.5f};
             r.position = {110, 0};
         }
     }
-    if (engine::Node* viewport = canvasRoot.Child("Pages")) {
+    if (engine::Node* viewport = ui::Part(canvasRoot, "Pages")) {
         sw.Edit(*viewport).Center({left + pageWidth / 2, 40}, {pageWidth, picture.y + 40});
-        if (auto* content = viewport->Child("Content")) {
+        if (auto* content = ui::Part(*viewport, "Content")) {
             int count = int(content->Children().size());
             sw.Edit(*content).size = {pageWidth * float(count), 0};
             for (int i = 0; i < count; ++i) {
-                engine::Node* page = content->Child("Page" + std::to_string(i));
+                engine::Node* page = ui::Part(*content, "Page" + std::to_string(i));
                 if (!page) continue;
                 auto& r = sw.Edit(*page);
                 r.position = {pageWidth * (float(i) + 0.5f), 0};
@@ -46,11 +47,11 @@ void PlaceStoryLandscape(engine::Node& canvasRoot, engine::LayoutSwitch& sw) {
                     sw.Edit(*part).size = picture;
             }
         }
-        if (auto* prev = viewport->Child("Prev")) sw.Edit(*prev).position = {-pageWidth / 2 + 70, 0};
-        if (auto* next = viewport->Child("Next")) sw.Edit(*next).position = {pageWidth / 2 - 70, 0};
+        if (auto* prev = ui::Part(*viewport, "Prev")) sw.Edit(*prev).position = {-pageWidth / 2 + 70, 0};
+        if (auto* next = ui::Part(*viewport, "Next")) sw.Edit(*next).position = {pageWidth / 2 - 70, 0};
     }
-    if (engine::Node* dots = canvasRoot.Child("Dots")) sw.Edit(*dots).position = {left + pageWidth / 2, 880};
-    if (engine::Node* text = canvasRoot.Child("Text")) {
+    if (engine::Node* dots = ui::Part(canvasRoot, "Dots")) sw.Edit(*dots).position = {left + pageWidth / 2, 880};
+    if (engine::Node* text = ui::Part(canvasRoot, "Text")) {
         auto& r = sw.Edit(*text);
         r.position = {left + pageWidth + gap + textWidth / 2, 40 - textHeight / 2};
         r.size = {textWidth, textHeight};
@@ -66,7 +67,7 @@ void PlaceStoryLandscape(engine::Node& canvasRoot, engine::LayoutSwitch& sw) {
 }
 
 void SettleStoryPages(engine::Node& canvasRoot) {
-    if (engine::Node* viewport = canvasRoot.Child("Pages"))
+    if (engine::Node* viewport = ui::Part(canvasRoot, "Pages"))
         if (auto* scroll = viewport->Get<engine::PageScroll>()) scroll->GoToPage(scroll->CurrentPage(), false);
 }
 

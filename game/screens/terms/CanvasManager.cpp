@@ -10,9 +10,18 @@ namespace screens {
 CanvasManager::CanvasManager(engine::Node& canvasRoot, engine::Node& safeAreaPanel)
     : safeArea(&safeAreaPanel), root(canvasRoot) {}
 
-void CanvasManager::Awake() { canvas = root.Get<engine::Canvas>(); }
+void CanvasManager::Awake() {
+    canvas = root.Get<engine::Canvas>();
+    // Fitted again whenever the window changes shape, so a live turn keeps the whole popup on screen.
+    shapes = &root.Add<engine::LayoutSwitch>();
+    shapes->apply = [this](bool) { Fit(); };
+}
 
-void CanvasManager::Start() {
+void CanvasManager::Start() { Fit(); }
+
+void CanvasManager::Fit() {
+    xScaleMul = 1;
+    if (safeArea) safeArea->rect.size = {0, 0};
     SetSafeArea(engine::Screen::safeArea);
     // The panel's size under either match: the match chosen below decides which one the limits work on.
     safeAreaMatchWidthSize = PanelSizeUnder(0);
@@ -55,7 +64,7 @@ void CanvasManager::SetResolution() {
         }
         scale = canvas->ScaleFactor();
     }
-    if (engine::Screen::width > engine::Screen::height) PlaceTermsLandscape(*safeArea);
+    if (engine::Screen::width > engine::Screen::height && shapes) PlaceTermsLandscape(*shapes, *safeArea);
     auto& size = safeArea->rect.size;
     if (r > safeAreaMagMaxY) {
         size = {0, std::min(0.f, safeAreaMagMaxY * safeAreaSize.x - safeAreaSize.y)};

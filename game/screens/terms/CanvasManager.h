@@ -1,6 +1,8 @@
 // Fits a panel into the screen's safe area and keeps its content between two height-to-width ratios.
 #pragma once
 
+#include "engine/ui/LayoutSwitch.h"
+
 #include "engine/math/Geometry.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Canvas.h"
@@ -27,6 +29,7 @@ public:
     float xScaleMul = 1;
     engine::Node* safeArea = nullptr;
     engine::Canvas* canvas = nullptr;
+    engine::LayoutSwitch* shapes = nullptr;
     engine::Vec2 safeAreaSize{};
     engine::Vec2 safeAreaMatchWidthSize{};
     engine::Vec2 safeAreaMatchHeightSize{};
@@ -35,6 +38,8 @@ public:
     void Awake() override;
     /// Fits the panel to the platform's safe area, measures it and sets the resolution.
     void Start() override;
+    /// Fits the safe area, the match and the panel's limits to the screen as it is now.
+    void Fit();
     /// Anchors the panel on `safeAreaRect` (screen pixels: x, y from the top-left corner, width, height).
     void SetSafeArea(engine::Rect safeAreaRect);
     /// Chooses the match and trims the panel by its height-to-width ratio.

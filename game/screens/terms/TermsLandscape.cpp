@@ -1,5 +1,6 @@
 // The terms scene's landscape shape: the logo smaller at the top, the popup larger below it.
 #include "game/screens/terms/TermsLandscape.h"
+#include "game/screens/boot/UiBuild.h"
 
 namespace screens {
 
@@ -12,16 +13,14 @@ constexpr float popupScale = 1.3f; // 1534 units high
 constexpr float popupCentre = 97;  // units below the middle: from 290 to 1824
 } // namespace
 
-void PlaceTermsLandscape(engine::Node& safeArea) {
-    if (engine::Node* logo = safeArea.Child("Logo")) {
-        logo->rect.position = {0, logoCentre};
+void PlaceTermsLandscape(engine::LayoutSwitch& sw, engine::Node& safeArea) {
+    if (engine::Node* logo = ui::Part(safeArea, "Logo")) {
+        sw.EditWithScale(*logo).position = {0, logoCentre};
         logo->scale = {logoScale, logoScale};
-        logo->layoutScale = true;
     }
-    if (engine::Node* popup = safeArea.Child("Popup")) {
-        popup->rect.position = {0, popupCentre};
+    if (engine::Node* popup = ui::Part(safeArea, "Popup")) {
+        sw.EditWithScale(*popup).position = {0, popupCentre};
         popup->scale = {popupScale, popupScale};
-        popup->layoutScale = true;
     }
 }
 
