@@ -186,6 +186,12 @@ bool Driver::Start(const std::string& line, std::vector<engine::InputEvent>& eve
         until = now + seconds;
         return true;
     }
+    if (command == "stats") {
+        if (argument.empty()) return Fail("stats needs a file name"), false;
+        if (!writeStats || !writeStats(argument)) return Fail("cannot write " + argument), false;
+        Finish();
+        return true;
+    }
     if (command == "idle") {
         // idle SECONDS [FILE]: the loop runs as without a script, sleeping while nothing moves; FILE gets its counts.
         double seconds = 0;
@@ -366,6 +372,7 @@ void Driver::FinishIdle() {
 
 void Driver::AfterDraw() {
     if (phase != Phase::Shot) return;
+    if (engine::UiRuntime::ResizeUnderWay()) return; // a window just resized: shot once drawn at its new size
     if (!saveScreenshot || !saveScreenshot(shotFile)) return Fail("cannot save screenshot " + shotFile);
     Finish();
 }

@@ -35,6 +35,9 @@ public:
     std::function<bool(int, int)> resize;
     /// Saves the drawn frame as PNG; set by the app.
     std::function<bool(const std::string&)> saveScreenshot;
+    /// `stats FILE`: writes the drawn frames' figures since the last `stats` (or the start) and starts again;
+    /// false when the file cannot be written; set by the app.
+    std::function<bool(const std::string&)> writeStats;
     /// `idle`: starts counting the loop's frames and sleeps, and says what was counted (JSON); set by the app.
     std::function<void()> startIdle;
     std::function<std::string()> idleReport;

@@ -4,6 +4,7 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/core/MainThread.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UiRuntime.h"
 
 #include <SDL.h>
 
@@ -68,14 +69,15 @@ bool GameLoop::RunFrame() {
     bool drawn = engine::FrameLoop::Draw(background);
     if (driver) driver->AfterDraw();
     // An unchanged frame is not shown again: the window keeps the last one.
-    if (drawn) host.Present(); // the first one also shows the window
+    if (drawn) host.Present(engine::UiRuntime::ChangedParts()); // the first one also shows the window
     // The frame's time includes the present: the software renderer does its drawing there.
-    stats.AddFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count(),
-                   [this] {
-                       auto* scene = engine::SceneManager::ActiveScene();
-                       std::string where = scene ? scene->Name() : std::string("(no scene)");
-                       return driver ? where + " | " + driver->Command() : where;
-                   });
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    if (drawn && driver) segment.AddFrame(ms, nullptr);
+    stats.AddFrame(ms, [this] {
+        auto* scene = engine::SceneManager::ActiveScene();
+        std::string where = scene ? scene->Name() : std::string("(no scene)");
+        return driver ? where + " | " + driver->Command() : where;
+    });
     if (drawn) {
         stats.FirstFrameShown();
         // Music starts once the first frame is out, so its decoding never delays it.

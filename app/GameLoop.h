@@ -49,6 +49,9 @@ public:
 
     /// Whether the loop may sleep between frames: a window without a script, or a script's `idle`.
     bool MaySleep() const;
+    /// The figures of the drawn frames since the last `RestartSegment` (for the driver's `stats`).
+    const Stats& Segment() const { return segment; }
+    void RestartSegment() { segment = Stats(); }
     /// The counts since `ResetCounts`.
     const IdleCounts& Counts() const { return counts; }
     void ResetCounts() { counts = {}; }
@@ -71,4 +74,5 @@ private:
     bool sleptFully = false;      // it ran to the longest sleep without an event
     double idleSeconds = 0;
     IdleCounts counts;
+    Stats segment; // drawn frames only
 };

@@ -190,6 +190,11 @@ int main(int argc, char** argv) {
             loop.ResetCounts();
             switchesAtStart = MainThreadSwitches();
         };
+        driver->writeStats = [&loop](const std::string& file) {
+            bool written = loop.Segment().Write(file);
+            loop.RestartSegment();
+            return written;
+        };
         driver->idleReport = [&loop, &switchesAtStart] {
             auto& c = loop.Counts();
             return "{\"frames\": " + std::to_string(c.frames) + ", \"drawn\": " + std::to_string(c.drawn) +

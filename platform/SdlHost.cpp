@@ -270,6 +270,7 @@ bool SdlHost::Start(const HostOptions& options) {
     renderer = std::make_unique<SdlRenderer>(sdlRenderer);
     renderer->SetOutputTarget(output);
     renderer->SetPictureWakeUp([this] { WakeUp(); }); // a picture made in the background ends an idle sleep
+    engine::UiRuntime::KeepRastersWhileResizing(window != nullptr); // a window resizes without stalling
     if (window) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(sdlRenderer, &w, &h);
@@ -355,7 +356,7 @@ std::vector<engine::InputEvent> SdlHost::PollEvents(bool& quit, bool& paused, bo
                 int w = 0, h = 0;
                 SDL_GetRendererOutputSize(sdlRenderer, &w, &h);
                 FitLogicalSize(w, h);
-                engine::UiRuntime::RequestRedraw();
+                engine::UiRuntime::NoteResize();
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                        event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 paused = true;
@@ -468,8 +469,17 @@ void SdlHost::SaveWindowState() {
                               Observed(windowedX, windowedY, windowedW, windowedH, frame, fullscreen));
 }
 
-void SdlHost::Present() {
+void SdlHost::Present(const std::vector<engine::Rect>& parts) {
     if (!sdlRenderer) return;
+    if (window && shown && software && !parts.empty()) {
+        // The software renderer's drawing is in the window's framebuffer: only the changed parts go to the screen.
+        SDL_RenderFlush(sdlRenderer);
+        presentRects.clear();
+        for (const auto& part : parts)
+            presentRects.push_back({int(part.x), int(part.y), int(part.w), int(part.h)});
+        SDL_UpdateWindowSurfaceRects(window, presentRects.data(), int(presentRects.size()));
+        return;
+    }
     SDL_RenderPresent(sdlRenderer);
     if (window && !shown) {
         // The first drawn frame: the window appears with it (SDL waits for the map), shown once more so the

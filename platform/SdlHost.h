@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/input/Input.h"
+#include "engine/math/Geometry.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlRenderer.h"
 #include "platform/WindowPlacement.h"
@@ -51,7 +52,8 @@ public:
     /// Keeps the window's size, place and fullscreen in the preference store (a no-op off-screen).
     void SaveWindowState();
     /// Shows the drawn frame (a no-op off-screen); the first one also shows the window, hidden until then.
-    void Present();
+    /// With `parts` (output pixels), only those changed: the software window presents just them.
+    void Present(const std::vector<engine::Rect>& parts = {});
     /// Whether the player can see the frames: the window has been shown (always true off-screen).
     bool Shown() const;
     /// Sleeps until the next event (in a window) or `WakeUp`, or for `seconds`; true when woken before the time.
@@ -92,7 +94,8 @@ private:
     bool shown = false;
     int placeChecks = 120; ///< polls left to wait for the frame's size before the place is checked
     Uint32 wakeEvent = 0;
-    SDL_Texture* output = nullptr; // off-screen: the drawing's target, of the output's own size
+    std::vector<SDL_Rect> presentRects; // kept: a present allocates nothing
+    SDL_Texture* output = nullptr;      // off-screen: the drawing's target, of the output's own size
     // Off-screen wake-ups (no event queue to wait on).
     mutable std::mutex wakeMutex;
     std::condition_variable wakeChanged;

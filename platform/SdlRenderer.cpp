@@ -37,6 +37,14 @@ public:
         SDL_SetTextureBlendMode(texture, mode);
         blend = mode;
     }
+    /// Nearest-pixel or linear stretching, set only when it changes.
+    void Stretch(bool quick) {
+        SDL_ScaleMode mode = quick ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        if (mode == scaleMode) return;
+        SDL_SetTextureScaleMode(texture, mode);
+        scaleMode = mode;
+    }
+    SDL_ScaleMode scaleMode = SDL_ScaleModeLinear; // as made under SDL_HINT_RENDER_SCALE_QUALITY "1"
     Uint32 modulation = 0;
     bool hasModulation = false;
     bool opaque = false;                       // every pixel of the picture has full alpha
@@ -54,6 +62,11 @@ int LineWidth(TTF_Font* font, const std::string& line) {
     if (line.empty()) return 0;
     TTF_SizeUTF8(font, line.c_str(), &w, &h);
     return w;
+}
+
+// Whether a copy into `dst` of a `w`×`h` source differs from one at 1:1 by less than a pixel each way.
+bool NearlyOneToOne(const SDL_FRect& dst, float w, float h) {
+    return std::fabs(dst.w - w) < 1.f && std::fabs(dst.h - h) < 1.f;
 }
 
 Uint8 Channel(float v) { return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
@@ -81,6 +94,11 @@ std::optional<std::filesystem::path> FindPicture(std::string_view name) {
 } // namespace
 
 SdlRenderer::~SdlRenderer() { ReleaseLayer(); }
+
+bool SdlRenderer::KeepsFrame() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 bool SdlRenderer::BeginLayer(engine::Color background) {
     if (layer && (layerWidth != outputWidth || layerHeight != outputHeight)) ReleaseLayer();
@@ -153,9 +171,17 @@ void SdlRenderer::DrawTexture(engine::Texture& texture, const engine::Rect& rect
     sdl.ChooseBlend(Channel(tint.a));
     SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
     if (std::fabs(rotation) < 0.01f) {
+        if (NearlyOneToOne(dst, float(sdl.w), float(sdl.h))) {
+            // A plain copy: faster than a stretch, and the same pixels however a clip cuts it.
+            SDL_Rect whole{int(std::lround(dst.x)), int(std::lround(dst.y)), sdl.w, sdl.h};
+            SDL_RenderCopy(renderer, sdl.texture, nullptr, &whole);
+            return;
+        }
+        sdl.Stretch(quickStretch);
         SDL_RenderCopyF(renderer, sdl.texture, nullptr, &dst);
         return;
     }
+    sdl.Stretch(quickStretch);
     SDL_FPoint pivot{center.x - rect.x, center.y - rect.y};
     SDL_RenderCopyExF(renderer, sdl.texture, nullptr, &dst, rotation, &pivot, SDL_FLIP_NONE);
 }
@@ -168,6 +194,12 @@ void SdlRenderer::DrawTexturePart(engine::Texture& texture, const engine::Rect& 
     SDL_Rect src{int(std::lround(source.x)), int(std::lround(source.y)), int(std::lround(source.w)),
                  int(std::lround(source.h))};
     SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
+    if (NearlyOneToOne(dst, float(src.w), float(src.h))) {
+        SDL_Rect whole{int(std::lround(dst.x)), int(std::lround(dst.y)), src.w, src.h};
+        SDL_RenderCopy(renderer, sdl.texture, &src, &whole);
+        return;
+    }
+    sdl.Stretch(quickStretch);
     SDL_RenderCopyF(renderer, sdl.texture, &src, &dst);
 }
 

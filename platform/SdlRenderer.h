@@ -35,6 +35,10 @@ public:
     /// Called on the picture thread whenever a picture made in the background is ready to be taken in.
     void SetPictureWakeUp(std::function<void()> wakeUp) { worker.SetOnFinished(std::move(wakeUp)); }
     bool HasPrefetchedReady() override { return worker.Finished() > 0; }
+    /// SDL's software renderer draws into a surface that keeps its pixels (the window's framebuffer or the
+    /// off-screen output).
+    bool KeepsFrame() const override;
+    void SetQuickStretch(bool quick) override { quickStretch = quick; }
     int OutputWidth() const override { return outputWidth; }
     int OutputHeight() const override { return outputHeight; }
     void Clear(engine::Color color) override;
@@ -93,6 +97,7 @@ private:
     std::set<std::string> missing; // asked for and not found: not looked for again
     int madeInFrame = 0;
     SDL_Texture* outputTarget = nullptr;
+    bool quickStretch = false;
     SDL_Texture* layer = nullptr; // the off-screen layer, of `layerWidth`×`layerHeight`
     int layerWidth = 0;
     int layerHeight = 0;

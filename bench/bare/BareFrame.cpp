@@ -1,8 +1,12 @@
 // The least a program can do for the game's first screen: a 540x960 software renderer, the game's font files, one
-// of its pictures and one drawn frame. Prints the same JSON fields as the game's --stats.
+// of its pictures and one drawn frame. Prints the same JSON fields as the game's --stats. With --copy WxH, under an X
+// display: the median time of one full-window copy of a picture in a W×H window with SDL's software renderer,
+// present included, over 120 frames ({"copyMs": M}): the least a frame of an animation covering the window costs.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <algorithm>
+#include <vector>
 
 #include <chrono>
 #include <cstdio>
@@ -28,7 +32,41 @@ void DrawText(SDL_Renderer* renderer, TTF_Font* font, const char* text, int x, i
 }
 } // namespace
 
+/// The --copy figure: 120 frames each copying a W×H picture over the whole window and presenting it.
+int CopyFrames(int width, int height) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Window* window = SDL_CreateWindow("bare", 0, 0, width, height, 0);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    if (!renderer) return 1;
+    SDL_RWops* rw = SDL_RWFromFile(SUDOKU_ASSET_DIR "/art/ui/bg-title.svg", "rb");
+    SDL_Surface* picture = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    SDL_Texture* texture = picture ? SDL_CreateTextureFromSurface(renderer, picture) : nullptr;
+    if (!texture) return 1;
+    std::vector<double> times;
+    for (int i = 0; i < 120; ++i) {
+        SDL_PumpEvents();
+        auto start = std::chrono::steady_clock::now();
+        SDL_Rect all{0, 0, picture->w, picture->h};
+        SDL_RenderCopy(renderer, texture, nullptr, &all);
+        SDL_RenderPresent(renderer);
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("{\"copyMs\": %.3f}\n", times[times.size() / 2]);
+    SDL_FreeSurface(picture);
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    int copyWidth = 0, copyHeight = 0;
+    if (argc > 2 && SDL_strcmp(argv[1], "--copy") == 0 && std::sscanf(argv[2], "%dx%d", &copyWidth, &copyHeight) == 2)
+        return CopyFrames(copyWidth, copyHeight);
     const int width = 540, height = 960;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (SDL_Init(0) != 0 || TTF_Init() != 0) return 1;

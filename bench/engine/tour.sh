@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Drives the game headless through bench/engine/tour.txt on a fresh data folder, one command at a time, and prints
 # JSON: the --stats figures of the run (worst frame, peak memory) and the resident memory at each "#@rss" line.
-# Usage: bench/engine/tour.sh [build dir]
+# Usage: bench/engine/tour.sh [build dir] [game options...]   (e.g. ... build --size 3840x2160)
 set -euo pipefail
 build=${1:-build}
+shift $(($# < 1 ? $# : 1))
 here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-coproc GAME { exec "$build/sudoku-story" --headless --data-dir "$tmp/data" --stats "$tmp/stats.json" --script - 2>/dev/null; }
+coproc GAME { exec "$build/sudoku-story" --headless --data-dir "$tmp/data" --stats "$tmp/stats.json" "$@" --script - 2>/dev/null; }
 pid=$GAME_PID
 out=${GAME[0]} in=${GAME[1]}
 marks=""

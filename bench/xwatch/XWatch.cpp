@@ -1,7 +1,9 @@
 // Starts a program under the current X display and reports, as JSON on standard output: milliseconds from exec to
 // its first top-level window being mapped and to that window first showing drawn content (more than one colour),
 // then, after a settling time, the main thread's wake-ups a second and CPU use over an idle period, and the peak
-// resident memory. Usage: bench_xwatch [--idle SECONDS] [--settle SECONDS] -- PROGRAM [ARGS...]
+// resident memory; with --resize, the milliseconds from resizing that window to the first frame drawn at the new size
+// (the newly uncovered area, painted a colour no program draws, is drawn over at three places).
+// Usage: bench_xwatch [--idle SECONDS] [--settle SECONDS] [--resize WxH] -- PROGRAM [ARGS...]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -46,6 +48,43 @@ bool ShowsContent(Display* display, Window window) {
     return varied;
 }
 
+/// The pixel at (x, y) of the window (0 when it cannot be read).
+unsigned long PixelAt(Display* display, Window window, int x, int y) {
+    XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return 0;
+    unsigned long pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return pixel;
+}
+
+/// Resizes `window` to `width`×`height` and waits (at most 10 s) until the program has drawn over the newly
+/// uncovered area: milliseconds, or -1.
+double ResizeToDrawn(Display* display, Window window, int width, int height) {
+    XWindowAttributes before{};
+    if (!XGetWindowAttributes(display, window, &before)) return -1;
+    // What the server paints into the uncovered area until the program draws there.
+    const unsigned long marker = 0xff00ff;
+    XSetWindowBackground(display, window, marker);
+    XSync(display, False);
+    Clock::time_point start = Clock::now();
+    XResizeWindow(display, window, unsigned(width), unsigned(height));
+    XSync(display, False);
+    int xs[3] = {width - 2, width - 2, before.width + (width - before.width) / 2};
+    int ys[3] = {height - 2, before.height + (height - before.height) / 2, height - 2};
+    while (Ms(start, Clock::now()) < 10000) {
+        XWindowAttributes now{};
+        XGetWindowAttributes(display, window, &now);
+        if (now.width == width && now.height == height) {
+            bool drawn = true;
+            for (int i = 0; i < 3 && drawn; ++i)
+                drawn = (PixelAt(display, window, xs[i], ys[i]) & 0xffffff) != marker;
+            if (drawn) return Ms(start, Clock::now());
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return -1;
+}
+
 /// A number from a "Name:   value" line of a /proc status file (0 when missing).
 long StatusField(const std::string& path, const char* name) {
     std::ifstream in(path);
@@ -81,6 +120,7 @@ long MainThreadSwitches(pid_t pid) {
 
 int main(int argc, char** argv) {
     double idleSeconds = 0, settleSeconds = 2;
+    int resizeWidth = 0, resizeHeight = 0;
     int first = 1;
     for (; first < argc; ++first) {
         std::string arg = argv[first];
@@ -88,13 +128,16 @@ int main(int argc, char** argv) {
             idleSeconds = std::atof(argv[++first]);
         else if (arg == "--settle" && first + 1 < argc)
             settleSeconds = std::atof(argv[++first]);
+        else if (arg == "--resize" && first + 1 < argc)
+            std::sscanf(argv[++first], "%dx%d", &resizeWidth, &resizeHeight);
         else if (arg == "--") {
             ++first;
             break;
         }
     }
     if (first >= argc) {
-        std::fprintf(stderr, "usage: bench_xwatch [--idle SECONDS] [--settle SECONDS] -- PROGRAM [ARGS...]\n");
+        std::fprintf(stderr,
+                     "usage: bench_xwatch [--idle SECONDS] [--settle SECONDS] [--resize WxH] -- PROGRAM [ARGS...]\n");
         return 64;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -115,6 +158,7 @@ int main(int argc, char** argv) {
         _exit(127);
     }
     double mappedMs = -1, drawnMs = -1;
+    Window drawnWindow = 0;
     std::set<Window> mapped;
     while (drawnMs < 0 && Ms(start, Clock::now()) < 20000) {
         while (XPending(display)) {
@@ -132,6 +176,7 @@ int main(int argc, char** argv) {
         for (Window window : mapped)
             if (ShowsContent(display, window)) {
                 drawnMs = Ms(start, Clock::now());
+                drawnWindow = window;
                 break;
             }
         if (drawnMs >= 0) break;
@@ -144,6 +189,10 @@ int main(int argc, char** argv) {
     }
     std::printf("{\"mappedMs\": %.1f, \"drawnMs\": %.1f", mappedMs, drawnMs);
     std::this_thread::sleep_for(std::chrono::duration<double>(settleSeconds));
+    if (resizeWidth > 0 && resizeHeight > 0) {
+        std::printf(", \"resizeMs\": %.1f", ResizeToDrawn(display, drawnWindow, resizeWidth, resizeHeight));
+        std::this_thread::sleep_for(std::chrono::duration<double>(settleSeconds));
+    }
     if (idleSeconds > 0) {
         long switches = MainThreadSwitches(pid), ticks = CpuTicks(pid);
         std::this_thread::sleep_for(std::chrono::duration<double>(idleSeconds));

@@ -42,6 +42,7 @@ double FrameLoop::IdleSeconds() {
     // A picture made in the background waits to be taken in.
     if (Renderer* renderer = UiRuntime::GetRenderer(); renderer && renderer->HasPrefetchedReady()) return 0;
     double wait = std::min(Coroutines::NextWakeTime(), wakeAt) - Time::Now();
+    wait = std::min(wait, UiRuntime::ResizeWorkSeconds()); // new rasters to swap in, texts to lay out again
     return wait > 0 ? wait : 0;
 }
 

@@ -9,23 +9,24 @@ namespace engine {
 namespace {
 std::mutex queueMutex;
 std::vector<std::function<void()>> queue;
+// Held while a wake-up runs: clearing it waits for one under way, whose target may be about to go.
+std::mutex wakeMutex;
 std::function<void()> wakeUp;
 std::vector<std::function<void()>> running; // kept to reuse its capacity: an idle frame allocates nothing
 } // namespace
 
 void MainThread::SetWakeUp(std::function<void()> value) {
-    std::lock_guard lock(queueMutex);
+    std::lock_guard lock(wakeMutex);
     wakeUp = std::move(value);
 }
 
 void MainThread::Post(std::function<void()> action) {
-    std::function<void()> wake;
     {
         std::lock_guard lock(queueMutex);
         queue.push_back(std::move(action));
-        wake = wakeUp;
     }
-    if (wake) wake();
+    std::lock_guard lock(wakeMutex);
+    if (wakeUp) wakeUp();
 }
 
 int MainThread::RunPending() {

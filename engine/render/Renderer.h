@@ -90,6 +90,12 @@ public:
         (void)waitSeconds;
         return 0;
     }
+    /// Stretches pictures the quick way (nearest pixel) while `quick`: for the frames of a resize, which draw
+    /// old rasters stretched until the new ones are made.
+    virtual void SetQuickStretch(bool quick) { (void)quick; }
+    /// Whether the output keeps what was drawn from one frame to the next, so that a frame may redraw only the
+    /// parts that changed (a software surface does; a GL back buffer does not).
+    virtual bool KeepsFrame() const { return false; }
     /// Whether a picture made in the background waits to be taken in (the next frame should run for it).
     virtual bool HasPrefetchedReady() { return false; }
     /// Starts drawing into the layer: an off-screen picture of the output's size (made, or kept from before),

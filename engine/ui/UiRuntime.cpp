@@ -1,11 +1,13 @@
 // Drawing of images and texts with their caches, clipping by masks, and layout of fitters and safe areas.
 #include "engine/ui/UiRuntime.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CoverCrop.h"
+#include "engine/ui/DirtyRegion.h"
 #include "engine/ui/Focus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Node.h"
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -50,6 +53,25 @@ std::vector<DrawCommand> underlay;
 bool layerHoldsUnderlay = false;
 // Fewer commands than this under a dim are drawn again each frame: copying the layer would cost as much.
 constexpr size_t minUnderlayCommands = 8;
+// The parts of the output the last drawn frame changed; empty when it redrew the whole output.
+DirtyRegion dirty;
+// While the output is being resized, pictures keep their old rasters, stretched, until the picture thread has made
+// them at the new size, and texts keep theirs until the size has stayed the same for `settleSeconds`.
+bool keepRastersWhileResizing = false;
+double resizedAt = -1e9;
+constexpr double settleSeconds = 0.2;
+int deferredPictures = 0; // pictures drawn stretched this frame while their new size is made
+bool Settling() { return keepRastersWhileResizing && Time::Now() - resizedAt < settleSeconds; }
+
+// Whether `request`'s picture should wait for the picture thread: a resize is under way, the node has a picture
+// already and the new one is not made. Asks for it in the background then.
+bool DeferPicture(const std::shared_ptr<Texture>& drawnNow, const PictureRequest& request) {
+    if (!keepRastersWhileResizing || !drawnNow || resizedAt < 0) return false;
+    if (renderer->IsReady(request)) return false;
+    renderer->Prefetch(request);
+    ++deferredPictures;
+    return true;
+}
 
 // The picture `sprite` at `width`×`height` from the renderer, noted for the present scene's prefetch next time.
 std::shared_ptr<Texture> LoadPicture(const std::string& sprite, int width, int height) {
@@ -175,10 +197,15 @@ void DrawCoverImage(Image& image, const Rect& dst, Color color) {
     int w = crop.width;
     {
         if (image.partSprite != image.sprite || image.partWidth != crop.width || !(image.texturePart == crop.part)) {
-            image.partTexture = LoadPicturePart(image.sprite, crop.width, crop.height, crop.part);
-            image.partSprite = image.sprite;
-            image.partWidth = crop.width;
-            image.texturePart = crop.part;
+            if (image.partSprite == image.sprite &&
+                DeferPicture(image.partTexture, {image.sprite, crop.width, crop.height, true, crop.part})) {
+                // The old part, stretched over the new output, until the new one is made.
+            } else {
+                image.partTexture = LoadPicturePart(image.sprite, crop.width, crop.height, crop.part);
+                image.partSprite = image.sprite;
+                image.partWidth = crop.width;
+                image.texturePart = crop.part;
+            }
         }
         if (image.partTexture) {
             RecordTexturePart(image.partTexture,
@@ -251,10 +278,14 @@ void DrawImage(Image& image, Node& node, float alpha, float canvasScale, const R
     int w = std::max(1, int(std::lround(node.LocalRect().w * canvasScale)));
     int h = std::max(1, int(std::lround(node.LocalRect().h * canvasScale)));
     if (image.textureSprite != image.sprite || image.textureWidth != w || image.textureHeight != h) {
-        image.texture = LoadPicture(image.sprite, w, h);
-        image.textureSprite = image.sprite;
-        image.textureWidth = w;
-        image.textureHeight = h;
+        if (image.textureSprite == image.sprite && DeferPicture(image.texture, {image.sprite, w, h, false, {}})) {
+            // Drawn stretched from its old size until the new one is made.
+        } else {
+            image.texture = LoadPicture(image.sprite, w, h);
+            image.textureSprite = image.sprite;
+            image.textureWidth = w;
+            image.textureHeight = h;
+        }
     }
     if (!image.texture) return;
     Rect dst = place.pixels;
@@ -298,6 +329,11 @@ void UpdateTextTexture(Text& text, const Node& node, float canvasScale) {
     style.color = {text.color.r, text.color.g, text.color.b, 1};
     if (text.texture && text.cachedText == text.text && text.cachedStyle == style && text.cachedBoxHeight == boxH &&
         text.cachedBoxWidth == boxW && text.cachedFace == textFace)
+        return;
+    // While the output is being resized, the text keeps its raster, stretched, and is laid out again once the size
+    // settles (shrinking to fit measures it many times).
+    if (Settling() && text.texture && text.cachedText == text.text && text.cachedFace == textFace &&
+        text.cachedStyle.color == style.color)
         return;
     // A new box or style measures the shared size again; a new page of the same group does not.
     if (!(text.cachedStyle == style) || text.cachedBoxHeight != boxH || text.cachedBoxWidth != boxW ||
@@ -372,6 +408,13 @@ void DrawText(Text& text, Node& node, float alpha, float canvasScale) {
     float stretchY = place.pixels.h / std::max(1e-3f, node.LocalRect().h * canvasScale);
     float w = float(text.texture->Width()) * stretchX;
     float h = float(text.texture->Height()) * stretchY;
+    int boxW = std::max(1, int(std::lround(node.LocalRect().w * canvasScale)));
+    if (text.cachedBoxWidth > 0 && text.cachedBoxWidth != boxW) {
+        // Laid out for the size before a resize: stretched to the new box until the size settles.
+        float grow = float(boxW) / float(text.cachedBoxWidth);
+        w *= grow;
+        h *= grow;
+    }
     float x = place.pixels.x, y = place.pixels.y;
     switch (text.hAlign) {
     case HAlign::Left:
@@ -471,6 +514,113 @@ void Replay(const DrawCommand* first, const DrawCommand* last) {
     }
 }
 
+// The output pixels a drawing command can touch (a rotated one: the box around its corners); none for clips.
+Rect Bounds(const DrawCommand& command) {
+    if (command.kind == DrawCommand::Kind::NoClip) return {};
+    bool turns = command.kind == DrawCommand::Kind::Fill || command.kind == DrawCommand::Kind::Texture;
+    if (!turns || std::fabs(command.rotation) < 0.01f) return command.rect;
+    float rad = command.rotation * 3.14159265f / 180.f, c = std::cos(rad), s = std::sin(rad);
+    const Rect& r = command.rect;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.x + r.w, r.y}, Vec2{r.x + r.w, r.y + r.h}, Vec2{r.x, r.y + r.h}}) {
+        float dx = corner.x - command.center.x, dy = corner.y - command.center.y;
+        float x = command.center.x + dx * c - dy * s, y = command.center.y + dx * s + dy * c;
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Notes in `region` what differs between two frames' commands; false when the whole output must be redrawn (a
+// clip came or went, which changes what everything after it shows).
+bool FindChanges(const std::vector<DrawCommand>& before, const std::vector<DrawCommand>& now, DirtyRegion& region) {
+    auto note = [&](const DrawCommand& a) {
+        if (a.kind == DrawCommand::Kind::NoClip) return false;
+        region.Add(Bounds(a));
+        return true;
+    };
+    if (before.size() == now.size()) {
+        // Command by command: a moving part changes its own commands only.
+        for (size_t i = 0; i < now.size(); ++i)
+            if (!(before[i] == now[i]) && (!note(before[i]) || !note(now[i]))) return false;
+        return true;
+    }
+    // Something came or went: what lies between the common start and the common end.
+    size_t first = 0;
+    while (first < before.size() && first < now.size() && before[first] == now[first])
+        ++first;
+    size_t last = 0;
+    while (last < before.size() - first && last < now.size() - first &&
+           before[before.size() - 1 - last] == now[now.size() - 1 - last])
+        ++last;
+    for (size_t i = first; i < before.size() - last; ++i)
+        if (!note(before[i])) return false;
+    for (size_t i = first; i < now.size() - last; ++i)
+        if (!note(now[i])) return false;
+    return true;
+}
+
+// Whether the command stretches or turns its picture: a clip that cuts it changes where it samples (SDL's scaled
+// copy starts its steps at the clip), so a part redrawn must hold such a command whole to match the frame drawn whole.
+bool Stretched(const DrawCommand& command) {
+    if (command.kind == DrawCommand::Kind::Texture)
+        return std::fabs(command.rotation) >= 0.01f ||
+               std::fabs(command.rect.w - float(command.texture->Width())) >= 1 ||
+               std::fabs(command.rect.h - float(command.texture->Height())) >= 1;
+    if (command.kind == DrawCommand::Kind::TexturePart)
+        return std::fabs(command.rect.w - command.source.w) >= 1 || std::fabs(command.rect.h - command.source.h) >= 1;
+    return false;
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// Grows the changed parts until every stretched picture they touch lies whole in one of them.
+void GrowOverStretched(const std::vector<DrawCommand>& frame, DirtyRegion& region) {
+    for (int round = 0; round < 8; ++round) {
+        bool grown = false;
+        for (const DrawCommand& command : frame) {
+            if (!Stretched(command)) continue;
+            Rect bounds = Bounds(command);
+            for (const Rect& part : region.Rects())
+                if (Overlap(bounds, part) && !Holds(part, bounds)) {
+                    region.Add(bounds); // merges with the part it touches
+                    grown = true;
+                    break;
+                }
+        }
+        if (!grown) return;
+    }
+}
+
+// Draws the commands [first, last) that touch `limit`, clipped to it (their own clips within it).
+void ReplayWithin(const Rect& limit, const DrawCommand* first, const DrawCommand* last) {
+    renderer->SetClip(&limit);
+    for (const DrawCommand* command = first; command != last; ++command) {
+        switch (command->kind) {
+        case DrawCommand::Kind::Clip: {
+            float x0 = std::max(limit.x, command->rect.x), y0 = std::max(limit.y, command->rect.y);
+            float x1 = std::min(limit.x + limit.w, command->rect.x + command->rect.w);
+            float y1 = std::min(limit.y + limit.h, command->rect.y + command->rect.h);
+            Rect both{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+            renderer->SetClip(&both);
+            break;
+        }
+        case DrawCommand::Kind::NoClip:
+            renderer->SetClip(&limit);
+            break;
+        default:
+            if (Overlap(Bounds(*command), limit)) Replay(command, command + 1);
+            break;
+        }
+    }
+}
+
 // How many commands lie under the frame's last full-screen dim, the dim included: a translucent fill over the
 // whole output drawn outside any clip, with enough under it to be worth keeping drawn. 0 when there is none.
 size_t UnderlayEnd(const std::vector<DrawCommand>& frame) {
@@ -515,6 +665,7 @@ void UiRuntime::LayoutAll() {
 
 bool UiRuntime::DrawAll(Color background) {
     if (!renderer) return false;
+    deferredPictures = 0;
     commands.clear();
     keepAlive.clear();
     for (Node* root : SceneManager::DrawOrder()) {
@@ -524,8 +675,15 @@ bool UiRuntime::DrawAll(Color background) {
     }
     if (Focus::RingVisible()) DrawFocusRing(*Focus::Current());
     bool unchanged = !forceRedraw && commands == previousCommands;
-    forceRedraw = false;
     if (unchanged) return false;
+    renderer->SetQuickStretch(deferredPictures > 0); // old rasters over a new size: for a few frames only
+    // Only the changed parts are drawn again where the output keeps the frame before.
+    dirty.Reset(renderer->OutputWidth(), renderer->OutputHeight());
+    bool partial = !forceRedraw && renderer->KeepsFrame() && FindChanges(previousCommands, commands, dirty);
+    if (partial) GrowOverStretched(commands, dirty);
+    partial = partial && !dirty.MostlyAll();
+    forceRedraw = false;
+    if (!partial) dirty.Reset(renderer->OutputWidth(), renderer->OutputHeight());
     size_t below = UnderlayEnd(commands);
     if (below == 0) {
         underlay.clear();
@@ -540,7 +698,18 @@ bool UiRuntime::DrawAll(Color background) {
         renderer->EndLayer();
         layerHoldsUnderlay = true;
     }
-    if (below > 0 && layerHoldsUnderlay) {
+    if (partial) {
+        bool layered = below > 0 && layerHoldsUnderlay;
+        for (const Rect& part : dirty.Rects()) {
+            renderer->SetClip(&part);
+            if (layered)
+                renderer->DrawLayer();
+            else
+                renderer->FillRect(part, 0, {}, background.WithAlpha(1));
+            const DrawCommand* from = commands.data() + (layered ? below : 0);
+            ReplayWithin(part, from, commands.data() + commands.size());
+        }
+    } else if (below > 0 && layerHoldsUnderlay) {
         renderer->DrawLayer();
         Replay(commands.data() + below, commands.data() + commands.size());
     } else {
@@ -551,6 +720,23 @@ bool UiRuntime::DrawAll(Color background) {
     commands.swap(previousCommands);
     keepAlive.swap(previousKeepAlive);
     return true;
+}
+
+const std::vector<Rect>& UiRuntime::ChangedParts() { return dirty.Rects(); }
+
+void UiRuntime::KeepRastersWhileResizing(bool keep) { keepRastersWhileResizing = keep; }
+
+bool UiRuntime::ResizeUnderWay() { return Settling() || deferredPictures > 0; }
+
+void UiRuntime::NoteResize() {
+    resizedAt = Time::Now();
+    RequestRedraw();
+}
+
+double UiRuntime::ResizeWorkSeconds() {
+    if (!keepRastersWhileResizing) return std::numeric_limits<double>::infinity();
+    double left = resizedAt + settleSeconds - Time::Now();
+    return left > -0.5 ? std::max(0.0, left) : std::numeric_limits<double>::infinity();
 }
 
 void UiRuntime::RequestRedraw() {
