@@ -101,6 +101,9 @@ int main(int argc, char** argv) {
     }
     engine::Log::SetFile(platform::LogFolder(options->dataDir, dataFolder) / "log.txt");
     engine::Log::Info("sudoku-story " SUDOKU_VERSION ", assets from " + assetRoots.front().string());
+    if (lockOutcome == platform::DataFolderLock::Outcome::Unavailable)
+        engine::Log::Warning("the data folder's lock file " + (dataFolder / ".lock").string() +
+                             " is not used; the store's own lock keeps a second copy from writing");
 
     engine::SaveProblem openProblem = engine::SaveProblem::CannotOpen;
     std::shared_ptr<platform::SqlitePrefStore> fileStore =

@@ -147,6 +147,10 @@ TEST_P(PlantedLinkTest, IsRefusedWithALogLineAndNothingOutsideTheFolderIsWritten
         EXPECT_EQ(FileBytes(target), before);
     }
     EXPECT_TRUE(std::filesystem::is_symlink(data.Path() / GetParam().file));
+    if (std::string(GetParam().file) == ".lock") {
+        // Said in the log as well (the refusal itself comes before the log is open).
+        EXPECT_NE(FileBytes(data.Path() / "log.txt").find(".lock is not used"), std::string::npos);
+    }
     for (const auto& entry : std::filesystem::directory_iterator(outside.Path()))
         EXPECT_EQ(entry.path(), target) << "made outside the data folder";
 }
