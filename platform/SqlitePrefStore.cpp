@@ -137,8 +137,10 @@ std::shared_ptr<SqlitePrefStore> SqlitePrefStore::Open(const std::filesystem::pa
         sqlite3_close(db);
         store->keptAside = KeepAside(file);
         if (store->keptAside.empty()) {
+            // Never write over a file that still holds values; in a read-only place what was read is shown.
+            if (InReadOnlyPlace(file)) return OpenReadOnly(file, knownKeys, problem);
             if (problem) *problem = engine::SaveProblem::CannotOpen;
-            return nullptr; // never write over a file that still holds values
+            return nullptr;
         }
         db = OpenFile(file, problem);
         if (!db) return nullptr;

@@ -56,7 +56,8 @@ std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder)
 
 struct ReadOnlyPlace {
     const char* name;
-    bool folder; // the whole folder read-only; otherwise only the store's file
+    bool folder;  // the whole folder read-only; otherwise only the store's file
+    bool damaged; // a page of the store is damaged (it cannot be kept aside there)
 };
 
 void PrintTo(const ReadOnlyPlace& place, std::ostream* out) { *out << place.name; }
@@ -66,13 +67,23 @@ class ReadOnlyStartTest : public testing::TestWithParam<ReadOnlyPlace> {};
 TEST_P(ReadOnlyStartTest, ShowsTheRealProgressWithTheReasonAndWritesNothing) {
     GiveUpFileOverrides();
     TempDir data;
-    testing_support::SeedPrefs(data.Path(), {{"User", "0_7_42"},
-                                             {"Option", "1_1_15_0_0_0"},
-                                             {"N3_0", "a board in progress"},
-                                             {"TermsOfService", 1},
-                                             {"LoadOld", 1},
-                                             {"Tuto", 0}});
     const auto file = data.Path() / "prefs.db";
+    std::string user = "0_7_42", board = "N3_0", boardText = "a board in progress";
+    if (GetParam().damaged) {
+        testing_support::WriteReturningPlayer(file, 15); // German
+        // A file of the rollback journal (an earlier version, another tool) reads without a journal being made:
+        // its damage is found there, and it cannot be kept aside.
+        testing_support::ExecSql(file, "PRAGMA journal_mode=DELETE;");
+        testing_support::CorruptPageHolding(file, testing_support::BoardMarker(40));
+        user = "0_7_12", board = "N199_2", boardText = testing_support::BoardMarker(199);
+    } else {
+        testing_support::SeedPrefs(data.Path(), {{"User", "0_7_42"},
+                                                 {"Option", "1_1_15_0_0_0"},
+                                                 {"N3_0", "a board in progress"},
+                                                 {"TermsOfService", 1},
+                                                 {"LoadOld", 1},
+                                                 {"Tuto", 0}});
+    }
     std::filesystem::permissions(file, std::filesystem::perms(0400));
     if (GetParam().folder) {
         // The game's own files are there from an earlier run: only the store matters here.
@@ -85,8 +96,8 @@ TEST_P(ReadOnlyStartTest, ShowsTheRealProgressWithTheReasonAndWritesNothing) {
         DriverSession game(data.Path(), {"--scene", "02.Main"});
         game.Expect("waitfor 02.Main");
         auto dump = game.Dump();
-        EXPECT_EQ(dump["prefs"].value("User", ""), "0_7_42");
-        EXPECT_EQ(dump["prefs"].value("N3_0", ""), "a board in progress");
+        EXPECT_EQ(dump["prefs"].value("User", ""), user);
+        EXPECT_EQ(dump["prefs"].value(board, ""), boardText);
         EXPECT_TRUE(Active(dump, "StoreNotice/SaveFailed"));
         EXPECT_EQ(Text(dump, "StoreNotice/SaveFailed/Label"),
                   "Fortschritt kann nicht gespeichert werden: Der Ordner ist schreibgeschützt");
@@ -105,7 +116,8 @@ TEST_P(ReadOnlyStartTest, ShowsTheRealProgressWithTheReasonAndWritesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, ReadOnlyStartTest,
-                         testing::Values(ReadOnlyPlace{"Folder", true}, ReadOnlyPlace{"StoreFile", false}),
+                         testing::Values(ReadOnlyPlace{"Folder", true, false}, ReadOnlyPlace{"StoreFile", false, false},
+                                         ReadOnlyPlace{"FolderWithADamagedStore", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
