@@ -9,7 +9,7 @@ namespace {
 std::optional<Step> Lock(const CandidateBoard& board, Technique technique, int digit, int sourceUnit, int targetUnit) {
     const std::array<int, 9>& source = Units()[sourceUnit];
     const std::array<int, 9>& target = Units()[targetUnit];
-    Step step{technique, {}, {}, {}, {}, MaskOf(digit)};
+    Step step{technique, {}, {}, {}, {}, MaskOf(digit), {}};
     for (int cell : target) {
         bool inSource = false;
         for (int other : source)

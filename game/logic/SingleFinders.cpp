@@ -18,7 +18,7 @@ std::optional<Step> FindFullHouse(const CandidateBoard& board) {
         if (emptyCount != 1) continue;
         const DigitMask mask = board.Candidates(empty);
         if (std::popcount(mask) != 1) continue;
-        return Step{Technique::FullHouse, {{empty, std::countr_zero(mask) + 1}}, {}, {unitIndex}, {empty}, mask};
+        return Step{Technique::FullHouse, {{empty, std::countr_zero(mask) + 1}}, {}, {unitIndex}, {empty}, mask, {}};
     }
     return std::nullopt;
 }
@@ -32,7 +32,7 @@ std::optional<Step> FindNakedSingle(const CandidateBoard& board) {
                         {},
                         {RowUnitOf(cell), ColumnUnitOf(cell), BoxUnitOf(cell)},
                         {cell},
-                        mask};
+                        mask, {}};
         }
     }
     return std::nullopt;
@@ -53,7 +53,7 @@ std::optional<Step> FindHiddenSingle(const CandidateBoard& board) {
                 }
             }
             if (count == 1)
-                return Step{Technique::HiddenSingle, {{where, digit}}, {}, {unitIndex}, {where}, MaskOf(digit)};
+                return Step{Technique::HiddenSingle, {{where, digit}}, {}, {unitIndex}, {where}, MaskOf(digit), {}};
         }
     }
     return std::nullopt;

@@ -54,7 +54,41 @@ std::optional<Step> FindStep(const CandidateBoard& board, Technique technique) {
     case Technique::Jellyfish:
         step = FindFish(board, 4);
         break;
-    default:
+    case Technique::Skyscraper:
+        step = FindSkyscraper(board);
+        break;
+    case Technique::TwoStringKite:
+        step = FindTwoStringKite(board);
+        break;
+    case Technique::EmptyRectangle:
+        step = FindEmptyRectangle(board);
+        break;
+    case Technique::WWing:
+        step = FindWWing(board);
+        break;
+    case Technique::UniqueRectangle1:
+        step = FindUniqueRectangle1(board);
+        break;
+    case Technique::UniqueRectangle2:
+        step = FindUniqueRectangle2(board);
+        break;
+    case Technique::BugPlusOne:
+        step = FindBugPlusOne(board);
+        break;
+    case Technique::FinnedXWing:
+        step = FindFinnedFish(board, 2);
+        break;
+    case Technique::SimpleColouring:
+        step = FindSimpleColouring(board);
+        break;
+    case Technique::FinnedSwordfish:
+        step = FindFinnedFish(board, 3);
+        break;
+    case Technique::XChain:
+        step = FindXChain(board);
+        break;
+    case Technique::XYChain:
+        step = FindXYChain(board);
         break;
     }
     if (step) step->technique = technique;

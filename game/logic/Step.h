@@ -23,6 +23,9 @@ struct Step {
     std::vector<int> cells;
     /// The digits of the pattern (the placed digit, the locked digit, the subset, the fish's or wing's digit).
     DigitMask digits = 0;
+    /// A second group of pattern cells: a finned fish's fins (also at the end of `cells`), or the other colour of
+    /// a colouring (not in `cells`).
+    std::vector<int> otherCells;
 };
 
 /// The first instance of the technique on the board that changes something, if any.
@@ -52,5 +55,37 @@ std::optional<Step> FindFish(const CandidateBoard& board, int size);
 std::optional<Step> FindXYWing(const CandidateBoard& board);
 /// Pivot {x,y,z} with pincers {x,z} and {y,z}: z leaves cells seeing all three.
 std::optional<Step> FindXYZWing(const CandidateBoard& board);
+/// Two strong links of a digit on parallel lines whose near ends share a cross line: cells seeing both far ends
+/// lose the digit. Cells: far end, near end, near end, far end.
+std::optional<Step> FindSkyscraper(const CandidateBoard& board);
+/// A strong link in a row and one in a column with an end of each in one box: cells seeing both other ends lose
+/// the digit. Cells as for the skyscraper.
+std::optional<Step> FindTwoStringKite(const CandidateBoard& board);
+/// A box whose places of a digit lie on one row and one column of it, and a strong link meeting that row (or
+/// column) outside the box: the cell where the link's other end meets the box's column (or row) loses the digit.
+/// Cells: the box's places, then the link's near and far ends.
+std::optional<Step> FindEmptyRectangle(const CandidateBoard& board);
+/// Two cells holding the same pair {x,y} that do not see each other, joined by a strong link on x whose ends see
+/// one each: y leaves cells seeing both. Cells: pair cell, link end, link end, pair cell.
+std::optional<Step> FindWWing(const CandidateBoard& board);
+/// Three corners of a rectangle on two boxes hold the same pair; the fourth (last in `cells`) loses the pair.
+std::optional<Step> FindUniqueRectangle1(const CandidateBoard& board);
+/// Two corners of a side hold the pair; the two across hold the pair plus one same digit, which leaves every
+/// cell seeing both. Cells: the pair side, then the other side.
+std::optional<Step> FindUniqueRectangle2(const CandidateBoard& board);
+/// Every empty cell holds two candidates but one with three: it takes the digit it holds three times in its units.
+std::optional<Step> FindBugPlusOne(const CandidateBoard& board);
+/// An X-wing (size 2) or swordfish (3) with extra places (fins) in one box: only cover-line cells in that box lose
+/// the digit.
+std::optional<Step> FindFinnedFish(const CandidateBoard& board, int size);
+/// Two colours along a digit's chain of strong links: a colour seeing itself is false; a cell seeing both colours
+/// loses the digit. Cells: one colour (the false one when there is one); `otherCells`: the other.
+std::optional<Step> FindSimpleColouring(const CandidateBoard& board);
+/// A short alternating chain of strong and weak links on one digit: cells seeing both ends lose it. Cells: the
+/// chain in order.
+std::optional<Step> FindXChain(const CandidateBoard& board);
+/// A short chain of bivalue cells, each seeing the next and sharing a digit with it, whose ends both hold x:
+/// cells seeing both ends lose x. Cells: the chain in order.
+std::optional<Step> FindXYChain(const CandidateBoard& board);
 
 } // namespace logic

@@ -22,7 +22,7 @@ std::optional<Step> FindNakedSubset(const CandidateBoard& board, int size) {
                 if (combo & (1U << i)) digits |= board.Candidates(unit[i]);
             }
             if (std::popcount(digits) != size) continue;
-            Step step{Technique::NakedSingle, {}, {}, {}, {}, digits};
+            Step step{Technique::NakedSingle, {}, {}, {}, {}, digits, {}};
             for (int i = 0; i < 9; ++i) {
                 if (combo & (1U << i)) continue;
                 for (int digit = 1; digit <= 9; ++digit) {
@@ -61,7 +61,7 @@ std::optional<Step> FindHiddenSubset(const CandidateBoard& board, int size) {
                 if (combo & MaskOf(digit)) cells |= places[digit];
             }
             if (std::popcount(cells) != size) continue;
-            Step step{Technique::NakedSingle, {}, {}, {}, {}, static_cast<DigitMask>(combo)};
+            Step step{Technique::NakedSingle, {}, {}, {}, {}, static_cast<DigitMask>(combo), {}};
             for (int i = 0; i < 9; ++i) {
                 if (!(cells & (1U << i))) continue;
                 for (int digit = 1; digit <= 9; ++digit) {

@@ -1,5 +1,6 @@
-// XY-wing and XYZ-wing: a pivot cell and two bivalue pincers that it sees.
-#include "game/logic/Step.h"
+// XY-wing and XYZ-wing (a pivot cell and two bivalue pincers that it sees) and W-wing (two equal pairs joined
+// by a strong link).
+#include "game/logic/StrongLinks.h"
 
 #include <bit>
 
@@ -74,6 +75,41 @@ std::optional<Step> FindXYZWing(const CandidateBoard& board) {
                 const auto z = static_cast<DigitMask>(aMask & bMask);
                 Step step = EliminateSeenByAll(board, DigitOf(z), {pivot, a, b});
                 if (!step.eliminations.empty()) return Wing(std::move(step), pivot, a, b);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace logic
+
+namespace logic {
+
+std::optional<Step> FindWWing(const CandidateBoard& board) {
+    for (int a = 0; a < kCellCount; ++a) {
+        const DigitMask pair = board.Candidates(a);
+        if (std::popcount(pair) != 2) continue;
+        for (int b = a + 1; b < kCellCount; ++b) {
+            if (board.Candidates(b) != pair || SeesEachOther(a, b)) continue;
+            // One digit of the pair (x) joined by a strong link whose ends see a and b: the other (y) leaves
+            // every cell seeing both.
+            for (int x = 1; x <= 9; ++x) {
+                if (!(pair & MaskOf(x))) continue;
+                const int y = DigitOf(static_cast<DigitMask>(pair & ~MaskOf(x)));
+                for (const StrongLink& link : StrongLinksOf(board, x)) {
+                    for (int end = 0; end < 2; ++end) {
+                        const int nearA = link.cells[end];
+                        const int nearB = link.cells[1 - end];
+                        if (nearA == a || nearA == b || nearB == a || nearB == b) continue;
+                        if (!SeesEachOther(nearA, a) || !SeesEachOther(nearB, b)) continue;
+                        Step step = EliminateSeenByAll(board, y, {a, b});
+                        if (step.eliminations.empty()) continue;
+                        step.digits = pair;
+                        step.cells = {a, nearA, nearB, b};
+                        step.units = {SharedUnit(a, nearA), link.unit, SharedUnit(nearB, b)};
+                        return step;
+                    }
+                }
             }
         }
     }

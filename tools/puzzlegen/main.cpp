@@ -4,6 +4,7 @@
 #include "tools/puzzlegen/PuzzleFile.h"
 #include "tools/puzzlegen/PuzzleSet.h"
 #include "tools/puzzlegen/Summary.h"
+#include "game/logic/Generator.h"
 
 #include <chrono>
 #include <cstdio>
@@ -17,7 +18,10 @@ namespace {
 constexpr const char* kUsage = "usage: puzzlegen --out FILE [--seed N] [--threads N] [--pool N]\n"
                                "       puzzlegen --check FILE\n"
                                "       puzzlegen --grade PUZZLE   (81 characters, '.' or '0' for a blank)\n"
-                               "       puzzlegen --position PUZZLE TECHNIQUE   (the position before its first use)\n";
+                               "       puzzlegen --position PUZZLE TECHNIQUE   (the position before its first use)\n"
+                               "       puzzlegen --find TECHNIQUE [--count N] [--seed N] [--level easy|normal|hard|expert]\n"
+                               "                 (generated puzzles whose grading uses the technique, one a line)\n"
+                               "       puzzlegen --census N [--seed N] [--level L]   (hardest technique of N generated)\n";
 
 int Check(const std::string& path) {
     GradedStages graded;
@@ -84,6 +88,43 @@ int ShowPosition(const std::string& line, const std::string& name) {
     return 1;
 }
 
+// Generated puzzles of a level whose grading uses `name`, printed as lines, until `count` are found.
+int Find(const std::string& name, int count, std::uint64_t seed, Difficulty level) {
+    const auto technique = TechniqueFromName(name);
+    if (!technique) {
+        std::cerr << "puzzlegen: unknown technique " << name << "\n";
+        return 2;
+    }
+    int found = 0;
+    for (long attempt = 0; found < count && attempt < 2000000; ++attempt) {
+        const auto made = GenerateCandidate(AttemptSeed(seed, level, attempt), level);
+        if (!made || made->grade.uses[static_cast<int>(*technique)] == 0) continue;
+        std::cout << ToLine(made->puzzle) << "\n" << std::flush;
+        ++found;
+    }
+    return found == count ? 0 : 1;
+}
+
+// How often each technique is the hardest one among `count` generated puzzles of a level.
+int Census(int count, std::uint64_t seed, Difficulty level) {
+    std::array<int, kTechniqueCount> hardest{};
+    std::array<int, kTechniqueCount> used{};
+    int made = 0;
+    for (long attempt = 0; made < count; ++attempt) {
+        const auto puzzle = GenerateCandidate(AttemptSeed(seed, level, attempt), level);
+        if (!puzzle) continue;
+        ++made;
+        ++hardest[static_cast<int>(puzzle->grade.hardest)];
+        for (int t = 0; t < kTechniqueCount; ++t)
+            used[t] += puzzle->grade.uses[t] > 0 ? 1 : 0;
+    }
+    for (Technique technique : AllTechniques()) {
+        const int t = static_cast<int>(technique);
+        if (used[t] > 0) std::cout << TechniqueName(technique) << ": hardest " << hardest[t] << ", used " << used[t] << "\n";
+    }
+    return 0;
+}
+
 int Generate(const GenerationOptions& options, const std::string& out) {
     const auto start = std::chrono::steady_clock::now();
     GenerationReport report;
@@ -107,6 +148,10 @@ int Generate(const GenerationOptions& options, const std::string& out) {
 int main(int argc, char** argv) {
     GenerationOptions options;
     std::string out;
+    std::string find;
+    int count = 1;
+    int census = 0;
+    Difficulty level = Difficulty::Expert;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -114,7 +159,23 @@ int main(int argc, char** argv) {
             if (arg == "--check" && hasValue) return Check(argv[++i]);
             if (arg == "--grade" && hasValue) return ShowGrade(argv[++i]);
             if (arg == "--position" && i + 2 < argc) return ShowPosition(argv[i + 1], argv[i + 2]);
-            if (arg == "--out" && hasValue) {
+            if (arg == "--find" && hasValue) {
+                find = argv[++i];
+            } else if (arg == "--census" && hasValue) {
+                census = std::max(1, std::stoi(argv[++i]));
+            } else if (arg == "--count" && hasValue) {
+                count = std::max(1, std::stoi(argv[++i]));
+            } else if (arg == "--level" && hasValue) {
+                const std::string name = argv[++i];
+                bool known = false;
+                for (Difficulty difficulty : kAllDifficulties) {
+                    if (DifficultyName(difficulty) == name) {
+                        level = difficulty;
+                        known = true;
+                    }
+                }
+                if (!known) throw std::invalid_argument(name);
+            } else if (arg == "--out" && hasValue) {
                 out = argv[++i];
             } else if (arg == "--seed" && hasValue) {
                 options.seed = std::stoull(argv[++i]);
@@ -131,6 +192,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (!find.empty()) return Find(find, count, options.seed, level);
+    if (census > 0) return Census(census, options.seed, level);
     if (out.empty()) {
         std::cerr << kUsage;
         return 2;
