@@ -92,8 +92,13 @@ public:
     /// An explained placement: enters `digit` (1-9) in the editable empty cell `cellNum` as the player's own
     /// entry, as one undo step. Refused when the cell is fixed or holds a digit.
     MoveResult EnterDigit(int cellNum, int digit);
-    /// An explained mistake: takes the digit out of the editable cell `cellNum`, as one undo step.
+    /// An explained mistake: takes the digit out of the editable cell `cellNum` and gives back the notes that
+    /// entering it erased (in the cell and its row, column and box), where the digits on the board still allow
+    /// them, as one undo step.
     MoveResult TakeOutDigit(int cellNum);
+    /// Explained notes: hides each listed note (cell, digit) and shows each note to add, in empty editable cells,
+    /// as one undo step. Refused when nothing would change.
+    MoveResult MendNotes(const std::vector<std::pair<int, int>>& hide, const std::vector<std::pair<int, int>>& show);
     /// An explained elimination: hides each listed note (cell, digit) that is shown, as one undo step.
     /// Refused when none of them is shown.
     MoveResult HideNotes(const std::vector<std::pair<int, int>>& notes);

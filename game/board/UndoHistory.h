@@ -39,6 +39,11 @@ public:
         assert(!IsEmpty());
         return tempSaveList.back();
     }
+    /// Snapshot `index`, 0 the oldest; `index` must be below `Count()`.
+    const std::string& At(int index) const {
+        assert(index >= 0 && index < Count());
+        return tempSaveList[static_cast<std::size_t>(index)];
+    }
     /// True when an undone board can be brought back.
     bool CanRedo() const { return !redoList.empty(); }
     /// Number of boards that can be redone.

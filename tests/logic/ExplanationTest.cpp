@@ -201,16 +201,79 @@ TEST(ExplanationTest, ARemovalListsOnlyTheNotesThePlayerHas) {
     EXPECT_EQ(Effect(e.placements, e.removals), "r5c7-9");
 }
 
-TEST(ExplanationTest, AStepThatTouchesNoNoteIsTakenSilently) {
-    // Without notes the pointing step changes nothing the player sees: the explanation goes on to a placement
-    // and says which deduction it counted.
+TEST(ExplanationTest, AHardStepWithoutNotesIsWalkedThroughStepByStep) {
+    // Without notes the pointing step removes nothing the player sees: the walk first fills the notes the steps
+    // need, then shows the pointing on them, and ends with the placement it leads to.
     auto position = BeforeFirstUse(FromLine(kCases[2].puzzle), Technique::Pointing);
     ASSERT_TRUE(position.has_value());
     PlayerBoard board = position->board;
     board.notes.fill(0);
-    const Explanation e = ExplainNextStep(board);
+    const std::vector<Explanation> walk = ExplainWalk(board);
+    ASSERT_GE(walk.size(), 3U);
+    EXPECT_EQ(walk.front().kind, ExplanationKind::FillNotes);
+    EXPECT_EQ(walk[1].technique, Technique::Pointing);
+    EXPECT_EQ(Effect(walk[1].placements, walk[1].removals), "r4c7-9 r5c7-9 r6c7-9");
+    EXPECT_EQ(walk.back().placements.size(), 1U);
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        EXPECT_EQ(walk[i].walkStep, static_cast<int>(i) + 1);
+        EXPECT_EQ(walk[i].walkSteps, static_cast<int>(walk.size()));
+        // Each step is sound on the board as the steps before it left it.
+        ExpectSound(board, walk[i]);
+        const auto texts = DescribeExplanation(walk[i], LookupIn(game::Language::English));
+        EXPECT_EQ(texts.reveal.rfind("Step " + std::to_string(i + 1) + " of " + std::to_string(walk.size()) + ":", 0),
+                  0U)
+            << texts.reveal;
+        Carry(board, walk[i]);
+    }
+    // The single it ends with is told from the notes, which the walk left holding only its digit.
+    const CellDigit& placed = walk.back().placements.front();
+    if (walk.back().readsNotes) {
+        EXPECT_TRUE(walk.back().technique == Technique::HiddenSingle || board.notes[placed.cell] == 0);
+    }
+    ExpectTextsInEveryLanguage(walk[1], walk[1].cells.size() == 3 ? "ExplainNamePointingTriple" : "ExplainNamePointing");
+}
+
+TEST(ExplanationTest, AThreeCellPointingIsNotCalledAPair) {
+    // The first shipped stage whose grading points with three cells, explained with complete notes.
+    for (const auto& stored : ShippedPuzzles()) {
+        std::vector<Step> trace;
+        GradePuzzle(stored.puzzle, kHardestTechnique, &trace);
+        CandidateBoard position = CandidateBoard::FromPuzzle(stored.puzzle);
+        for (const Step& step : trace) {
+            if (step.technique == Technique::Pointing && step.cells.size() == 3) {
+                PlayerBoard board{position.Digits(), {}, stored.solution};
+                for (int cell = 0; cell < kCellCount; ++cell)
+                    board.notes[cell] = position.Candidates(cell);
+                const Explanation e = ExplainNextStep(board);
+                ASSERT_EQ(e.technique, Technique::Pointing);
+                ASSERT_EQ(e.cells.size(), 3U);
+                ExpectTextsInEveryLanguage(e, "ExplainNamePointingTriple");
+                for (game::Language language : {game::Language::German, game::Language::Russian,
+                                                game::Language::French, game::Language::Spanish}) {
+                    const std::string title = DescribeExplanation(e, LookupIn(language)).title;
+                    for (const char* pair : {"Paar", "пара", "Paire", "Par "})
+                        EXPECT_EQ(title.find(pair), std::string::npos) << title;
+                }
+                return;
+            }
+            ApplyStep(position, step);
+        }
+    }
+    FAIL() << "no shipped stage points with three cells";
+}
+
+TEST(ExplanationTest, AStepWhoseNotesThePlayerAlreadyTookOutIsTakenSilently) {
+    // Complete notes except those the pointing step would remove: nothing to show for it, and the explanation
+    // names it as counted.
+    auto position = BeforeFirstUse(FromLine(kCases[2].puzzle), Technique::Pointing);
+    ASSERT_TRUE(position.has_value());
+    PlayerBoard board = position->board;
+    for (const CellDigit& e : position->step.eliminations)
+        board.notes[e.cell] &= static_cast<DigitMask>(~MaskOf(e.digit));
+    const std::vector<Explanation> walk = ExplainWalk(board);
+    ASSERT_EQ(walk.size(), 1U);
+    const Explanation& e = walk.front();
     ExpectSound(board, e);
-    ASSERT_EQ(e.placements.size(), 1U);
     EXPECT_NE(std::find(e.silentTechniques.begin(), e.silentTechniques.end(), Technique::Pointing),
               e.silentTechniques.end());
     for (game::Language language : game::AllLanguages) {
@@ -220,21 +283,85 @@ TEST(ExplanationTest, AStepThatTouchesNoNoteIsTakenSilently) {
     }
 }
 
-TEST(ExplanationTest, NotesAreNotTrusted) {
-    // Notes that lack the true digit, or claim a single candidate, change nothing in the reasoning.
+struct WrongNoteCase {
+    const char* name;
+    // Spoils the notes of a position with complete notes.
+    void (*spoil)(PlayerBoard& board);
+    int removals;
+    int additions;
+};
+
+const WrongNoteCase kWrongNoteCases[] = {
+    {"a cell lacks its digit",
+     [](PlayerBoard& b) {
+         for (int cell = 0; cell < kCellCount; ++cell) {
+             if (b.digits[cell] == 0) {
+                 b.notes[cell] &= static_cast<DigitMask>(~MaskOf(b.solution[cell]));
+                 return;
+             }
+         }
+     },
+     0, 1},
+    {"a placed digit rules a note out",
+     [](PlayerBoard& b) {
+         for (int cell = 0; cell < kCellCount; ++cell) {
+             if (b.digits[cell] != 0) continue;
+             for (int peer : Peers()[cell]) {
+                 if (b.digits[peer] != 0) {
+                     b.notes[cell] |= MaskOf(b.digits[peer]);
+                     return;
+                 }
+             }
+         }
+     },
+     1, 0},
+    {"notes claim one wrong digit everywhere",
+     [](PlayerBoard& b) {
+         for (int cell = 0; cell < kCellCount; ++cell) {
+             if (b.digits[cell] == 0) b.notes[cell] = MaskOf(b.solution[cell] % 9 + 1);
+         }
+     },
+     -1, -1},
+};
+
+void PrintTo(const WrongNoteCase& c, std::ostream* out) { *out << c.name; }
+
+class WrongNotesTest : public testing::TestWithParam<WrongNoteCase> {};
+
+TEST_P(WrongNotesTest, ComeFirstAndApplyMendsThem) {
     auto position = BeforeFirstUse(FromLine(kCases[1].puzzle), Technique::HiddenSingle);
     ASSERT_TRUE(position.has_value());
-    PlayerBoard clean = position->board;
-    clean.notes.fill(0);
-    PlayerBoard misleading = clean;
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        if (misleading.digits[cell] == 0) misleading.notes[cell] = MaskOf(misleading.solution[cell] % 9 + 1);
+    PlayerBoard board = position->board;
+    GetParam().spoil(board);
+    const Explanation e = ExplainNextStep(board);
+    ASSERT_EQ(e.kind, ExplanationKind::WrongNotes);
+    ExpectSound(board, e);
+    if (GetParam().removals >= 0) {
+        EXPECT_EQ(static_cast<int>(e.removals.size()), GetParam().removals);
     }
-    const Explanation expected = ExplainNextStep(clean);
-    const Explanation got = ExplainNextStep(misleading);
-    EXPECT_EQ(got.technique, expected.technique);
-    EXPECT_EQ(Effect(got.placements, got.removals), Effect(expected.placements, expected.removals));
+    if (GetParam().additions >= 0) {
+        EXPECT_EQ(static_cast<int>(e.additions.size()), GetParam().additions);
+    }
+    for (game::Language language : game::AllLanguages) {
+        const auto texts = DescribeExplanation(e, LookupIn(language));
+        EXPECT_EQ(texts.title, Table().Find("ExplainTitleWrongNotes")->textData.In(language));
+        EXPECT_EQ(texts.reveal.find_first_of("{}<"), std::string::npos) << texts.reveal;
+    }
+    Carry(board, e);
+    EXPECT_TRUE(FindWrongNotes(board).ruledOut.empty());
+    EXPECT_TRUE(FindWrongNotes(board).missing.empty());
+    const Explanation next = ExplainNextStep(board);
+    EXPECT_NE(next.kind, ExplanationKind::WrongNotes);
+    ExpectSound(board, next);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, WrongNotesTest, testing::ValuesIn(kWrongNoteCases),
+                         [](const testing::TestParamInfo<WrongNoteCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return name;
+                         });
 
 TEST(ExplanationTest, AFullBoardHasNothingToExplain) {
     const auto& stored = ShippedPuzzles().at(0);

@@ -72,12 +72,15 @@ inline std::optional<PathPosition> BeforeFirstUse(const Values& puzzle, Techniqu
 }
 
 /// Carries an explanation out as the game's Apply does: a placement enters the digit (the cell's notes go,
-/// and the digit's notes leave its peers); a removal hides the notes; a mistake takes the wrong digit out.
+/// and the digit's notes leave its peers); a removal hides the notes; notes to add are shown; a mistake takes
+/// the wrong digit out.
 inline void Carry(PlayerBoard& board, const Explanation& explanation) {
     if (explanation.kind == ExplanationKind::Mistake) {
         board.digits[explanation.placements.at(0).cell] = 0;
         return;
     }
+    for (const CellDigit& a : explanation.additions)
+        board.notes[a.cell] |= MaskOf(a.digit);
     for (const CellDigit& p : explanation.placements) {
         board.digits[p.cell] = p.digit;
         board.notes[p.cell] = 0;
@@ -88,8 +91,38 @@ inline void Carry(PlayerBoard& board, const Explanation& explanation) {
         board.notes[r.cell] &= static_cast<DigitMask>(~MaskOf(r.digit));
 }
 
-/// Checks that an explanation is true to the solution and touches only what it may.
+/// Checks that an explanation is true to the solution and touches only what it may: wrong notes are notes the
+/// digits rule out (to remove) or a missing true digit (to add); filled notes go into empty cells without notes
+/// and hold the true digit; a step places one true digit or removes notes the player has, none of them true.
 inline void ExpectSound(const PlayerBoard& board, const Explanation& e) {
+    if (e.kind == ExplanationKind::WrongNotes) {
+        ASSERT_FALSE(e.removals.empty() && e.additions.empty());
+        for (const CellDigit& r : e.removals) {
+            EXPECT_TRUE(board.notes[r.cell] & MaskOf(r.digit));
+            EXPECT_FALSE(FreeDigits(board.digits, r.cell) & MaskOf(r.digit)) << "a note the digits allow";
+        }
+        for (const CellDigit& a : e.additions) {
+            EXPECT_EQ(board.solution[a.cell], a.digit);
+            EXPECT_FALSE(board.notes[a.cell] & MaskOf(a.digit));
+        }
+        return;
+    }
+    if (e.kind == ExplanationKind::FillNotes) {
+        ASSERT_FALSE(e.additions.empty());
+        ASSERT_GT(e.walkSteps, 1) << "notes are filled only to walk through the steps after";
+        for (const CellDigit& a : e.additions) {
+            EXPECT_EQ(board.digits[a.cell], 0);
+            EXPECT_EQ(board.notes[a.cell], 0);
+            EXPECT_TRUE(FreeDigits(board.digits, a.cell) & MaskOf(a.digit));
+        }
+        for (int cell : e.cells) {
+            bool hasTruth = false;
+            for (const CellDigit& a : e.additions)
+                hasTruth = hasTruth || (a.cell == cell && a.digit == board.solution[cell]);
+            EXPECT_TRUE(hasTruth) << "filled notes lack the true digit";
+        }
+        return;
+    }
     ASSERT_EQ(e.kind, ExplanationKind::Step);
     ASSERT_EQ(e.placements.size() + (e.removals.empty() ? 0 : 1), 1U) << "a step places one digit or removes notes";
     for (const CellDigit& p : e.placements) {

@@ -26,6 +26,12 @@ constexpr engine::Color kClear = engine::Color{1, 1, 1, 0};
 // The texts in the player's language; an identifier stands in for a missing row.
 std::string Lookup(std::string_view id) { return LocalText(id, id); }
 
+// Kinds that Show reveals and Apply carries out.
+bool Actionable(ExplanationKind kind) {
+    return kind == ExplanationKind::Step || kind == ExplanationKind::Mistake || kind == ExplanationKind::WrongNotes ||
+           kind == ExplanationKind::FillNotes;
+}
+
 } // namespace
 
 void ExplainPanel::Awake() {
@@ -58,7 +64,9 @@ void ExplainPanel::ExplainEvent() {
     }
     if (!board.IsLoaded() || board.IsClear()) return;
     Hooks().playIngameButtonSound();
-    explanation = logic::ExplainNextStep(PlayerBoardOf(board));
+    walk = logic::ExplainWalk(PlayerBoardOf(board));
+    walkIndex = 0;
+    explanation = walk.front();
     openedOn = board.Cells().Cells();
     open = true;
     revealed = false;
@@ -72,7 +80,7 @@ void ExplainPanel::ExplainEvent() {
 
 void ExplainPanel::ShowEvent() {
     if (!open || revealed) return;
-    if (explanation.kind != ExplanationKind::Step && explanation.kind != ExplanationKind::Mistake) return;
+    if (!Actionable(explanation.kind)) return;
     const int hints = Hooks().hintCount();
     if (hints <= 0) {
         Hooks().showReward([this](bool rewarded) {
@@ -93,8 +101,16 @@ void ExplainPanel::ApplyEvent() {
     if (!open || !revealed || !Ingame::Instance) return;
     board::Board& board = Ingame::Instance->board;
     board::MoveResult result;
+    auto pairs = [](const std::vector<logic::CellDigit>& list) {
+        std::vector<std::pair<int, int>> out;
+        for (const logic::CellDigit& note : list)
+            out.emplace_back(note.cell, note.digit);
+        return out;
+    };
     if (explanation.kind == ExplanationKind::Mistake) {
         result = board.TakeOutDigit(explanation.placements.at(0).cell);
+    } else if (explanation.kind == ExplanationKind::WrongNotes || explanation.kind == ExplanationKind::FillNotes) {
+        result = board.MendNotes(pairs(explanation.removals), pairs(explanation.additions));
     } else if (!explanation.placements.empty()) {
         result = board.EnterDigit(explanation.placements[0].cell, explanation.placements[0].digit);
     } else {
@@ -103,10 +119,24 @@ void ExplainPanel::ApplyEvent() {
             notes.emplace_back(removal.cell, removal.digit);
         result = board.HideNotes(notes);
     }
-    Close();
+    const bool more = result.acted && walkIndex + 1 < walk.size();
+    if (!more) Close();
     if (!result.acted) return;
     Hooks().playSfx("CellClick");
     Ingame::Instance->ApplyMove(result);
+    // A walk-through goes on with its next step, already revealed (one hint shows the whole walk).
+    if (more && Ingame::Instance && !Ingame::Instance->board.IsClear()) {
+        ShowWalkStep(walkIndex + 1);
+    } else if (more) {
+        Close();
+    }
+}
+
+void ExplainPanel::ShowWalkStep(std::size_t index) {
+    walkIndex = index;
+    explanation = walk[index];
+    openedOn = Ingame::Instance->board.Cells().Cells();
+    Paint();
 }
 
 void ExplainPanel::Close() {
@@ -126,7 +156,7 @@ void ExplainPanel::Paint() {
     const ExplanationTexts texts = DescribeExplanation(explanation, Lookup);
     panel.title->SetText(texts.title);
     panel.text->SetText(revealed ? texts.reveal : texts.look);
-    const bool canShow = explanation.kind == ExplanationKind::Step || explanation.kind == ExplanationKind::Mistake;
+    const bool canShow = Actionable(explanation.kind);
     panel.show.node->SetActive(canShow && !revealed);
     panel.costNode->SetActive(canShow && !revealed);
     panel.show.label->SetText(Hooks().hintCount() > 0 ? LocalText("ExplainShowButton", "Show")

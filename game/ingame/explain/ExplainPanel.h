@@ -8,6 +8,7 @@
 #include "game/logic/Explanation.h"
 
 #include <array>
+#include <vector>
 
 namespace ingame::explain {
 
@@ -29,7 +30,7 @@ public:
     void ExplainEvent();
     /// Show: spends one hint (with none left, offers the video) and reveals the cells and the reasoning.
     void ShowEvent();
-    /// Apply: carries the shown step out as one undo step, then closes the panel.
+    /// Apply: carries the shown step out as one undo step, then shows the walk's next step, or closes the panel.
     void ApplyEvent();
     /// Closes the panel and takes its marks off the board (close button, Escape, the next move).
     void Close();
@@ -48,8 +49,14 @@ private:
     void PaintMarks();
     void ClearMarks();
 
+    /// Opens on the walk's step `index`: its texts and marks, and the board it was found on.
+    void ShowWalkStep(std::size_t index);
+
     IngameView& view;
     logic::Explanation explanation;
+    /// The steps of a walk-through (one step when there is nothing to walk through) and the one on show.
+    std::vector<logic::Explanation> walk;
+    std::size_t walkIndex = 0;
     std::array<board::Cell, board::kCellCount> openedOn{};
     bool open = false;
     bool revealed = false;
