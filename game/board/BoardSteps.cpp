@@ -46,7 +46,8 @@ MoveResult Board::TakeOutDigit(int cellNum) {
     return result;
 }
 
-MoveResult Board::MendNotes(const std::vector<std::pair<int, int>>& hide, const std::vector<std::pair<int, int>>& show) {
+MoveResult Board::MendNotes(const std::vector<std::pair<int, int>>& hide,
+                            const std::vector<std::pair<int, int>>& show) {
     MoveResult result;
     if (!CanMove()) return result;
     bool changes = false;

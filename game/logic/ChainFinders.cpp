@@ -87,8 +87,8 @@ std::optional<Step> FindSimpleColouring(const CandidateBoard& board) {
             }
             if (step.eliminations.empty()) continue;
             for (const StrongLink& link : links) {
-                if (colour[link.cells[0]] >= 0 && std::find(step.units.begin(), step.units.end(), link.unit) ==
-                                                      step.units.end())
+                if (colour[link.cells[0]] >= 0 &&
+                    std::find(step.units.begin(), step.units.end(), link.unit) == step.units.end())
                     step.units.push_back(link.unit);
             }
             return step;

@@ -145,8 +145,7 @@ std::vector<Explanation> ExplainWalk(const PlayerBoard& board) {
         explanation.kind = ExplanationKind::WrongNotes;
         for (const auto* list : {&notes.ruledOut, &notes.missing}) {
             for (const CellDigit& note : *list) {
-                if (std::find(explanation.cells.begin(), explanation.cells.end(), note.cell) ==
-                    explanation.cells.end())
+                if (std::find(explanation.cells.begin(), explanation.cells.end(), note.cell) == explanation.cells.end())
                     explanation.cells.push_back(note.cell);
             }
         }

@@ -69,9 +69,7 @@ std::optional<Step> TwoLinks(const CandidateBoard& board, Technique technique) {
 
 std::optional<Step> FindSkyscraper(const CandidateBoard& board) { return TwoLinks(board, Technique::Skyscraper); }
 
-std::optional<Step> FindTwoStringKite(const CandidateBoard& board) {
-    return TwoLinks(board, Technique::TwoStringKite);
-}
+std::optional<Step> FindTwoStringKite(const CandidateBoard& board) { return TwoLinks(board, Technique::TwoStringKite); }
 
 std::optional<Step> FindEmptyRectangle(const CandidateBoard& board) {
     for (int digit = 1; digit <= 9; ++digit) {

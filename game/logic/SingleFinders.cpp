@@ -32,7 +32,8 @@ std::optional<Step> FindNakedSingle(const CandidateBoard& board) {
                         {},
                         {RowUnitOf(cell), ColumnUnitOf(cell), BoxUnitOf(cell)},
                         {cell},
-                        mask, {}};
+                        mask,
+                        {}};
         }
     }
     return std::nullopt;

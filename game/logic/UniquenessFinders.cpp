@@ -19,8 +19,7 @@ template <typename Visit> std::optional<Step> EachRectangle(const CandidateBoard
                     const bool sameBand = r1 / 3 == r2 / 3;
                     const bool sameStack = c1 / 3 == c2 / 3;
                     if (sameBand == sameStack) continue;
-                    const std::array<int, 4> corners = {CellAt(r1, c1), CellAt(r1, c2), CellAt(r2, c1),
-                                                        CellAt(r2, c2)};
+                    const std::array<int, 4> corners = {CellAt(r1, c1), CellAt(r1, c2), CellAt(r2, c1), CellAt(r2, c2)};
                     bool empty = true;
                     for (int cell : corners)
                         empty = empty && board.Value(cell) == 0;
@@ -80,8 +79,8 @@ std::optional<Step> FindUniqueRectangle2(const CandidateBoard& board) {
             const DigitMask roof = board.Candidates(roofA);
             if (board.Candidates(roofB) != roof || std::popcount(roof) != 3 || (roof & pair) != pair) continue;
             const int extra = std::countr_zero(static_cast<unsigned>(roof & ~pair)) + 1;
-            Step step{Technique::UniqueRectangle2, {}, {}, RectangleUnits(corners), {floorA, floorB, roofA, roofB},
-                      pair, {}};
+            Step step{Technique::UniqueRectangle2,    {},   {}, RectangleUnits(corners),
+                      {floorA, floorB, roofA, roofB}, pair, {}};
             for (int cell = 0; cell < kCellCount; ++cell) {
                 if (cell != roofA && cell != roofB && board.Has(cell, extra) && SeesEachOther(cell, roofA) &&
                     SeesEachOther(cell, roofB))
@@ -119,7 +118,8 @@ std::optional<Step> FindBugPlusOne(const CandidateBoard& board) {
         }
         if (!grave) continue;
         const int units[3] = {RowUnitOf(odd), ColumnUnitOf(odd), BoxUnitOf(odd)};
-        return Step{Technique::BugPlusOne, {{odd, digit}}, {}, {units[0], units[1], units[2]}, {odd}, MaskOf(digit), {}};
+        return Step{
+            Technique::BugPlusOne, {{odd, digit}}, {}, {units[0], units[1], units[2]}, {odd}, MaskOf(digit), {}};
     }
     return std::nullopt;
 }

@@ -52,6 +52,30 @@ const TechniqueCase kCases[] = {
      "r1c4-1 r1c5-1 r1c9-1"},
     {Technique::Jellyfish, ".2..98.1.......58.6....1.....7..4.5.8.......3.5.7..8.....5....2.62.......1.87..3.",
      "r5c7-9 r5c8-9 r6c1-9 r6c8-9"},
+    // Generated with puzzlegen --find (tools/find-technique-boards.sh): Hard for the single-digit patterns and the
+    // W-wing, Expert for the rest.
+    {Technique::Skyscraper, "7..4....15..6......18.3.6...3....4.8...5.4...6.2....1...6.7.58......8..93....5..6",
+     "r1c3-9"},
+    {Technique::TwoStringKite, ".6.57..........6....98.3.2..7.3..86...4.8.9...51..7.4..9.2.57....7..........48.1.",
+     "r2c8-3"},
+    {Technique::EmptyRectangle, "5.....8....286...1..8..4....9.5.7...1.3...7.9...9.1.8....4..1..7...864....6.....2",
+     "r9c6-3"},
+    {Technique::WWing, "2....18.7.3..5..6...9.8..2....5...96..3...7..96...7....2..9.6...8..4..1.4.13....5",
+     "r1c5-6 r3c1-6"},
+    {Technique::UniqueRectangle1, "6....8.523....6......9...8...3.2..4.5..4.1..3.1..6.2...6...9......7....975.6....4",
+     "r2c2-4 r2c2-9"},
+    {Technique::UniqueRectangle2, "5..3..7....8654......7.9..66.2..7.9...5...4...3.9..5.88..4.3......8261....3..5..9",
+     "r8c2-9"},
+    {Technique::BugPlusOne, "..345......71...5.85...2....1..4.7...4.8.5.2...9.6..3....5...19.9...38......162..",
+     "r8c1=4"},
+    {Technique::FinnedXWing, "...4..3.....583..1.3...7.2..4..3.2.7.........8.9.1..4..2.7...3.1..352.....5..9...",
+     "r5c7-5 r5c9-5"},
+    {Technique::SimpleColouring, "...1..679.8....35...6..5..29.26........3.9........87.35..2..9...23....6.691..7...",
+     "r5c2-4"},
+    {Technique::FinnedSwordfish, "3...6.5.....3...2..6...19...1..546.3..5...2..2.867..9...64...1..8...6.....4.3...9",
+     "r8c1-7 r9c1-7"},
+    {Technique::XChain, "...1..679.8....35...6..5..29.26........3.9........87.35..2..9...23....6.691..7...", "r8c5-4"},
+    {Technique::XYChain, "...4..3.....583..1.3...7.2..4..3.2.7.........8.9.1..4..2.7...3.1..352.....5..9...", "r1c1-6"},
     // Easy 1 again: its first full house.
     {Technique::FullHouse, "92.3.6.5183.2.19..76.5.9.4.3.87.4..2.5..1..9.4..6.23.5.7.9.8.64..34.5.2964.1.7.38",
      "r5c4=8"},
@@ -142,9 +166,8 @@ INSTANTIATE_TEST_SUITE_P(Techniques, ExplanationCaseTest, testing::ValuesIn(kCas
 
 TEST(ExplanationTest, EveryTechniqueHasACase) {
     // The hidden quad never comes first on a shipped or generated board; it has its own hand-built case below.
-    // The single-digit patterns, wings, uniqueness, colouring, finned fish and chains have no finder yet.
     for (Technique technique : AllTechniques()) {
-        if (technique == Technique::HiddenQuad || technique >= Technique::Skyscraper) continue;
+        if (technique == Technique::HiddenQuad) continue;
         bool found = false;
         for (const TechniqueCase& c : kCases)
             found = found || c.technique == technique;
@@ -230,7 +253,8 @@ TEST(ExplanationTest, AHardStepWithoutNotesIsWalkedThroughStepByStep) {
     if (walk.back().readsNotes) {
         EXPECT_TRUE(walk.back().technique == Technique::HiddenSingle || board.notes[placed.cell] == 0);
     }
-    ExpectTextsInEveryLanguage(walk[1], walk[1].cells.size() == 3 ? "ExplainNamePointingTriple" : "ExplainNamePointing");
+    ExpectTextsInEveryLanguage(walk[1],
+                               walk[1].cells.size() == 3 ? "ExplainNamePointingTriple" : "ExplainNamePointing");
 }
 
 TEST(ExplanationTest, AThreeCellPointingIsNotCalledAPair) {
@@ -248,8 +272,8 @@ TEST(ExplanationTest, AThreeCellPointingIsNotCalledAPair) {
                 ASSERT_EQ(e.technique, Technique::Pointing);
                 ASSERT_EQ(e.cells.size(), 3U);
                 ExpectTextsInEveryLanguage(e, "ExplainNamePointingTriple");
-                for (game::Language language : {game::Language::German, game::Language::Russian,
-                                                game::Language::French, game::Language::Spanish}) {
+                for (game::Language language : {game::Language::German, game::Language::Russian, game::Language::French,
+                                                game::Language::Spanish}) {
                     const std::string title = DescribeExplanation(e, LookupIn(language)).title;
                     for (const char* pair : {"Paar", "пара", "Paire", "Par "})
                         EXPECT_EQ(title.find(pair), std::string::npos) << title;

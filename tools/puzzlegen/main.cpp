@@ -1,10 +1,10 @@
 // puzzlegen: generates the puzzle file from a seed, checks a file, or shows how one puzzle is solved.
+#include "game/logic/Generator.h"
 #include "game/logic/Grader.h"
 #include "tools/puzzlegen/Checker.h"
 #include "tools/puzzlegen/PuzzleFile.h"
 #include "tools/puzzlegen/PuzzleSet.h"
 #include "tools/puzzlegen/Summary.h"
-#include "game/logic/Generator.h"
 
 #include <chrono>
 #include <cstdio>
@@ -15,13 +15,14 @@ using namespace puzzlegen;
 
 namespace {
 
-constexpr const char* kUsage = "usage: puzzlegen --out FILE [--seed N] [--threads N] [--pool N]\n"
-                               "       puzzlegen --check FILE\n"
-                               "       puzzlegen --grade PUZZLE   (81 characters, '.' or '0' for a blank)\n"
-                               "       puzzlegen --position PUZZLE TECHNIQUE   (the position before its first use)\n"
-                               "       puzzlegen --find TECHNIQUE [--count N] [--seed N] [--level easy|normal|hard|expert]\n"
-                               "                 (generated puzzles whose grading uses the technique, one a line)\n"
-                               "       puzzlegen --census N [--seed N] [--level L]   (hardest technique of N generated)\n";
+constexpr const char* kUsage =
+    "usage: puzzlegen --out FILE [--seed N] [--threads N] [--pool N]\n"
+    "       puzzlegen --check FILE\n"
+    "       puzzlegen --grade PUZZLE   (81 characters, '.' or '0' for a blank)\n"
+    "       puzzlegen --position PUZZLE TECHNIQUE   (the position before its first use)\n"
+    "       puzzlegen --find TECHNIQUE [--count N] [--seed N] [--level easy|normal|hard|expert]\n"
+    "                 (generated puzzles whose grading uses the technique, one a line)\n"
+    "       puzzlegen --census N [--seed N] [--level L]   (hardest technique of N generated)\n";
 
 int Check(const std::string& path) {
     GradedStages graded;
@@ -120,7 +121,8 @@ int Census(int count, std::uint64_t seed, Difficulty level) {
     }
     for (Technique technique : AllTechniques()) {
         const int t = static_cast<int>(technique);
-        if (used[t] > 0) std::cout << TechniqueName(technique) << ": hardest " << hardest[t] << ", used " << used[t] << "\n";
+        if (used[t] > 0)
+            std::cout << TechniqueName(technique) << ": hardest " << hardest[t] << ", used " << used[t] << "\n";
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 // the shape of the uniqueness patterns.
 #include "tools/stepcheck/StepChecker.h"
 
+#include "game/logic/Explanation.h"
 #include "game/logic/Grader.h"
 
 #include <algorithm>
@@ -233,8 +234,8 @@ Verdict CheckStep(const Position& position, const Step& step, const Values& give
     }
     for (const CellDigit& placement : step.placements) {
         if (search.Exists(placement.cell, static_cast<DigitMask>(kAllDigits & ~MaskOf(placement.digit))))
-            return invalid("its cells and units allow another digit than " + std::to_string(placement.digit) +
-                           " in " + Name(placement.cell));
+            return invalid("its cells and units allow another digit than " + std::to_string(placement.digit) + " in " +
+                           Name(placement.cell));
     }
     if (search.exhausted) return invalid("the search ran out of budget before proving it");
     return {};
@@ -290,11 +291,109 @@ void CheckGraderPath(const Values& puzzle, const Values& solution, Tally& tally)
     }
 }
 
+namespace {
+
+// The position as the player's board shows it: candidates from the digits, narrowed to the notes where the cell
+// has notes.
+Position PlayerView(const PlayerBoard& board) {
+    Position position = Position::Of(board.digits);
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (board.digits[cell] == 0 && board.notes[cell] != 0) position.candidates[cell] &= board.notes[cell];
+    }
+    return position;
+}
+
+// What is false in a single's sentence on the player's board, or "".
+std::string SingleSentenceProblem(const PlayerBoard& board, const Explanation& e) {
+    if (e.placements.empty()) return "";
+    const CellDigit& placed = e.placements.front();
+    const DigitMask free = FreeDigits(board.digits, placed.cell);
+    if (e.technique == Technique::FullHouse) {
+        int empty = 0;
+        for (int cell : Units()[e.units.front()])
+            empty += board.digits[cell] == 0 ? 1 : 0;
+        return empty == 1 ? "" : "a full house in a unit with more than one empty cell";
+    }
+    if (e.technique == Technique::NakedSingle) {
+        if (!e.readsNotes)
+            return free == MaskOf(placed.digit) ? "" : "the cell sees fewer digits than the sentence says";
+        return board.notes[placed.cell] == MaskOf(placed.digit) ? "" : "the cell's notes hold more than its digit";
+    }
+    if (e.technique == Technique::HiddenSingle) {
+        for (int cell : Units()[e.units.front()]) {
+            if (cell == placed.cell || board.digits[cell] != 0) continue;
+            const bool byDigits = FreeDigits(board.digits, cell) & MaskOf(placed.digit);
+            const bool byNotes = board.notes[cell] != 0 ? (board.notes[cell] & MaskOf(placed.digit)) != 0 : byDigits;
+            if (e.readsNotes ? byNotes : byDigits) return "another cell of the unit can still hold the digit";
+        }
+    }
+    return "";
+}
+
+// Carries an explanation out as the game's Apply does.
+void Carry(PlayerBoard& board, const Explanation& e) {
+    if (e.kind == ExplanationKind::Mistake) {
+        board.digits[e.placements.front().cell] = 0;
+        return;
+    }
+    for (const CellDigit& note : e.additions)
+        board.notes[note.cell] |= MaskOf(note.digit);
+    for (const CellDigit& note : e.removals)
+        board.notes[note.cell] &= static_cast<DigitMask>(~MaskOf(note.digit));
+    for (const CellDigit& placement : e.placements) {
+        board.digits[placement.cell] = placement.digit;
+        board.notes[placement.cell] = 0;
+        for (int peer : Peers()[placement.cell])
+            board.notes[peer] &= static_cast<DigitMask>(~MaskOf(placement.digit));
+    }
+}
+
+} // namespace
+
 void CheckExplainPath(const Values& puzzle, const Values& solution, Tally& tally) {
-    // Filled in with the walk-through: for now the grader's path stands for it.
-    (void)puzzle;
-    (void)solution;
-    (void)tally;
+    PlayerBoard board{puzzle, {}, solution};
+    auto fault = [&](Technique technique, const std::string& reason) {
+        ++tally.invalid[static_cast<int>(technique)];
+        if (tally.faults.size() < 20)
+            tally.faults.push_back(ToLine(puzzle) + ": Explain " + std::string(TechniqueName(technique)) + ": " +
+                                   reason);
+    };
+    for (int round = 0; round < 400; ++round) {
+        const std::vector<Explanation> walk = ExplainWalk(board);
+        if (walk.front().kind == ExplanationKind::Solved) {
+            if (board.digits != solution) fault(Technique::FullHouse, "solved to another grid");
+            return;
+        }
+        for (const Explanation& e : walk) {
+            if (e.kind == ExplanationKind::NoStep || e.kind == ExplanationKind::Mistake ||
+                e.kind == ExplanationKind::WrongNotes) {
+                fault(e.technique, "unexpected explanation on a correct board without wrong notes");
+                return;
+            }
+            if (e.kind == ExplanationKind::FillNotes) {
+                for (const CellDigit& note : e.additions) {
+                    if (board.digits[note.cell] != 0 || board.notes[note.cell] != 0 ||
+                        !(FreeDigits(board.digits, note.cell) & MaskOf(note.digit)))
+                        fault(Technique::FullHouse, "fills a note the digits rule out or into a cell with notes");
+                }
+                Carry(board, e);
+                continue;
+            }
+            ++tally.checked[static_cast<int>(e.technique)];
+            Step step{e.technique, e.placements, e.removals, e.units, e.cells, e.digits, e.otherCells};
+            const Verdict verdict = CheckStep(PlayerView(board), step, puzzle, solution);
+            if (!verdict.valid) {
+                fault(e.technique, verdict.reason);
+                return;
+            }
+            if (std::string problem = SingleSentenceProblem(board, e); !problem.empty()) {
+                fault(e.technique, problem);
+                return;
+            }
+            Carry(board, e);
+        }
+    }
+    fault(Technique::FullHouse, "not solved after 400 explanations");
 }
 
 } // namespace stepcheck

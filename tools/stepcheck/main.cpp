@@ -106,20 +106,25 @@ int main(int argc, char** argv) {
         auto make = [&](long i) {
             for (long attempt = 0;; ++attempt) {
                 ++attempts;
-                if (auto made = GenerateCandidate(AttemptSeed(seed + static_cast<std::uint64_t>(i), level, attempt), level))
+                if (auto made =
+                        GenerateCandidate(AttemptSeed(seed + static_cast<std::uint64_t>(i), level, attempt), level))
                     return *made;
             }
         };
         const stepcheck::Tally grader = Parallel(generated, threads, [&](long i, auto& tally) {
             const GeneratedPuzzle made = make(i);
             stepcheck::CheckGraderPath(made.puzzle, made.solution, tally);
+        });
+        const stepcheck::Tally explain = Parallel(generated, threads, [&](long i, auto& tally) {
+            const GeneratedPuzzle made = make(i);
             stepcheck::CheckExplainPath(made.puzzle, made.solution, tally);
         });
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::cout << generated << " generated " << DifficultyName(level) << " puzzles (seed " << seed
-                  << "), grader and Explain steps:\n"
-                  << grader.Report() << "(" << seconds << " s)\n";
-        invalid += grader.Invalid();
+                  << "), grader steps:\n"
+                  << grader.Report() << "Explain steps (followed from the start without notes):\n"
+                  << explain.Report() << "(" << seconds << " s)\n";
+        invalid += grader.Invalid() + explain.Invalid();
     }
     return invalid == 0 ? 0 : 1;
 }

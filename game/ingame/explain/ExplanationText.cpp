@@ -193,7 +193,8 @@ public:
             if (i < candidates.size()) {
                 std::string digits;
                 for (int digit = 1; digit <= 9; ++digit) {
-                    if (candidates[i] & logic::MaskOf(digit)) digits += (digits.empty() ? "" : ", ") + std::to_string(digit);
+                    if (candidates[i] & logic::MaskOf(digit))
+                        digits += (digits.empty() ? "" : ", ") + std::to_string(digit);
                 }
                 out += " (" + digits + ")";
             }
@@ -223,8 +224,8 @@ std::string LookText(const logic::Explanation& e, const Writer& w) {
     }
     if (family == "WWing") return w.Format(id, {w.Unit(e.units.at(1))});
     if (family == "UniqueRectangle") {
-        return w.Format(id, {w.Unit(e.units.at(0)), w.Unit(e.units.at(1)), w.Unit(e.units.at(2)),
-                             w.Unit(e.units.at(3))});
+        return w.Format(id,
+                        {w.Unit(e.units.at(0)), w.Unit(e.units.at(1)), w.Unit(e.units.at(2)), w.Unit(e.units.at(3))});
     }
     if (family == "BugPlusOne" || family == "XYChain") return w.Text(id);
     if (family == "Colouring" || family == "XChain") return w.Format(id, {w.Digits(e.digits)});
@@ -285,8 +286,8 @@ std::string RevealText(const logic::Explanation& e, const Writer& w) {
         const bool columnLink = e.units.at(1) >= 9;
         const int met = columnLink ? logic::RowUnitOf(near) : logic::ColumnUnitOf(near);
         const int other = columnLink ? logic::ColumnUnitOf(target) : logic::RowUnitOf(target);
-        return w.Format(id, {w.Unit(e.units.at(0)), digits, w.Unit(met), w.Unit(other), CellName(near),
-                             CellName(far), w.Unit(e.units.at(1)), w.RemovalCells(e.removals)});
+        return w.Format(id, {w.Unit(e.units.at(0)), digits, w.Unit(met), w.Unit(other), CellName(near), CellName(far),
+                             w.Unit(e.units.at(1)), w.RemovalCells(e.removals)});
     }
     if (family == "WWing") {
         const DigitMask removed = e.removals.empty() ? e.digits : logic::MaskOf(e.removals.front().digit);
@@ -309,11 +310,10 @@ std::string RevealText(const logic::Explanation& e, const Writer& w) {
         return w.Format(id, {CellName(placed.cell), std::to_string(placed.digit)});
     }
     if (family == "Colouring") {
-        const bool wrap = !e.removals.empty() && std::all_of(e.removals.begin(), e.removals.end(),
-                                                              [&e](const CellDigit& removal) {
-                                                                  return std::find(e.cells.begin(), e.cells.end(),
-                                                                                   removal.cell) != e.cells.end();
-                                                              });
+        const bool wrap =
+            !e.removals.empty() && std::all_of(e.removals.begin(), e.removals.end(), [&e](const CellDigit& removal) {
+                return std::find(e.cells.begin(), e.cells.end(), removal.cell) != e.cells.end();
+            });
         if (wrap) return w.Format("ExplainShowColourWrap", {digits, w.Cells(e.cells), w.Cells(e.otherCells)});
         return w.Format("ExplainShowColourTrap",
                         {digits, w.Cells(e.cells), w.Cells(e.otherCells), w.RemovalCells(e.removals)});
@@ -403,8 +403,8 @@ ExplanationTexts DescribeExplanation(const logic::Explanation& explanation, cons
     texts.look = Capitalised(texts.look);
     texts.reveal = Capitalised(texts.reveal);
     if (explanation.walkSteps > 1) {
-        const std::string step = w.Format("ExplainWalkStep", {std::to_string(explanation.walkStep),
-                                                              std::to_string(explanation.walkSteps)});
+        const std::string step =
+            w.Format("ExplainWalkStep", {std::to_string(explanation.walkStep), std::to_string(explanation.walkSteps)});
         texts.look = step + ' ' + texts.look;
         texts.reveal = step + ' ' + texts.reveal;
     }
