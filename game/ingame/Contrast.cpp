@@ -1,6 +1,9 @@
 // Relative luminance and contrast ratio of colours.
 #include "game/ingame/Contrast.h"
 
+#include <array>
+#include <cmath>
+
 #include <algorithm>
 #include <cmath>
 
@@ -43,6 +46,30 @@ float RelativeLuminance(engine::Color color) {
 float ContrastRatio(engine::Color a, engine::Color b) {
     float la = RelativeLuminance(a), lb = RelativeLuminance(b);
     return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+namespace {
+
+// CIELAB of an opaque sRGB colour, D65 white.
+std::array<float, 3> Lab(engine::Color color) {
+    auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    const float r = linear(color.r);
+    const float g = linear(color.g);
+    const float b = linear(color.b);
+    const float x = (0.4124f * r + 0.3576f * g + 0.1805f * b) / 0.95047f;
+    const float y = 0.2126f * r + 0.7152f * g + 0.0722f * b;
+    const float z = (0.0193f * r + 0.1192f * g + 0.9505f * b) / 1.08883f;
+    auto f = [](float t) { return t > 216.f / 24389.f ? std::cbrt(t) : (24389.f / 27.f * t + 16.f) / 116.f; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+} // namespace
+
+float DeltaE76(engine::Color a, engine::Color b) {
+    const auto la = Lab(a);
+    const auto lb = Lab(b);
+    return std::sqrt((la[0] - lb[0]) * (la[0] - lb[0]) + (la[1] - lb[1]) * (la[1] - lb[1]) +
+                     (la[2] - lb[2]) * (la[2] - lb[2]));
 }
 
 engine::Color Over(engine::Color top, engine::Color bottom) {

@@ -17,6 +17,8 @@ enum class Vision { Normal, Protanopia, Deuteranopia };
 engine::Color Simulate(engine::Color color, Vision vision);
 /// The contrast ratio of two opaque colours as seen with `vision`.
 float ContrastRatio(engine::Color a, engine::Color b, Vision vision);
+/// The CIE 1976 colour difference (ΔE*ab) of two opaque colours: the distance of their CIELAB values (D65).
+float DeltaE76(engine::Color a, engine::Color b);
 /// `top` drawn with its alpha over the opaque `bottom`.
 engine::Color Over(engine::Color top, engine::Color bottom);
 

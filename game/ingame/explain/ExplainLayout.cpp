@@ -17,6 +17,8 @@ namespace {
 
 constexpr Color kInk = Color::Hex(0x1C2B5E);
 constexpr Color kSoftInk = Color::Hex(0x1C2B5E, 0.7f);
+// The line through a note to remove: dark enough on the removal tint of every theme.
+constexpr Color kStrikeInk = Color::Hex(0x8E0020);
 
 // A child placed by its top-left corner inside a parent measured from its top-left corner.
 Node& Place(Node& parent, std::string name, float x, float y, float w, float h) {
@@ -70,6 +72,14 @@ ExplainView BuildExplainPanel(Node& canvas, Node& board, engine::Vec2 (*cellCent
                            cellSize, cellSize);
         view.marks[cell] = &mark.Add<engine::Image>("", Color{1, 1, 1, 0});
         view.marks[cell]->raycastTarget = false;
+    }
+    view.cellCentre = cellCentre;
+    view.cellSize = cellSize;
+    for (std::size_t i = 0; i < view.strikes.size(); ++i) {
+        Node& strike = Place(marks, "Strike" + std::to_string(i), 0, 0, cellSize / 3, 5);
+        strike.Add<engine::Image>("", kStrikeInk).raycastTarget = false;
+        strike.SetActive(false);
+        view.strikes[i] = &strike;
     }
 
     Node& panel = canvas.AddChild("Explain");

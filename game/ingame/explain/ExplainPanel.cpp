@@ -6,6 +6,7 @@
 #include "game/ingame/IngameTexts.h"
 #include "game/ingame/explain/BoardReading.h"
 #include "game/ingame/explain/ExplanationText.h"
+#include "game/ingame/explain/MarkColors.h"
 
 #include <utility>
 #include <vector>
@@ -16,11 +17,6 @@ using logic::ExplanationKind;
 
 namespace {
 
-// Tints of the marks: the units to look at, the pattern, a digit to place, notes to remove, a wrong digit.
-constexpr engine::Color kLookTint = engine::Color::Hex(0xF4C95D, 0.38f);
-constexpr engine::Color kPatternTint = engine::Color::Hex(0xE98A6B, 0.5f);
-constexpr engine::Color kPlaceTint = engine::Color::Hex(0x4CAF7A, 0.55f);
-constexpr engine::Color kRemoveTint = engine::Color::Hex(0xD94B5A, 0.42f);
 constexpr engine::Color kClear = engine::Color{1, 1, 1, 0};
 
 // The texts in the player's language; an identifier stands in for a missing row.
@@ -168,6 +164,8 @@ void ExplainPanel::Paint() {
 void ExplainPanel::ClearMarks() {
     for (engine::Image* mark : view.explain.marks)
         mark->color = kClear;
+    for (engine::Node* strike : view.explain.strikes)
+        strike->SetActive(false);
 }
 
 void ExplainPanel::PaintMarks() {
@@ -181,11 +179,27 @@ void ExplainPanel::PaintMarks() {
     if (!revealed) return;
     for (int cell : explanation.cells)
         marks[cell]->color = kPatternTint;
+    for (int cell : explanation.otherCells)
+        marks[cell]->color = kOtherPatternTint;
     const bool mistake = explanation.kind == ExplanationKind::Mistake;
     for (const logic::CellDigit& placement : explanation.placements)
         marks[placement.cell]->color = mistake ? kRemoveTint : kPlaceTint;
-    for (const logic::CellDigit& removal : explanation.removals)
+    for (const logic::CellDigit& addition : explanation.additions)
+        marks[addition.cell]->color = kPlaceTint;
+    // A removal: its cell in the removal tint and the note itself struck through.
+    std::size_t used = 0;
+    const float third = view.explain.cellSize / 3;
+    for (const logic::CellDigit& removal : explanation.removals) {
         marks[removal.cell]->color = kRemoveTint;
+        if (used == view.explain.strikes.size() || !view.explain.cellCentre) continue;
+        const engine::Vec2 centre = view.explain.cellCentre(removal.cell);
+        const int k = removal.digit - 1;
+        engine::Node& strike = *view.explain.strikes[used++];
+        strike.rect.TopLeft({centre.x - view.explain.cellSize / 2 + float(k % 3) * third + third * 0.1f,
+                             centre.y - view.explain.cellSize / 2 + float(k / 3) * third + third / 2 - 2.5f},
+                            {third * 0.8f, 5});
+        strike.SetActive(true);
+    }
 }
 
 } // namespace ingame::explain

@@ -32,6 +32,11 @@ struct ExplainView {
     /// One tint per cell over the board, drawn above the cells and letting the pointer through.
     engine::Node* marksNode = nullptr;
     std::array<engine::Image*, 81> marks{};
+    /// Lines that strike a note to remove through ("Canvas/Board/ExplainMarks/Strike0" …), placed when painted.
+    std::array<engine::Node*, 64> strikes{};
+    /// Where the cells lie under the marks, to place the strikes on their notes.
+    engine::Vec2 (*cellCentre)(int) = nullptr;
+    float cellSize = 0;
 };
 
 } // namespace ingame::explain
