@@ -1,4 +1,5 @@
-// Timing figures of a run for `--stats`: start to the first frame shown, frame CPU times, peak memory.
+// Timing figures of a run for `--stats`: start to the first frame shown (and its wall-clock time, so a launcher can
+// time it from exec), frame CPU times, peak memory.
 #pragma once
 
 #include <chrono>
@@ -32,4 +33,5 @@ private:
     std::vector<double> frames;
     std::vector<SlowFrame> slowest; // slowest first
     double firstFrameMs = -1;
+    long long firstFrameEpochUs = 0; // wall clock at the first frame, for timing from exec (bench/engine/fromexec.sh)
 };

@@ -41,7 +41,7 @@ key() { [[ $1 == "$out" ]] && echo now || echo before; }
 
 echo "measuring: $runs runs each, side by side" >&2
 for i in $(seq "$runs"); do
-  "$out/bench/bare/bench_bare" >>"$tmp/bare"
+  bash "$root/bench/engine/fromexec.sh" - "$out/bench/bare/bench_bare" >>"$tmp/bare"
   for b in "${builds[@]}"; do
     k=$(key "$b")
     bash "$root/bench/engine/startup.sh" "$b" 1 | grep -v '^#' >>"$tmp/$k.audio"
@@ -67,6 +67,7 @@ xvalue() { grep "^$1 " "$tmp/x" | field "$2" | median | awk -v s="${3:-1}" '{pri
 frame() { awk -F, -v n="\"$1\"" '$1 == n {printf "%.3g", $4}' "$tmp/frame"; }
 
 bare_ms=$(value "$tmp/bare" firstFrameMs)
+bare_exec_ms=$(value "$tmp/bare" fromExecMs)
 bare_mb=$(value "$tmp/bare" peakRssKb 1024)
 peer_ms=$(xvalue gnome-sudoku drawnMs)
 peer_mb=$(xvalue gnome-sudoku peakRssKb 1024)
@@ -96,6 +97,10 @@ per() { # per FILE-SUFFIX FIELD [scale]: the value for each build
 }
 xper() { for b in "${builds[@]}"; do xvalue "$b" "$1" "${2:-1}"; echo; done; }
 mapfile -t audio < <(per audio firstFrameMs)
+mapfile -t fromexec < <(per audio fromExecMs)
+# Shared libraries the loader maps before main(): what `ldd` lists for the binary.
+libs=()
+for b in "${builds[@]}"; do libs+=("$(ldd "$b/sudoku-story" | grep -c '=>')"); done
 mapfile -t silent < <(per silent firstFrameMs)
 mapfile -t ingame < <(per ingame firstFrameMs)
 mapfile -t firstmb < <(per audio peakRssKb 1024)
@@ -121,10 +126,12 @@ else
   echo "| what | game | compared with | budget |"
   echo "|---|---|---|---|"
 fi
-row "first frame, fresh folder, audio on" ms "$bare_ms" "bare SDL2" "≤ 2× bare" "${audio[@]}"
+row "exec to first frame, fresh folder, audio on" ms "$bare_exec_ms" "bare SDL2 from exec" "≤ 1.3× bare" "${fromexec[@]}"
+row "first frame from main(), fresh folder, audio on" ms "$bare_ms" "bare SDL2" "≤ 2× bare" "${audio[@]}"
+row "shared libraries (\`ldd build/sudoku-story\`)" "" "" "" "≤ 100" "${libs[@]}"
 row "the same without an audio device" ms "$bare_ms" "bare SDL2" "" "${silent[@]}"
 row "\`--scene 04.Ingame --stage 1\`, first frame" ms "$bare_ms" "bare SDL2" "≤ 3× bare" "${ingame[@]}"
-row "peak memory after the first frame" MB "$bare_mb" "bare SDL2" "" "${firstmb[@]}"
+row "peak memory after the first frame" MB "$bare_mb" "bare SDL2" "≤ 30 MB" "${firstmb[@]}"
 row "worst frame over the tour (headless)" ms "" "" "≤ 50 ms" "${worst[@]}"
 row "peak memory over the tour" MB "" "" "≤ 60 MB" "${tourmb[@]}"
 row "memory before Japanese (options open)" MB "" "" "" "${jpbefore[@]}"

@@ -89,12 +89,17 @@ int main(int argc, char** argv) {
     DrawText(renderer, regular, "Towards the Moon", 40, 280);
     SDL_RenderPresent(renderer);
     double firstFrameMs = Elapsed();
+    // Wall-clock time of the first frame, so a launcher can time it from exec (bench/engine/fromexec.sh).
+    long long firstFrameEpochUs =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     FILE* out = argc > 2 && SDL_strcmp(argv[1], "--stats") == 0 ? std::fopen(argv[2], "w") : stdout;
     if (!out) return 1;
-    std::fprintf(out, "{\"firstFrameMs\": %.3f, \"frames\": 1, \"peakRssKb\": %ld}\n", firstFrameMs, usage.ru_maxrss);
+    std::fprintf(out, "{\"firstFrameMs\": %.3f, \"firstFrameEpochUs\": %lld, \"frames\": 1, \"peakRssKb\": %ld}\n",
+                 firstFrameMs, firstFrameEpochUs, usage.ru_maxrss);
     if (out != stdout) std::fclose(out);
     if (background) SDL_DestroyTexture(background);
     TTF_CloseFont(bold);

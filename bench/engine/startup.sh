@@ -3,7 +3,8 @@
 # Usage: bench/engine/startup.sh [build dir] [runs] [game options...]   (e.g. ... build 10 --scene 04.Ingame)
 # Audio on: SDL's disk driver writing to /dev/null (SDL_AUDIODRIVER=disk), so the device opens and the mixer runs
 # as with a sound card; SUDOKU_BENCH_AUDIO=none runs without an audio device instead.
-# Prints one JSON line a run (the game's --stats), then a summary line starting with '#'.
+# Prints one JSON line a run (the game's --stats, with "fromExecMs" timed from exec by fromexec.sh), then a summary
+# line starting with '#'.
 set -euo pipefail
 build=${1:-build}
 runs=${2:-10}
@@ -17,9 +18,8 @@ else
 fi
 for i in $(seq "$runs"); do
   rm -rf "$tmp/data"
-  "$build/sudoku-story" --headless --data-dir "$tmp/data" --stats "$tmp/stats.json" "$@" >/dev/null 2>&1
-  tr -d '\n ' <"$tmp/stats.json"
-  echo
+  bash "$(dirname "$0")/fromexec.sh" "$tmp/stats.json" \
+    "$build/sudoku-story" --headless --data-dir "$tmp/data" --stats "$tmp/stats.json" "$@"
 done | tee "$tmp/all"
 sed 's/.*"firstFrameMs":\([0-9.]*\).*"peakRssKb":\([0-9]*\).*/\1 \2/' "$tmp/all" | sort -n |
   awk '{ms[NR]=$1; rss[NR]=$2} END {printf "# first frame: median %.1f ms, max %.1f ms; peak RSS %d kB (%d runs)\n", ms[int((NR+1)/2)], ms[NR], rss[int((NR+1)/2)], NR}'
