@@ -19,9 +19,9 @@ void Stats::AddFrame(double milliseconds, const std::function<std::string()>& wh
 void Stats::FirstFrameShown() {
     if (firstFrameMs >= 0) return;
     firstFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart).count();
-    firstFrameEpochUs = std::chrono::duration_cast<std::chrono::microseconds>(
-                            std::chrono::system_clock::now().time_since_epoch())
-                            .count();
+    firstFrameEpochUs =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
 }
 
 bool Stats::Write(const std::string& path) const {
@@ -34,12 +34,9 @@ bool Stats::Write(const std::string& path) const {
     };
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    nlohmann::json doc{{"firstFrameMs", firstFrameMs},
-                       {"firstFrameEpochUs", firstFrameEpochUs},
-                       {"frames", frames.size()},
-                       {"frameMsMedian", at(0.5)},
-                       {"frameMsP99", at(0.99)},
-                       {"frameMsMax", sorted.empty() ? 0.0 : sorted.back()},
+    nlohmann::json doc{{"firstFrameMs", firstFrameMs}, {"firstFrameEpochUs", firstFrameEpochUs},
+                       {"frames", frames.size()},      {"frameMsMedian", at(0.5)},
+                       {"frameMsP99", at(0.99)},       {"frameMsMax", sorted.empty() ? 0.0 : sorted.back()},
                        {"peakRssKb", usage.ru_maxrss}};
     auto& named = doc["slowestFrames"] = nlohmann::json::array();
     for (auto& frame : slowest)

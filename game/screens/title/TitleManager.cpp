@@ -182,7 +182,9 @@ engine::Routine TitleManager::ReturningPlayer() {
     const bool signedInBefore = Store().GetInt("Login", -1) >= 0;
     const bool offered = services.signInOffered && services.signInOffered();
     if (signedInBefore && offered) {
-        while (services.sessionRestoring && services.sessionRestoring())
+        // A keyring that does not answer must not hold the title up for long.
+        for (const double until = engine::Time::Now() + restoreWaitSeconds;
+             services.sessionRestoring && services.sessionRestoring() && engine::Time::Now() < until;)
             co_await engine::NextFrame{};
         if (!(services.hasUser && services.hasUser())) {
             DebugX::Log("[Title] the cloud session is gone; sign-in is offered again");

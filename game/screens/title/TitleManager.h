@@ -42,6 +42,8 @@ public:
     ~TitleManager() override;
 
     static constexpr int countdownSeconds = 20;
+    /// How long a returning player's title waits at most for the kept session to come back.
+    static constexpr double restoreWaitSeconds = 5.0;
     /// How long a failed sign-in's message stays before guest play goes on.
     static constexpr float failureSeconds = 3.f;
     /// Screens this square or squarer scale by height.
