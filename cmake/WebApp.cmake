@@ -17,3 +17,6 @@ target_link_options(sudoku-story PRIVATE
   --preload-file "${SUDOKU_WEB_STAGE}@/")
 # Relinked when the staged data changes.
 set_property(TARGET sudoku-story APPEND PROPERTY LINK_DEPENDS "${SUDOKU_WEB_STAGE}/.stamp")
+if(SUDOKU_WEB_TEST)
+  include("${CMAKE_SOURCE_DIR}/cmake/WebTests.cmake")
+endif()

@@ -48,6 +48,7 @@ emcmake cmake -S . -B "$work/wasm-$variant" -G Ninja -DCMAKE_BUILD_TYPE=Release 
   -DSUDOKU_WEB_STAGE="$top/$stage" -DSUDOKU_WEB_GENERATED_ASSETS="$top/$work/native/assets" \
   -DSUDOKU_WEB_TEST=$test_switch ${SUDOKU_WEB_CMAKE_ARGS:-} >/dev/null
 cmake --build "$work/wasm-$variant" -j "$jobs" --target sudoku-story
+[ "$variant" = test ] && cmake --build "$work/wasm-$variant" -j "$jobs" --target web_unit_tests
 
 log "the page"
 rm -rf "$out"

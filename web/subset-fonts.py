@@ -6,6 +6,7 @@ NotoSans-Regular/Bold.ttf and NotoSansCJK-Regular/Bold.ttc with the Japanese fac
 Prints the number of characters kept.
 """
 import pathlib
+import unicodedata
 import sys
 
 from fontTools import subset
@@ -21,13 +22,14 @@ def characters(root: pathlib.Path) -> set:
     """Every character of every text file the game shows, plus printable ASCII and common punctuation."""
     chars = set(chr(c) for c in range(0x20, 0x7F))
     chars |= set("…–—‘’“”«»·•×÷°№✓")
-    for path in sorted((root / "assets" / "text").rglob("*")):
+    for path in sorted((root / "assets" / "text").rglob("*")) + [root / "web" / "page" / "texts.tsv"]:
         if path.is_file():
             chars |= set(path.read_text(encoding="utf-8"))
     # Texts written in the code as fallbacks and the language menu's names.
     for path in sorted(root.glob("game/**/*.cpp")):
         chars |= {c for c in path.read_text(encoding="utf-8") if ord(c) > 0x7F}
-    return {c for c in chars if c.isprintable() or c == "\u00a0"}
+    # Every character but controls: spaces such as U+202F (French) and U+3000 (Japanese) have glyphs too.
+    return {c for c in chars if not unicodedata.category(c).startswith("C")}
 
 
 def options() -> subset.Options:

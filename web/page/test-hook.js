@@ -30,9 +30,11 @@
         Module.ccall('WebDriverFeed', null, ['string'], [line]);
       });
     },
-    // Whether the records are in IndexedDB, and resolves once the last copy there is done.
-    recordsStored: () => new Promise((resolve) => {
-      window.onRecordsStored = (error) => resolve(error ? String(error) : 'stored');
-    }),
+    // Copies of the records made to IndexedDB so far, and the last one's error (null when it worked).
+    records: { copies: 0, error: null },
+  };
+  window.onRecordsStored = (error) => {
+    window.sudokuDriver.records.copies += 1;
+    window.sudokuDriver.records.error = error ? String(error) : null;
   };
 })();
