@@ -37,11 +37,26 @@ PointerTarget* ControlOf(const Node& node) {
     return nullptr;
 }
 
+bool IsDimmed(const Node& node) {
+    auto* button = node.Get<Button>();
+    return button && button->dimmed;
+}
+
 void Gather(Node& node) {
     if (!node.IsActiveSelf()) return;
-    if (ControlOf(node) && Focus::CanFocus(node)) candidates.push_back(&node);
+    // A dimmed control is passed by, unless it has the focus (Tab goes on from it).
+    if (ControlOf(node) && Focus::CanFocus(node) && (!IsDimmed(node) || &node == current)) candidates.push_back(&node);
     for (auto& child : node.Children())
         Gather(*child);
+}
+
+ArrowGroup* GroupOf(const Node* node) { return node ? node->GetInParent<ArrowGroup>() : nullptr; }
+
+// Where a control sits in reading order: the controls of an arrow group (a grid of stages) come as one block at
+// the group's place, so that nothing beside the grid falls between its rows.
+Rect ReadingPlace(const Node& node) {
+    if (ArrowGroup* group = GroupOf(&node)) return group->GetNode().WorldBounds();
+    return node.WorldBounds();
 }
 
 // Every control that can take the focus, in reading order: rows from top to bottom, left to right in a row.
@@ -49,15 +64,14 @@ void GatherAll() {
     candidates.clear();
     for (Node* root : SceneManager::DrawOrder())
         Gather(*root);
-    std::sort(candidates.begin(), candidates.end(), [](Node* a, Node* b) {
-        Rect ra = a->WorldBounds(), rb = b->WorldBounds();
+    std::stable_sort(candidates.begin(), candidates.end(), [](Node* a, Node* b) {
+        ArrowGroup *ga = GroupOf(a), *gb = GroupOf(b);
+        Rect ra = ga == gb ? a->WorldBounds() : ReadingPlace(*a), rb = ga == gb ? b->WorldBounds() : ReadingPlace(*b);
         float rowTolerance = std::min(ra.h, rb.h) / 2;
         if (std::fabs(ra.Center().y - rb.Center().y) > rowTolerance) return ra.Center().y < rb.Center().y;
         return ra.Center().x < rb.Center().x;
     });
 }
-
-ArrowGroup* GroupOf(const Node* node) { return node ? node->GetInParent<ArrowGroup>() : nullptr; }
 
 // The nearest control of the same arrow group in the direction (dx, dy); nullptr when there is none.
 Node* Toward(Node& from, ArrowGroup& group, float dx, float dy) {

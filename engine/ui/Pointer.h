@@ -61,6 +61,9 @@ struct ColorBlock {
 class Button : public PointerHandler {
 public:
     bool interactable = true;
+    /// Drawn dimmed because a press would do nothing now (a page arrow at the end, Redo with nothing to redo): it
+    /// still takes presses, but Tab and the arrows pass it by.
+    bool dimmed = false;
     ColorBlock colors;
 
     bool IsInteractable() const override;

@@ -52,6 +52,7 @@ void IngameButton::SetDimmed(ControlView& control, bool active) {
     const float alpha = active ? kActive : kDimmed;
     control.picture->SetAlpha(alpha);
     control.label->SetAlpha(alpha);
+    if (control.button) control.button->dimmed = !active; // the keyboard's focus passes a dimmed control by
 }
 
 void IngameButton::IngameButtonUpdate() {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace screens::test {
 namespace {
@@ -163,6 +165,46 @@ TEST(FocusJourneyDriverTest, EveryPanelOfTheGameScreenTakesTheFocusAndGivesItBac
     OpenAndClose(game, card + "Keys", "KeysPage/Card/Close");
     game.Expect("key escape");
     EXPECT_EQ(AwaitFocus(game, "Canvas/Header/Options"), "Canvas/Header/Options");
+}
+
+/// The focus after each of `count` presses of Tab.
+std::vector<std::string> TabRound(DriverSession& game, int count) {
+    std::vector<std::string> order;
+    for (int i = 0; i < count; ++i) {
+        game.Expect("key tab");
+        order.push_back(FocusOf(game.Dump("Canvas/None")));
+    }
+    return order;
+}
+
+TEST(FocusJourneyDriverTest, TabKeepsTheStageGridTogetherAndPassesDimmedControlsBy) {
+    TempDir data;
+    SeedPrefs(data.Path(), ReturningPlayer(0)); // the gallery on its first picture, the grid on its first page
+    DriverSession game(data.Path(), {"--size", "1280x720"});
+    game.Expect("goto 02.Main");
+    game.Expect("wait 0.6");
+    // Landscape: the gallery's column sits beside the grid; its Detail button comes before or after the whole grid.
+    auto order = TabRound(game, 40);
+    auto stage = [](const std::string& path) { return path.rfind("Canvas/Grid/Content/Stage", 0) == 0; };
+    for (size_t i = 1; i + 1 < order.size(); ++i) {
+        if (order[i] != "Canvas/Gallery/Detail") continue;
+        EXPECT_FALSE(stage(order[i - 1]) && stage(order[i + 1]))
+            << "Detail sits between " << order[i - 1] << " and " << order[i + 1];
+    }
+    EXPECT_NE(std::find(order.begin(), order.end(), "Canvas/Gallery/Detail"), order.end());
+    // On the first page the grid's previous-page arrow, and the gallery's on its first picture, turn nothing.
+    EXPECT_EQ(std::find(order.begin(), order.end(), "Canvas/PageBar/Prev"), order.end())
+        << "the dimmed page arrow took the focus";
+    EXPECT_EQ(std::find(order.begin(), order.end(), "Canvas/Gallery/Prev"), order.end())
+        << "the dimmed gallery arrow took the focus";
+    EXPECT_NE(std::find(order.begin(), order.end(), "Canvas/PageBar/Next"), order.end());
+    // In play nothing can be redone yet: Redo is dimmed and passed by, Undo too.
+    game.Expect("goto 04.Ingame");
+    game.Expect("wait 0.6");
+    auto play = TabRound(game, 40);
+    EXPECT_EQ(std::find(play.begin(), play.end(), "Canvas/Controls/Redo"), play.end()) << "dimmed Redo took the focus";
+    EXPECT_EQ(std::find(play.begin(), play.end(), "Canvas/Controls/Undo"), play.end()) << "dimmed Undo took the focus";
+    EXPECT_NE(std::find(play.begin(), play.end(), "Canvas/Controls/Mode"), play.end());
 }
 
 } // namespace

@@ -82,8 +82,8 @@ void IllustManager::BounceBadge() {
 void IllustManager::ShowIllust(int t) {
     if (t < 0 || t >= int(illustImages.size())) return;
     ArrowStates arrows = PageArrows(t, int(illustImages.size()));
-    prevButtonImage->color = arrows.previous ? buttonOnColor : buttonOffColor;
-    nextButtonImage->color = arrows.next ? buttonOnColor : buttonOffColor;
+    ShowArrow(prevButtonImage, arrows.previous, buttonOnColor, buttonOffColor);
+    ShowArrow(nextButtonImage, arrows.next, buttonOnColor, buttonOffColor);
     for (auto& illust : illustImages)
         illust.SetActive(false);
     lockImage.SetActive(false);

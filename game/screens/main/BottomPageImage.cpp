@@ -8,8 +8,8 @@ namespace screens {
 void BottomPageImage::UpdatePage(int currentPage) {
     int count = int(pageIcon.size());
     ArrowStates arrows = PageArrows(currentPage, count);
-    if (prevButtonImage) prevButtonImage->color = arrows.previous ? buttonOnColor : buttonOffColor;
-    if (nextButtonImage) nextButtonImage->color = arrows.next ? buttonOnColor : buttonOffColor;
+    ShowArrow(prevButtonImage, arrows.previous, buttonOnColor, buttonOffColor);
+    ShowArrow(nextButtonImage, arrows.next, buttonOnColor, buttonOffColor);
     for (auto* icon : pageIcon)
         icon->sprite = pageOffSprite;
     if (count == 0) return;

@@ -70,8 +70,8 @@ void StoryManager::ShowIllust(int t) {
     int last = int(illustImages.size()) - 1;
     if (t < 0 || t > last) return;
     ArrowStates arrows = PageArrows(t, last + 1);
-    prevButtonImage->color = arrows.previous ? buttonOnColor : buttonOffColor;
-    nextButtonImage->color = arrows.next ? buttonOnColor : buttonOffColor;
+    ShowArrow(prevButtonImage, arrows.previous, buttonOnColor, buttonOffColor);
+    ShowArrow(nextButtonImage, arrows.next, buttonOnColor, buttonOffColor);
     int open = OpenStory();
     // Every page shows its own picture or its lock, so that a drag reveals the neighbours as they are.
     for (size_t i = 0; i < illustImages.size(); ++i) {
