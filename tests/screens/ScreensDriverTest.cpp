@@ -255,6 +255,23 @@ TEST(ScreensDriverTest, StoryPagesOpenWithTheProgress) {
     }
 }
 
+TEST(ScreensDriverTest, TheStoryViewerOpenedOnItsOwnReadsTheProgressFromTheRecords) {
+    const StoryCase cases[] = {{300, 11, true}, {2, 1, true}, {2, 2, false}, {0, 1, false}};
+    for (const auto& c : cases) {
+        TempDir data;
+        SeedPrefs(data.Path(), Player(c.clearStage));
+        DriverSession game(data.Path(), {"--scene", "03.Story"});
+        game.Expect("waitfor 03.Story");
+        for (int i = 0; i < c.page; ++i)
+            game.Expect("key right");
+        game.Expect("wait 0.5");
+        auto dump = game.Dump();
+        std::string page = "Canvas/Pages/Content/Page" + std::to_string(c.page);
+        EXPECT_EQ(Active(dump, page + "/Illust"), c.unlocked) << c.clearStage << " page " << c.page;
+        EXPECT_EQ(Active(dump, page + "/Lock"), !c.unlocked) << c.clearStage << " page " << c.page;
+    }
+}
+
 TEST(ScreensDriverTest, TheGalleryGreetingPlaysOnce) {
     TempDir data;
     SeedPrefs(data.Path(), Player(0));

@@ -2,6 +2,7 @@
 #include "game/screens/story/StoryManager.h"
 
 #include "engine/input/Input.h"
+#include "game/player/UserData.h"
 #include "game/screens/boot/GameManager.h"
 #include "game/screens/boot/SceneLoadingManager.h"
 #include "game/screens/gallery/IllustManager.h"
@@ -9,12 +10,21 @@
 #include "game/screens/main/ScreenHooks.h"
 #include "game/screens/main/ScreenStyle.h"
 #include "game/screens/story/StoryPages.h"
+#include "game/text/StoryChapters.h"
 #include "game/text/TextIds.h"
+
+#include <algorithm>
 
 namespace screens {
 
 namespace {
-int OpenStory() { return GameManager::Instance ? GameManager::Instance->openStory : 0; }
+// The last open page: what the main screen's gallery set, and what the records themselves say, so that the viewer
+// opened on its own (`--scene 03.Story`) shows the pages the player has reached.
+int OpenStory() {
+    int open = GameManager::Instance ? GameManager::Instance->openStory : 0;
+    if (UserData::Instance) open = std::max(open, game::LastUnlockedChapter(UserData::Data().clearStage()));
+    return open;
+}
 } // namespace
 
 StoryManager::StoryManager(const StoryView& view)
