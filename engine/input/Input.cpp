@@ -152,6 +152,8 @@ void EventSystem::PointerDown(Vec2 pixel) {
     if (!hit) return;
     pressPosition = pixel;
     pressScroll = hit->GetInParent<PageScroll>();
+    if (!pressScroll)
+        if (auto* area = hit->GetInParent<PageScrollArea>()) pressScroll = area->scroll;
     for (Node* n = hit; n && !pressScroll; n = n->Parent()) {
         if (auto* target = n->Get<PointerTarget>(); target && target->DragsVertically() && target->IsInteractable()) {
             pressDrag = target;

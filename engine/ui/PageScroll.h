@@ -62,4 +62,12 @@ public:
     void Apply();
 };
 
+/// Lends the drags and wheel turns over its node to a page scroll elsewhere: a card of text under a strip of
+/// pictures turns the pictures' pages as a drag over them would.
+class PageScrollArea final : public PointerTarget {
+public:
+    PageScroll* scroll = nullptr;
+    bool OnWheel(float notches) override { return scroll && scroll->IsInteractable() && scroll->OnWheel(notches); }
+};
+
 } // namespace engine

@@ -87,6 +87,47 @@ TEST_F(TutorialTest, PagesTurnAndClampAtBothEndsWithOnlyTheClick) {
     ExpectPage(IngameTutorial::lastPage - 1);
 }
 
+TEST_F(TutorialTest, TheArrowKeysPageKeysAndTheWheelTurnThePagesAsTheCardSays) {
+    Start(0, 0);
+    Tap("Canvas/Tutorial/Close"); // the first visit opened it: closed, then opened from the header
+    Run(0.6f);
+    Tap("Canvas/Header/Tutorial");
+    Run(0.6f);
+    ExpectPage(0);
+    auto key = [this](engine::Key k) {
+        engine::InputEvent e;
+        e.type = engine::InputEvent::Type::KeyDown;
+        e.key = k;
+        Frame({e});
+    };
+    auto wheel = [this](float notches) {
+        engine::InputEvent e;
+        e.type = engine::InputEvent::Type::Wheel;
+        e.position = Node("Canvas/Tutorial/Page0").WorldBounds().Center();
+        e.wheel = notches;
+        Frame({e});
+    };
+    key(engine::Key::Right);
+    ExpectPage(1);
+    key(engine::Key::PageDown);
+    ExpectPage(2);
+    key(engine::Key::Left);
+    ExpectPage(1);
+    key(engine::Key::PageUp);
+    ExpectPage(0);
+    key(engine::Key::Left); // the first page stays
+    ExpectPage(0);
+    wheel(-1); // towards the player: on
+    ExpectPage(1);
+    wheel(-1);
+    ExpectPage(2);
+    wheel(1);
+    ExpectPage(1);
+    for (int i = 0; i < IngameTutorial::lastPage + 2; ++i)
+        key(engine::Key::Right);
+    ExpectPage(IngameTutorial::lastPage); // the last page stays
+}
+
 TEST_F(TutorialTest, OutOfRangePagesClampAndChangeNothingOnScreen) {
     const int requests[] = {-1, -7, IngameTutorial::lastPage + 1, 40};
     Start(0, 0);

@@ -67,6 +67,25 @@ TEST(WheelTest, TheWheelTurnsTheStoryPagesAndTheGallery) {
     EXPECT_TRUE(CentreIn(game.Dump(), "Canvas/Pages/Content/Page1", "Canvas/Pages"));
 }
 
+TEST(WheelTest, TheWheelAndADragOverTheStoryTextTurnThePagesToo) {
+    for (const char* size : {"540x960", "1280x720"}) {
+        SCOPED_TRACE(size);
+        TempDir data;
+        SeedPrefs(data.Path(), ReturningPlayer(60));
+        DriverSession game(data.Path(), {"--size", size, "--scene", "03.Story"});
+        game.Expect("waitfor 03.Story");
+        game.Expect("wheel Canvas/Text/Story -1"); // towards the player: the next page
+        game.Expect("wait 0.5");
+        EXPECT_TRUE(CentreIn(game.Dump(), "Canvas/Pages/Content/Page1", "Canvas/Pages")) << "the wheel over the text";
+        game.Expect("drag Canvas/Text/Story -200 0"); // a swipe to the left: the next page again
+        game.Expect("wait 0.6");
+        EXPECT_TRUE(CentreIn(game.Dump(), "Canvas/Pages/Content/Page2", "Canvas/Pages")) << "the drag over the text";
+        game.Expect("wheel Canvas/Text/Title 1");
+        game.Expect("wait 0.5");
+        EXPECT_TRUE(CentreIn(game.Dump(), "Canvas/Pages/Content/Page1", "Canvas/Pages"));
+    }
+}
+
 struct HoverCase {
     const char* name;
     const char* scene;

@@ -1,6 +1,8 @@
 // The tutorial's first-time opening, its pages and its navigation.
 #include "game/ingame/panels/IngameTutorial.h"
 
+#include "engine/input/Input.h"
+
 #include "engine/anim/Tweens.h"
 #include "engine/core/PrefStore.h"
 #include "game/ingame/IngameHooks.h"
@@ -32,6 +34,30 @@ void IngameTutorial::Awake() {
     nextButton->onClick = [this] { NextTutoEvent(); };
     closeButton->onClick = [this] { HideTuto(); };
     if (keysButton) keysButton->onClick = [] { Hooks().showKeys(); };
+    // The wheel anywhere over the open tutorial turns its pages, as its arrows do.
+    tutorialCG->GetNode().Add<engine::PointerHandler>().onWheel = [this](float notches) {
+        if (!isIngameTutorialOpen) return false;
+        if (notches > 0 && _tutoPage > 0) PrevTutoEvent();
+        if (notches < 0 && _tutoPage < lastPage) NextTutoEvent();
+        return true;
+    };
+}
+
+void IngameTutorial::Update() {
+    if (!isIngameTutorialOpen || !tutorialCG->interactable) return;
+    using engine::Input;
+    using engine::Key;
+    // "Use the arrows": the arrow keys and Page Up/Down turn the pages.
+    for (Key key : {Key::Left, Key::PageUp})
+        if (Input::GetKeyDown(key)) {
+            Input::ConsumeKey(key);
+            if (_tutoPage > 0) PrevTutoEvent();
+        }
+    for (Key key : {Key::Right, Key::PageDown})
+        if (Input::GetKeyDown(key)) {
+            Input::ConsumeKey(key);
+            if (_tutoPage < lastPage) NextTutoEvent();
+        }
 }
 
 void IngameTutorial::Start() {
@@ -96,6 +122,8 @@ void IngameTutorial::UIUpdate(int page) {
     tutoPrevButtonImage->color = onButtonColor;
     tutoNextButtonImage->color = onButtonColor;
     if (page == lastPage) tutoNextButtonImage->color = offButtonColor;
+    prevButton->dimmed = page == 0; // an arrow at an end: the keyboard's focus passes it by
+    nextButton->dimmed = page == lastPage;
     if (page == 0) {
         tutoPrevButtonImage->color = offButtonColor;
         tutoZeroTextObject->SetActive(true);

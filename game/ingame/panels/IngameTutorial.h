@@ -56,6 +56,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    /// While open: the arrow keys and Page Up/Down turn the pages.
+    void Update() override;
     ~IngameTutorial() override;
 
     /// Opens the overlay at page 0 with the texts in the player's language.

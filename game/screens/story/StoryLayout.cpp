@@ -70,7 +70,9 @@ StoryView BuildStoryLayout(engine::Scene& scene, int pageCount) {
     text.rect.pivot = {0.5f, 0};
     // An opaque card: no star or peak of the sky shows through the letters. Its fade over the picture's lowest band
     // carries the page's title.
-    text.Add<engine::Image>("art/ui/panel-white", st::night).raycastTarget = false;
+    // The card takes the pointer for the pages above it: a drag or the wheel over the text turns them too.
+    text.Add<engine::Image>("art/ui/panel-white", st::night);
+    text.Add<engine::PageScrollArea>().scroll = view.scroll;
     auto& fade = text.AddChild("Fade");
     fade.rect.anchorMin = {0, 0};
     fade.rect.anchorMax = {1, 0};
