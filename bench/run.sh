@@ -52,8 +52,24 @@ done
 for i in 1 2 3; do
   for b in "${builds[@]}"; do bash "$root/bench/engine/tour.sh" "$b" >>"$tmp/$(key "$b").tour"; done
 done
-SUDOKU_XWATCH=$out/bench/xwatch/bench_xwatch xvfb-run -a -s "-screen 0 1280x1024x24" bash "$root/bench/engine/xwindow.sh" "$(((runs + 1) / 2))" 10 "${builds[@]}" \
+# The same tour off-screen at 3840x2160: the output's own size.
+for b in "${builds[@]}"; do bash "$root/bench/engine/tour.sh" "$b" --size 3840x2160 >>"$tmp/$(key "$b").tour4k"; done
+export SUDOKU_XWATCH=$out/bench/xwatch/bench_xwatch SUDOKU_SEED=$out/bench/seed/bench_seed
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$root/bench/engine/xwindow.sh" "$(((runs + 1) / 2))" 10 "${builds[@]}" \
   >"$tmp/x" 2>/dev/null || true
+# On a 3840x2200 screen: resizes side by side with GNOME Sudoku; then, for this tree only (the driver commands they
+# use are new), the animations at 2560x1440 and 3840x2160 beside the bare program's full-window copy, and each
+# screen left idle for 10 s.
+xvfb-run -a -s "-screen 0 3840x2200x24" bash -c '
+  root=$1 out=$2 tmp=$3 runs=$4
+  shift 4
+  bash "$root/bench/engine/xlarge.sh" "$runs" "$@" >"$tmp/x-large" 2>/dev/null || true
+  for size in 2560x1440 3840x2160; do
+    bash "$root/bench/engine/animations.sh" "$out" "$size" >"$tmp/anim-$size" 2>/dev/null || true
+    "$out/bench/bare/bench_bare" --copy "$size" >"$tmp/copy-$size" 2>/dev/null || true
+  done
+  bash "$root/bench/engine/idle.sh" "$out" 10 >"$tmp/idle" 2>/dev/null || true
+' xlarge "$root" "$out" "$tmp" "$(((runs + 2) / 3))" "${builds[@]}"
 # A window run that failed shows as "failed" in its line: say which, rather than print a table with holes.
 if grep -q '"failed"' "$tmp/x"; then
   echo "bench/run.sh: some window runs under Xvfb failed:" >&2
@@ -79,6 +95,10 @@ row() {
   shift 5
   local line="| $what |"
   for v in "$@"; do
+    if [[ -z $v || $v == - || $v == nan ]]; then
+      line+=" – |" # not measured for this build
+      continue
+    fi
     line+=$(awk -v v="$v" -v r="$ref" -v u="$unit" 'BEGIN {
       f = (u == "ms" && v < 10) ? "%.2f" : (u == "/s" || u == "%") ? "%.1f" : (u == "×") ? "%.2f" : "%.0f"
       s = sprintf(" " f " %s", v, u)
@@ -112,6 +132,18 @@ mapfile -t xms < <(xper drawnMs)
 mapfile -t xmb < <(xper peakRssKb 1024)
 mapfile -t xwake < <(xper idleWakeupsPerSecond)
 mapfile -t xcpu < <(xper idleCpuPercent)
+mapfile -t tour4kmb < <(per tour4k peakRssKb 1024)
+mapfile -t returning < <(for b in "${builds[@]}"; do xvalue "returning:$b" drawnMs; echo; done)
+# rvalue SIZE LABEL: the median resize to the next drawn frame.
+rvalue() { grep "^resize-$1 $2 " "$tmp/x-large" | field resizeMs | median | awk '{printf "%.4f", $1}'; }
+# now VALUE: a figure measured for this tree only ("–" for the baseline).
+now() {
+  [[ -n $baseline ]] && echo -
+  echo "$1"
+}
+# avalue SIZE NAME FIELD [scale]: a figure of one animation at one size.
+avalue() { grep "^$2 " "$tmp/anim-$1" | field "$3" | median | awk -v s="${4:-1}" '{printf "%.4f", $1 / s}'; }
+load1=$(grep '^machine ' "$tmp/anim-2560x1440" "$tmp/anim-3840x2160" 2>/dev/null | field load1 | sort -g | tail -1)
 jpratio=()
 for i in "${!jpbefore[@]}"; do jpratio+=("$(awk -v a="${jpafter[$i]}" -v b="${jpbefore[$i]}" 'BEGIN {printf "%.4f", a / b}')"); done
 
@@ -139,7 +171,32 @@ row "memory after Japanese and back, ÷ before" × "" "" "≤ 1.2×" "${jpratio[
 row "Xvfb: exec to first drawn window" ms "$peer_ms" "GNOME Sudoku" "≤ 1× GNOME Sudoku" "${xms[@]}"
 row "Xvfb: peak memory" MB "$peer_mb" "GNOME Sudoku" "≤ 1.2× GNOME Sudoku" "${xmb[@]}"
 row "Xvfb: idle screen, main-thread wake-ups (10 s)" /s "" "" "≤ 2/s (GNOME Sudoku: $(printf %.1f "$peer_wake")/s)" "${xwake[@]}"
+row "Xvfb: returning player, exec to the title's art" ms "$peer_ms" "GNOME Sudoku" "≤ 1× GNOME Sudoku" "${returning[@]}"
+for size in 1920x1080 2560x1440; do
+  mapfile -t resized < <(for b in "${builds[@]}"; do rvalue "$size" "$b"; echo; done)
+  row "Xvfb: resize from 1280×720 to ${size/x/×}, to the next drawn frame" ms "$(rvalue "$size" gnome-sudoku)" \
+    "GNOME Sudoku" "≤ 2× GNOME Sudoku" "${resized[@]}"
+done
+for size in 2560x1440 3840x2160; do
+  budget="≤ 16.7 ms"
+  [[ $size == 3840x2160 ]] && budget="≤ 25 ms"
+  copy=$(field copyMs <"$tmp/copy-$size" | median)
+  for name in clearWave panelOpen panelClose loading storyPage gridPage; do
+    mapfile -t p99 < <(now "$(avalue "$size" "$name" frameMsP99)")
+    row "Xvfb ${size/x/×}, software renderer: $name, p99 frame" ms "$copy" "bare full-window copy" "$budget" "${p99[@]}"
+  done
+done
+mapfile -t window4k < <(now "$(avalue 3840x2160 clearWave peakRssKb 1024)")
+row "peak memory at 3840×2160, window (the animations)" MB "" "" "≤ 120 MB" "${window4k[@]}"
+row "peak memory at 3840×2160, headless (the tour)" MB "" "" "≤ 120 MB" "${tour4kmb[@]}"
+for screen in title main play story gallery options achievements statistics keys; do
+  wake=$(grep "^$screen " "$tmp/idle" | field contextSwitches | median | awk '{printf "%.4f", $1 / 10}')
+  mapfile -t woke < <(now "$wake")
+  row "Xvfb: $screen left alone 10 s, main-thread wake-ups" /s "" "" "≤ 2/s" "${woke[@]}"
+done
 row "Xvfb: idle screen, CPU" % "" "" "" "${xcpu[@]}"
+echo
+echo "One-minute load of the machine when the animations ran: ${load1:-unknown} (the animation budgets hold below 4)."
 if [[ -s $tmp/frame ]]; then
   echo
   echo "Frame of a 300-node scene with 100 texts (\`bench_frame\`, now): nothing changing $(frame BM_BusySceneFrame/repeats:5_median) ms;" \

@@ -159,10 +159,14 @@ void DrawSlicedImage(Image& image, const Rect& dst, Color color, float canvasSca
     float cornerPixels = std::max(1.f, image.slice * canvasScale);
     int w = std::max(3, int(std::lround(cornerPixels / std::clamp(image.sliceFraction, 0.05f, 0.5f))));
     if (image.textureSprite != image.sprite || image.textureWidth != w || image.textureHeight != 0) {
-        image.texture = LoadPicture(image.sprite, w, 0); // its own aspect
-        image.textureSprite = image.sprite;
-        image.textureWidth = w;
-        image.textureHeight = 0;
+        if (image.textureSprite == image.sprite && DeferPicture(image.texture, {image.sprite, w, 0, false, {}})) {
+            // The old pieces until the new ones are made: their corners keep their old size meanwhile.
+        } else {
+            image.texture = LoadPicture(image.sprite, w, 0); // its own aspect
+            image.textureSprite = image.sprite;
+            image.textureWidth = w;
+            image.textureHeight = 0;
+        }
     }
     if (!image.texture) return;
     float tw = float(image.texture->Width()), th = float(image.texture->Height());

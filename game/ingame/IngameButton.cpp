@@ -40,8 +40,14 @@ void IngameButton::Start() {
     SetModeLook();
     SetDimmed(view.erase, false);
     RefreshHintBadge();
-    StartRoutine(CheckHintCount());
-    StartRoutine(ButtonUpdater());
+    IngameButtonUpdate();
+}
+
+void IngameButton::Update() {
+    // Each frame rather than on timers: a frame runs whenever something may have changed (input, a worker's
+    // result, a timed sequence), and an idle board then sleeps instead of waking five times a second to look.
+    RefreshHintBadge();
+    IngameButtonUpdate();
 }
 
 IngameButton::~IngameButton() {
@@ -183,20 +189,6 @@ void IngameButton::SetModeLook() {
     const bool play = !NumberButtonManager::Instance || NumberButtonManager::Instance->isPlayMode();
     playChangeButtonIamge->sprite = play ? isPlaySprite : isNoteSprite;
     view.mode.label->SetText(play ? LocalText("IngamePlayMode", "Notes off") : LocalText("IngameNoteMode", "Notes on"));
-}
-
-engine::Routine IngameButton::CheckHintCount() {
-    for (;;) {
-        co_await engine::Wait(0.2);
-        RefreshHintBadge();
-    }
-}
-
-engine::Routine IngameButton::ButtonUpdater() {
-    for (;;) {
-        IngameButtonUpdate();
-        co_await engine::Wait(0.5);
-    }
 }
 
 } // namespace ingame

@@ -48,6 +48,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     ~IngameButton() override;
 
     /// Refreshes the look of the undo, redo, erase, fill-notes, note-delete and hint buttons from the board.
@@ -72,8 +73,6 @@ public:
     void SetInk(engine::Color ink);
 
 private:
-    engine::Routine CheckHintCount();
-    engine::Routine ButtonUpdater();
     void SetModeLook();
     static void SetDimmed(ControlView& control, bool active);
 

@@ -55,6 +55,22 @@ TEST(IdleLoopTest, StillScreensSleep) {
     }
 }
 
+TEST(IdleLoopTest, AnIdleBoardWakesOnlyForItsClock) {
+    // The board's clock asks for a frame each second; nothing else on an idle board may wake the loop (its buttons
+    // used to poll the hint count five times a second).
+    TempDir folder;
+    SeedReturningPlayer(folder.Path() / "data");
+    DriverSession game(folder.Path() / "data", {"--scene", "04.Ingame", "--stage", "1"});
+    game.Expect("waitfor 04.Ingame");
+    game.Expect("wait 2");
+    game.Expect("idle 0.2"); // the frames that finish the entrance
+    auto counts = Idle(game, folder, 4);
+    EXPECT_LE(counts.value("sleeps", 99), 4 + 4) << counts.dump();
+    EXPECT_LE(counts.value("frames", 99), 4 * 3 + 2) << counts.dump();
+    EXPECT_GE(counts.value("drawn", 0), 3) << "the clock did not tick: " << counts.dump();
+    EXPECT_EQ(counts.value("missedWakeups", -1), 0) << counts.dump();
+}
+
 TEST(IdleLoopTest, TheDifficultyHintBobsAFewTimesThenTheScreenSleeps) {
     // A first visit to the stage grid points at the difficulty button; it used to bob for as long as the screen
     // stayed open, redrawing every frame of an idle screen.
