@@ -84,6 +84,15 @@ TEST_P(ReadOnlyStartTest, ShowsTheRealProgressWithTheReasonAndWritesNothing) {
                                                  {"LoadOld", 1},
                                                  {"Tuto", 0}});
     }
+    // The modes are given back however the test ends, so that the folder can be removed.
+    struct Writable {
+        std::filesystem::path folder, file;
+        ~Writable() {
+            std::error_code error;
+            std::filesystem::permissions(folder, std::filesystem::perms(0700), error);
+            std::filesystem::permissions(file, std::filesystem::perms(0600), error);
+        }
+    } writable{data.Path(), file};
     std::filesystem::permissions(file, std::filesystem::perms(0400));
     if (GetParam().folder) {
         // The game's own files are there from an earlier run: only the store matters here.
@@ -106,8 +115,6 @@ TEST_P(ReadOnlyStartTest, ShowsTheRealProgressWithTheReasonAndWritesNothing) {
         game.Expect("tap Canvas/Option/Panel/Body/Main/Bgm"); // play goes on; the change stays in memory
         EXPECT_EQ(game.Finish(), 0);
     }
-    std::filesystem::permissions(data.Path(), std::filesystem::perms(0700));
-    std::filesystem::permissions(file, std::filesystem::perms(0600));
     // The store is as it was, and nothing was made beside it (the log and the lock may be written where allowed).
     const auto after = Snapshot(data.Path());
     EXPECT_TRUE(after.at("prefs.db") == before.at("prefs.db")) << "the store changed";
