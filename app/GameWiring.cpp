@@ -1,6 +1,8 @@
 // The one place that knows every part of the game.
 #include "app/GameWiring.h"
 
+#include <random>
+
 #include "app/CloudWiring.h"
 #include "app/OverlayBackKey.h"
 
@@ -30,6 +32,9 @@
 #include "game/screens/achievements/InstallAchievementsScreen.h"
 #include "game/screens/keys/KeysPage.h"
 #include "game/screens/main/ScreenHooks.h"
+#include "game/freeplay/FreeBands.h"
+#include "game/freeplay/PuzzleMaker.h"
+#include "game/freeplay/StoredPuzzle.h"
 #include "game/screens/stats/StatsScreen.h"
 #include "game/sound/SoundManager.h"
 #include "game/text/GDPRTranslationData.h"
@@ -136,7 +141,28 @@ std::string TranslatedText(std::string_view id, std::string_view fallback) {
 
 int FaceForLanguage(int code) { return int(game::FontFaceFor(game::LanguageFromCode(code))); }
 
+// Free play's puzzles are made for the whole run (the next one of a band is ready before it is asked for).
+std::unique_ptr<freeplay::PuzzleMaker> puzzleMaker;
+
+void WireFreePlay(ingame::IngameHooks& hooks) {
+    hooks.freePlayBand = [] { return GameManager::Instance ? GameManager::Instance->freePlayBand : -1; };
+    hooks.orderFreePuzzle = [](int band) {
+        if (auto difficulty = freeplay::DifficultyOfBand(band); difficulty && puzzleMaker)
+            puzzleMaker->Order(*difficulty);
+    };
+    hooks.takeFreePuzzle = [](int band) -> std::optional<std::string> {
+        auto difficulty = freeplay::DifficultyOfBand(band);
+        if (!difficulty || !puzzleMaker) return std::nullopt;
+        puzzleMaker->Pump(); // a build without threads makes the puzzle here, a few attempts a frame
+        if (!puzzleMaker->IsReady(*difficulty)) return std::nullopt;
+        auto made = puzzleMaker->Take(*difficulty);
+        if (!made) return std::nullopt;
+        return freeplay::StoredPuzzleText(made->puzzle, made->solution);
+    };
+}
+
 void WireIngame(ingame::IngameHooks& hooks) {
+    WireFreePlay(hooks);
     hooks.currentStage = [] { return GameManager::Instance ? GameManager::Instance->currentStage : 0; };
     hooks.setCurrentStage = [](int stage) {
         if (GameManager::Instance) GameManager::Instance->currentStage = stage;
@@ -184,6 +210,13 @@ void WireGame(const CommandLine& options, const std::filesystem::path& dataFolde
     Marlowen::SceneLoadingManager::loadingText = [] {
         return game::TextDataResource::GetTextData("LoadingText").value_or("…");
     };
+#ifdef __EMSCRIPTEN__
+    constexpr bool threads = false; // the browser build runs without threads
+#else
+    constexpr bool threads = true;
+#endif
+    puzzleMaker = std::make_unique<freeplay::PuzzleMaker>(std::random_device{}(), threads);
+    puzzleMaker->onReady = [&host] { host.WakeUp(); }; // an idle window takes the puzzle at once
     ingame::IngameHooks::SetWiring(WireIngame);
     ingame::IngameHooks::Reset();
 
@@ -197,7 +230,8 @@ void WireGame(const CommandLine& options, const std::filesystem::path& dataFolde
     WireCloud(dataFolder, &notice);
     WireAds(dataFolder);
     StartAchievements(); // reports what the loaded progress has reached
-    engine::SceneManager::AddPersistent<screens::StatsScreen>(ingame::LoadStats, ingame::Today);
+    engine::SceneManager::AddPersistent<screens::StatsScreen>(ingame::LoadStats, ingame::Today)
+        .SetFreePlaySource(ingame::LoadFreeStats);
 
     RegisterBootScenes();
     RegisterScreens();
@@ -216,7 +250,10 @@ void WireGame(const CommandLine& options, const std::filesystem::path& dataFolde
     FollowLanguage();
 }
 
-void UnwireGame() { UnwireCloud(); }
+void UnwireGame() {
+    UnwireCloud();
+    puzzleMaker.reset(); // the worker stops between two attempts
+}
 
 void FollowLanguage() {
     if (!UserData::Instance) return;

@@ -79,4 +79,6 @@ Outcome<LevelStats> ParseStats(std::string_view text) {
 
 std::string StatsKey(int gamelevel) { return "Stats" + std::to_string(gamelevel); }
 
+std::string FreeStatsKey(int band) { return "FreeStats" + std::to_string(band); }
+
 } // namespace board

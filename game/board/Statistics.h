@@ -39,5 +39,7 @@ std::string StatsText(const LevelStats& stats);
 Outcome<LevelStats> ParseStats(std::string_view text);
 /// The preference key of a difficulty's statistics: "Stats{gamelevel}".
 std::string StatsKey(int gamelevel);
+/// The preference key of a free-play band's statistics: "FreeStats{band}" (kept apart from the story's).
+std::string FreeStatsKey(int band);
 
 } // namespace board

@@ -7,18 +7,18 @@
 #include "game/board/LastBoard.h"
 #include "game/ingame/Ingame.h"
 #include "game/ingame/IngameHooks.h"
+#include "game/ingame/PlaySource.h"
 #include "game/ingame/StageTimer.h"
 
 namespace ingame {
 
-std::string BoardSaveData::Key() const { return board::SaveKey(Hooks().currentStage(), Hooks().gameLevel()); }
+std::string BoardSaveData::Key() const { return BoardKey(); }
 
 void BoardSaveData::SaveLocalData() {
     if (!engine::PrefStore::HasInstance() || !Ingame::Instance) return;
     engine::PrefStore::Instance().SetString(Key(), Ingame::Instance->board.BoardString());
     // The title's Continue opens this board next time.
-    engine::PrefStore::Instance().SetString(
-        board::kLastBoardKey, board::FormatLastBoard({false, Hooks().currentStage(), Hooks().gameLevel(), 0}));
+    engine::PrefStore::Instance().SetString(board::kLastBoardKey, LastBoardText());
     if (StageTimer::Instance) StageTimer::Instance->Save();
 }
 
@@ -41,6 +41,8 @@ void BoardSaveData::DeleteLocalData() {
     if (StageTimer::Instance) StageTimer::Instance->Forget();
     if (!engine::PrefStore::HasInstance()) return;
     engine::PrefStore::Instance().DeleteKey(Key());
+    // A free-play board's puzzle goes with it: the next visit gets a new one.
+    if (IsFreePlay()) engine::PrefStore::Instance().DeleteKey(board::FreePuzzleKey(FreePlayBand()));
 }
 
 int BoardSaveData::tempSaveCount() const { return Ingame::Instance ? Ingame::Instance->board.History().Count() : 0; }

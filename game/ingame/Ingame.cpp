@@ -2,12 +2,16 @@
 #include "game/ingame/Ingame.h"
 
 #include "engine/anim/Tweens.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrefStore.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UiRuntime.h"
+#include "game/board/BoardString.h"
 #include "game/board/Effects.h"
 #include "game/board/PuzzleBook.h"
+#include "game/freeplay/StoredPuzzle.h"
 #include "game/ingame/BoardSaveData.h"
 #include "game/ingame/ColorManager.h"
 #include "game/ingame/IngameButton.h"
@@ -15,6 +19,7 @@
 #include "game/ingame/IngameManager.h"
 #include "game/ingame/NumberButtonManager.h"
 #include "game/ingame/PlayOptions.h"
+#include "game/ingame/PlaySource.h"
 #include "game/ingame/StageTimer.h"
 #include "game/ingame/StatsRecord.h"
 #include "game/ingame/ThemeChrome.h"
@@ -39,7 +44,10 @@ void Ingame::Awake() {
 
 void Ingame::Start() { LoadSudoku(); }
 
-void Ingame::Update() { board.Advance(engine::Time::DeltaTime()); }
+void Ingame::Update() {
+    if (waitingForPuzzle) TakeMadePuzzle();
+    board.Advance(engine::Time::DeltaTime());
+}
 
 void Ingame::OnDestroy() {
     for (auto& cell : ingameCells)
@@ -48,6 +56,7 @@ void Ingame::OnDestroy() {
 }
 
 void Ingame::LoadSudoku() {
+    if (IsFreePlay()) return LoadFreePuzzle();
     const int stage = Hooks().currentStage();
     const int level = Hooks().gameLevel();
     auto text = engine::Resources::LoadText("sudoku");
@@ -61,12 +70,66 @@ void Ingame::LoadSudoku() {
         else
             board = board::Board(puzzle.Value());
     }
+    StartBoard();
+}
+
+void Ingame::StartBoard() {
     if (IngameButton::Instance) IngameButton::Instance->IngameButtonUpdate();
     // A stored board that is already solved completes again, but it is not a new clear for the statistics.
     restoring = true;
     if (BoardSaveData::Instance) BoardSaveData::Instance->LoadLocalData();
     restoring = false;
     Repaint();
+}
+
+void Ingame::LoadFreePuzzle() {
+    const int band = FreePlayBand();
+    if (engine::PrefStore::HasInstance()) {
+        auto& store = engine::PrefStore::Instance();
+        const std::string key = board::FreePuzzleKey(band);
+        if (store.HasKey(key)) {
+            auto puzzle = freeplay::ParseStoredPuzzle(store.GetString(key));
+            if (puzzle.Ok()) {
+                board = board::Board(puzzle.Value());
+                Hooks().orderFreePuzzle(band); // the next one, made ahead
+                return StartBoard();
+            }
+            engine::Log::Warning("stored free-play puzzle " + key + " unreadable (" + puzzle.Reason() +
+                                 "): a new one is made");
+            store.DeleteKey(key);
+            store.DeleteKey(board::FreeSaveKey(band));
+            store.DeleteKey(board::FreeTimeKey(band));
+        }
+    }
+    // No puzzle yet: the spinner covers the board until the worker hands one over.
+    waitingForPuzzle = true;
+    view.makingNode->SetActive(true);
+    Hooks().orderFreePuzzle(band);
+    TakeMadePuzzle();
+    Repaint();
+}
+
+void Ingame::TakeMadePuzzle() {
+    const int band = FreePlayBand();
+    auto made = Hooks().takeFreePuzzle(band);
+    if (!made) {
+        // Turns the spinner; the worker wakes the window when the puzzle is ready.
+        view.spinner->GetNode().rotation += 240.f * engine::Time::DeltaTime();
+        engine::UiRuntime::RequestRedraw();
+        engine::FrameLoop::WakeIn(1.0 / 30);
+        return;
+    }
+    auto puzzle = freeplay::ParseStoredPuzzle(*made);
+    if (!puzzle.Ok()) {
+        engine::Log::Error("a made puzzle is unreadable (" + puzzle.Reason() + "): another is asked for");
+        Hooks().orderFreePuzzle(band);
+        return;
+    }
+    waitingForPuzzle = false;
+    view.makingNode->SetActive(false);
+    if (engine::PrefStore::HasInstance()) engine::PrefStore::Instance().SetString(board::FreePuzzleKey(band), *made);
+    board = board::Board(puzzle.Value());
+    StartBoard();
 }
 
 void Ingame::CellPressEvent(int cellNum) {
@@ -131,9 +194,10 @@ void Ingame::Clear() {
         Hooks().hideOption();
         if (ColorManager::Instance) ColorManager::Instance->HideColorUI();
         if (BoardSaveData::Instance) BoardSaveData::Instance->DeleteLocalData();
-        Hooks().clearStage();
+        // A free-play board counts in its band's statistics only: no story progress, no achievement.
+        if (!IsFreePlay()) Hooks().clearStage();
         if (!restoring && StageTimer::Instance)
-            RecordStageClear(Hooks().gameLevel(), StageTimer::Instance->Clock().Milliseconds(), board.HasHintedCell());
+            RecordClearAt(BoardStatsKey(), StageTimer::Instance->Clock().Milliseconds(), board.HasHintedCell());
     }
     StartRoutine(ClearEvent());
 }

@@ -55,12 +55,22 @@ public:
     /// The selected cell's index, if any.
     std::optional<int> selectedCell() const { return board.SelectedCell(); }
 
+    /// True while a free-play board waits for its puzzle to be made (the spinner covers the board).
+    bool IsWaitingForPuzzle() const { return waitingForPuzzle; }
+
 private:
+    /// The board's stored progress, buttons and drawing, once its puzzle is in place.
+    void StartBoard();
+    /// A free-play board: its stored puzzle, or a new one from the puzzle maker.
+    void LoadFreePuzzle();
+    /// Takes the made puzzle when it is ready (each frame while waiting).
+    void TakeMadePuzzle();
     void Clear();
     engine::Routine ClearEvent();
     void LineClearEffectEvent(const board::MoveResult& result);
     bool clearStarted = false;
     bool restoring = false;
+    bool waitingForPuzzle = false;
 };
 
 } // namespace ingame

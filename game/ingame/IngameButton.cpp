@@ -1,5 +1,6 @@
 // The play controls: their actions on the board model, their dimmed looks, the hint badge and effect.
 #include "game/ingame/IngameButton.h"
+#include "game/ingame/PlaySource.h"
 
 #include "engine/anim/Tweens.h"
 #include "game/ingame/Ingame.h"
@@ -142,7 +143,7 @@ void IngameButton::HintButton() {
     const board::MoveResult result = board.Hint();
     if (result.hintSpent) {
         Hooks().setHintCount(Hooks().hintCount() - 1);
-        RecordHintSpent(Hooks().gameLevel());
+        RecordHintAt(BoardStatsKey());
     }
     Ingame::Instance->ApplyMove(result);
     Hooks().saveRecords(false);
@@ -182,6 +183,11 @@ void IngameButton::SetInk(engine::Color ink) {
                                  &view.explainControl, &view.hint}) {
         control->picture->color = ink.WithAlpha(control->picture->color.a);
         control->label->color = ink.WithAlpha(control->label->color.a);
+    }
+    // Free play's new-puzzle control always acts.
+    if (view.newPuzzle.picture) {
+        view.newPuzzle.picture->color = ink;
+        view.newPuzzle.label->color = ink;
     }
 }
 

@@ -45,6 +45,9 @@ IngameHooks MakeStandIns() {
     hooks.hideOption = [] {};
     hooks.isOptionOpen = [] { return false; };
     hooks.backOption = [] { IngameHooks::Get().hideOption(); };
+    hooks.freePlayBand = [] { return -1; };
+    hooks.takeFreePuzzle = [](int) { return std::optional<std::string>(); };
+    hooks.orderFreePuzzle = [](int) {};
     hooks.askRestart = [] { engine::Log::Info("in-game options panel not present: no restart"); };
     hooks.showKeys = [] { engine::Log::Info("the keys page is not present"); };
     hooks.showTuto = [] { engine::Log::Info("in-game tutorial not present yet"); };

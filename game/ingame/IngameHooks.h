@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,13 @@ struct IngameHooks {
     /// `GameManager.currentStage`, the zero-based stage index.
     std::function<int()> currentStage;
     std::function<void(int)> setCurrentStage;
+    /// The free-play band on the board (0 Easy … 3 Expert, 4 the player's own puzzle), or -1 for a stage.
+    std::function<int()> freePlayBand;
+    /// A made puzzle of the band in its stored form (`freeplay::StoredPuzzleText`), when one is ready; the next is
+    /// made ahead. Nothing while it is still being made.
+    std::function<std::optional<std::string>(int band)> takeFreePuzzle;
+    /// Asks for a puzzle of the band to be made ahead.
+    std::function<void(int band)> orderFreePuzzle;
     /// `OptionDataSet.gamelevel`: 0 Easy, 1 Normal, 2 Hard.
     std::function<int()> gameLevel;
     /// `UserDataSet.hintCount`, the hint stock.

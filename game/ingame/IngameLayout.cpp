@@ -196,8 +196,34 @@ void BuildBoard(Node& canvas, IngameView& view) {
     view.clearBlockObject = &block;
 }
 
-void BuildControls(Node& canvas, IngameView& view) {
+// Shares the row's width among its `count` controls (a free-play board has one more).
+void RespaceControls(Node& controls, int count) {
+    const float width = 8 * kControlWidth / float(count);
+    int slot = 0;
+    for (auto& child : controls.Children()) {
+        Node& control = *child;
+        control.rect.position.x = float(slot) * width + width / 2;
+        control.rect.size.x = width;
+        for (auto& part : control.Children()) {
+            if (part->name == "Icon")
+                part->rect.position.x = width / 2;
+            else if (part->name == "Label") {
+                part->rect.position.x = width / 2;
+                part->rect.size.x = width - 4;
+            } else {
+                part->rect.position.x += width - kControlWidth; // the badges keep to the right edge
+            }
+        }
+        ++slot;
+    }
+}
+
+void BuildControls(Node& canvas, IngameView& view, bool freePlay) {
     Node& controls = Top(canvas, "Controls", 20, 1344, 8 * kControlWidth, kControlHeight);
+    // Free play: another puzzle comes first in the row.
+    if (freePlay)
+        view.newPuzzle =
+            Control(controls, "NewPuzzle", "art/ui/icon-play.svg", LocalText("FreePlayNew", "New puzzle"), 0);
     view.undo = Control(controls, "Undo", "art/ui/icon-undo.svg", LocalText("IngameUndo", "Undo"), 0);
     view.redo = Control(controls, "Redo", "art/ui/icon-redo.svg", LocalText("IngameRedo", "Redo"), 1);
     view.erase = Control(controls, "Erase", "art/ui/icon-erase.svg", LocalText("IngameErase", "Erase"), 2);
@@ -226,6 +252,7 @@ void BuildControls(Node& canvas, IngameView& view) {
     videoImage.raycastTarget = false;
     video.SetActive(false);
     view.hintShowImage = &video;
+    if (freePlay) RespaceControls(controls, 9);
 }
 
 void BuildNumberPad(Node& canvas, IngameView& view) {
@@ -347,6 +374,19 @@ void BuildPauseCover(Node& canvas, IngameView& view) {
     cover.SetActive(false);
 }
 
+// While a free-play puzzle is made: a veil over the board that takes its presses, a turning moon and a line.
+void BuildMakingCover(IngameView& view) {
+    Node& cover = Fill(*view.boardNode, "Making");
+    view.makingNode = &cover;
+    cover.Add<engine::Image>("", Color::Hex(0xFFFFFF, 0.82f));
+    Node& spinner = Box(cover, "Spinner", layout::kBoardSize / 2 - 90, layout::kBoardSize / 2 - 150, 180, 180);
+    view.spinner = &Picture(spinner, "art/ui/loading-moon.svg");
+    view.spinner->raycastTarget = false;
+    Node& text = Box(cover, "Text", 40, layout::kBoardSize / 2 + 60, layout::kBoardSize - 80, 90);
+    view.makingText = &Label(text, LocalText("FreePlayMaking", "Making a new puzzle…"), 44, kPanelInk, true);
+    cover.SetActive(false);
+}
+
 void BuildNoHintsPanel(Node& canvas, IngameView& view) {
     Node& panel = Fill(canvas, "NoHints");
     view.noHintsPanel = &panel;
@@ -391,7 +431,7 @@ engine::Vec2 layout::CellCentre(int cellNum) {
     return {along(column), along(row)};
 }
 
-IngameView BuildIngameLayout(engine::Scene& scene) {
+IngameView BuildIngameLayout(engine::Scene& scene, bool freePlay) {
     IngameView view;
     Node& canvas = scene.AddCanvas("Canvas", 0, 0.5f);
     view.canvasNode = &canvas;
@@ -400,9 +440,10 @@ IngameView BuildIngameLayout(engine::Scene& scene) {
     view.page = &page.Add<engine::Image>("", Color{});
     BuildHeader(canvas, view);
     BuildBoard(canvas, view);
-    BuildControls(canvas, view);
+    BuildControls(canvas, view, freePlay);
     BuildNumberPad(canvas, view);
     view.explain = explain::BuildExplainPanel(canvas, *view.boardNode, layout::CellCentre, layout::kCellSize);
+    BuildMakingCover(view);
     BuildPauseCover(canvas, view);
     BuildColorPanel(canvas, view);
     BuildNoHintsPanel(canvas, view);

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/ingame/BoardSaveData.h"
 #include "game/ingame/ColorManager.h"
+#include "game/ingame/FreePlayBoard.h"
 #include "game/ingame/Ingame.h"
 #include "game/ingame/IngameButton.h"
 #include "game/ingame/IngameKeyboard.h"
@@ -12,6 +13,7 @@
 #include "game/ingame/IngameWiring.h"
 #include "game/ingame/NumberButtonManager.h"
 #include "game/ingame/PauseCover.h"
+#include "game/ingame/PlaySource.h"
 #include "game/ingame/StageTimer.h"
 #include "game/ingame/explain/ExplainPanel.h"
 
@@ -19,7 +21,7 @@ namespace ingame {
 
 void BuildIngameScene(engine::Scene& scene) {
     // The board controller keeps the view; the other managers refer to its copy.
-    auto& ingame = scene.AddBehaviour<Ingame>(BuildIngameLayout(scene));
+    auto& ingame = scene.AddBehaviour<Ingame>(BuildIngameLayout(scene, IsFreePlay()));
     IngameView& view = ingame.view;
     scene.AddBehaviour<BoardSaveData>();
     scene.AddBehaviour<NumberButtonManager>(view);
@@ -30,6 +32,7 @@ void BuildIngameScene(engine::Scene& scene) {
     scene.AddBehaviour<IngameKeyboard>(view);
     scene.AddBehaviour<StageTimer>(view);
     scene.AddBehaviour<PauseCover>(view);
+    if (IsFreePlay()) scene.AddBehaviour<FreePlayBoard>(view);
     scene.AddBehaviour<explain::ExplainPanel>(view);
 }
 

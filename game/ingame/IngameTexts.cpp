@@ -22,4 +22,10 @@ std::string LevelText(int gamelevel) {
     return LocalText("LevelHard", "Hard");
 }
 
+std::string BandText(int band) {
+    if (band == 3) return LocalText("FreePlayExpert", "Expert");
+    if (band == 4) return LocalText("FreePlayOwn", "Your own");
+    return LevelText(band);
+}
+
 } // namespace ingame

@@ -11,5 +11,7 @@ std::string LocalText(std::string_view id, std::string_view fallback);
 
 /// The name of difficulty `gamelevel` (0 Easy, 1 Normal, 2 and above Hard) in the player's language.
 std::string LevelText(int gamelevel);
+/// The name of a free-play band: the difficulty's, "Expert", or "Your own" for the player's own puzzle.
+std::string BandText(int band);
 
 } // namespace ingame

@@ -82,6 +82,8 @@ struct IngameView {
 
     // Controls.
     ControlView undo, redo, erase, mode, deleteNotes, fillNotes, hint;
+    /// Free play only: another puzzle of the band ("Canvas/Controls/NewPuzzle"; null on a stage).
+    ControlView newPuzzle;
     /// The Explain control ("Canvas/Controls/Explain") and its panel.
     ControlView explainControl;
     explain::ExplainView explain;
@@ -105,6 +107,11 @@ struct IngameView {
     engine::Text* pauseTitle = nullptr;
     engine::Text* pauseTime = nullptr;
     engine::Button* resumeButton = nullptr;
+
+    // The cover over the board while a free-play puzzle is being made ("Canvas/Making"), with its spinner.
+    engine::Node* makingNode = nullptr;
+    engine::Image* spinner = nullptr;
+    engine::Text* makingText = nullptr;
 
     // Colour panel.
     engine::Node* colorPanel = nullptr;

@@ -9,13 +9,14 @@
 #include "game/ingame/IngameHooks.h"
 #include "game/ingame/IngameKeyboard.h"
 #include "game/ingame/PlayOptions.h"
+#include "game/ingame/PlaySource.h"
 
 #include <climits>
 
 namespace ingame {
 
 namespace {
-std::string Key() { return board::TimeKey(Hooks().currentStage(), Hooks().gameLevel()); }
+std::string Key() { return BoardTimeKey(); }
 } // namespace
 
 void StageTimer::Awake() { Instance = this; }

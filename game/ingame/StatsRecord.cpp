@@ -11,9 +11,8 @@ namespace ingame {
 namespace {
 ClearReport lastClear;
 
-void Store(int gamelevel, const board::LevelStats& stats) {
-    if (engine::PrefStore::HasInstance())
-        engine::PrefStore::Instance().SetString(board::StatsKey(gamelevel), board::StatsText(stats));
+void Store(const std::string& key, const board::LevelStats& stats) {
+    if (engine::PrefStore::HasInstance()) engine::PrefStore::Instance().SetString(key, board::StatsText(stats));
 }
 } // namespace
 
@@ -29,10 +28,13 @@ int Today() {
     return static_cast<int>(timegm(&date) / 86400);
 }
 
-board::LevelStats LoadStats(int gamelevel) {
+board::LevelStats LoadStats(int gamelevel) { return LoadStatsAt(board::StatsKey(gamelevel)); }
+
+board::LevelStats LoadFreeStats(int band) { return LoadStatsAt(board::FreeStatsKey(band)); }
+
+board::LevelStats LoadStatsAt(const std::string& key) {
     if (!engine::PrefStore::HasInstance()) return {};
     auto& store = engine::PrefStore::Instance();
-    const std::string key = board::StatsKey(gamelevel);
     if (!store.HasKey(key)) return {};
     auto stats = board::ParseStats(store.GetString(key));
     if (!stats.Ok()) {
@@ -43,17 +45,23 @@ board::LevelStats LoadStats(int gamelevel) {
 }
 
 void RecordStageClear(int gamelevel, std::int64_t ms, bool usedHint) {
-    board::LevelStats stats = LoadStats(gamelevel);
+    RecordClearAt(board::StatsKey(gamelevel), ms, usedHint);
+}
+
+void RecordClearAt(const std::string& key, std::int64_t ms, bool usedHint) {
+    board::LevelStats stats = LoadStatsAt(key);
     lastClear.recorded = true;
     lastClear.ms = ms;
     lastClear.newBest = board::RecordClear(stats, ms, usedHint, Today());
-    Store(gamelevel, stats);
+    Store(key, stats);
 }
 
-void RecordHintSpent(int gamelevel) {
-    board::LevelStats stats = LoadStats(gamelevel);
+void RecordHintSpent(int gamelevel) { RecordHintAt(board::StatsKey(gamelevel)); }
+
+void RecordHintAt(const std::string& key) {
+    board::LevelStats stats = LoadStatsAt(key);
     board::RecordHint(stats);
-    Store(gamelevel, stats);
+    Store(key, stats);
 }
 
 const ClearReport& LastClear() { return lastClear; }

@@ -7,8 +7,26 @@ namespace game::TextIds {
 
 /// Every row these features show (the shipped-table test checks each resolves in all seven languages).
 inline constexpr std::string_view MorePlay[] = {
-    "KeysNote",      "KeysPause", "KeysRestart", "KeysKeys", "IngamePaused", "IngameResume", "IngamePauseOnFocusLoss",
+    "KeysNote",
+    "KeysPause",
+    "KeysRestart",
+    "KeysKeys",
+    "IngamePaused",
+    "IngameResume",
+    "IngamePauseOnFocusLoss",
     "TitleContinue",
+    "StatsSolved",
+    "FreePlayTitle",
+    "FreePlayLabel",
+    "FreePlayMaking",
+    "FreePlayNew",
+    "FreePlayExpert",
+    "FreePlayOwn",
+    "FreePlayInProgress",
+    "KeysNewPuzzle",
+    "StatsStory",
+    "StatsFreePlay",
+
 };
 
 } // namespace game::TextIds

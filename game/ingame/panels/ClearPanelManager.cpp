@@ -4,9 +4,11 @@
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Focus.h"
 #include "game/board/StageClock.h"
+#include "game/ingame/FreePlayBoard.h"
 #include "game/ingame/IngameHooks.h"
 #include "game/ingame/IngameManager.h"
 #include "game/ingame/IngameTexts.h"
+#include "game/ingame/PlaySource.h"
 #include "game/ingame/StatsRecord.h"
 #include "game/ingame/panels/PanelLayout.h"
 #include "game/ingame/panels/StageFlow.h"
@@ -24,6 +26,16 @@ void ClearPanelManager::Awake() {
 }
 
 void ClearPanelManager::Start() {
+    if (IsFreePlay()) {
+        // The puzzle's number in its band, the band, and another puzzle of it next.
+        const int band = FreePlayBand();
+        clearStage->SetText(std::to_string(LoadFreeStats(band).cleared + 1));
+        clearLevel->SetText(BandText(band));
+        view.levelBadge->sprite = LevelBadgeSprite(band < 3 ? band : 2);
+        if (engine::Node* text = clearNextButton->GetNode().Child("Text"))
+            text->Get<engine::Text>()->SetText(LocalText("FreePlayNew", "New puzzle"));
+        return;
+    }
     clearStage->SetText(std::to_string(Hooks().currentStage() + 1));
     const int level = Hooks().gameLevel();
     clearLevel->SetText(LevelText(level));
@@ -43,7 +55,7 @@ void ClearPanelManager::ShowClear() {
                             std::string(board::StageClock::Format(report.ms / 1000, buffer)));
     view.clearTime->GetNode().SetActive(report.recorded);
     view.clearNewBest->GetNode().SetActive(report.recorded && report.newBest &&
-                                           LoadStats(Hooks().gameLevel()).cleared > 1);
+                                           LoadStatsAt(BoardStatsKey()).cleared > 1);
     view.panel->SetActive(true);
     engine::Tweens::Kill(clearBoard);
     engine::Tweens::Kill(clearCG);
@@ -62,6 +74,7 @@ void ClearPanelManager::ClearMainButtonEvent() {
 }
 
 void ClearPanelManager::ClearNextButtonEvent() {
+    if (IsFreePlay()) return FreePlayBoard::NewPuzzle();
     Hooks().playButtonSound();
     const int progress = UserData::Instance ? UserData::Data().clearStage() : 0;
     const int stage = Hooks().currentStage();

@@ -7,6 +7,7 @@
 #include "game/ingame/Ingame.h"
 #include "game/ingame/IngameHooks.h"
 #include "game/ingame/PlayOptions.h"
+#include "game/ingame/PlaySource.h"
 #include "game/ingame/StageTimer.h"
 #include "game/player/UserData.h"
 
@@ -134,8 +135,7 @@ void IngameOption::HideRestartConfirm() {
 void IngameOption::RestartConfirmed() {
     Hooks().playButtonSound();
     view.confirmNode->SetActive(false);
-    if (engine::PrefStore::HasInstance())
-        engine::PrefStore::Instance().DeleteKey(board::SaveKey(Hooks().currentStage(), Hooks().gameLevel()));
+    if (engine::PrefStore::HasInstance()) engine::PrefStore::Instance().DeleteKey(BoardKey());
     if (StageTimer::Instance) StageTimer::Instance->Forget(); // the restarted board starts from zero
     Hooks().loadScene("04.Ingame");
 }

@@ -37,6 +37,7 @@ constexpr KeyRow rows[] = {
     {"E", "KeysExplain"},
     {"P", "KeysPause"},
     {"Ctrl + R", "KeysRestart"},
+    {"Ctrl + N", "KeysNewPuzzle"},
     {"Tab, Shift + Tab", "KeysTab"},
     {"Return, Space", "KeysPress"},
     {"Esc", "KeysBack"},

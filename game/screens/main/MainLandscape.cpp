@@ -27,6 +27,7 @@ void PlaceMainLandscape(engine::Node& canvasRoot, engine::LayoutSwitch& sw, engi
         rect.anchorMax = {1, 0};
         rect.size = {0, 180};
         At(sw, ui::Part(*header, "Back"), {0, 0.5f}, {110, 0});
+        At(sw, ui::Part(*header, "FreePlay"), {0, 0.5f}, {230, 0});
         At(sw, ui::Part(*header, "Options"), {1, 0.5f}, {-110, 0});
         At(sw, ui::Part(*header, "Stats"), {1, 0.5f}, {-230, 0});
         At(sw, ui::Part(*header, "Level"), {0.75f, 0.5f}, {0, 0});
@@ -40,7 +41,7 @@ void PlaceMainLandscape(engine::Node& canvasRoot, engine::LayoutSwitch& sw, engi
     At(sw, ui::Part(canvasRoot, "PageBar"), {0.75f, 0.5f}, {0, 400});
     At(sw, ui::Part(canvasRoot, "Hand"), {0.75f, 0}, {70, 250});
     // The panels keep their portrait design, scaled up to most of the height.
-    for (const char* panel : {"LevelBoard", "Option"})
+    for (const char* panel : {"LevelBoard", "FreePlay", "Option"})
         if (engine::Node* node = ui::Part(canvasRoot, panel)) sw.FitDesign(*node, canvasSize, panelDesign);
     // The developer panel is built in developer mode only.
     if (engine::Node* node = canvasRoot.Child("DevPanel")) sw.FitDesign(*node, canvasSize, panelDesign);

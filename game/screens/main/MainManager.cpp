@@ -1,5 +1,6 @@
 // The main screen's behaviour.
 #include "game/screens/main/MainManager.h"
+#include "game/screens/freeplay/FreePlayChooser.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/app/FrameLoop.h"
@@ -105,6 +106,7 @@ void MainManager::Update() {
         return;
     }
     bool panelOpen = isLevelOpen || (MainOption::Instance && MainOption::Instance->isOptionOpen) ||
+                     (FreePlayChooser::Instance && FreePlayChooser::Instance->IsOpen()) ||
                      (IllustManager::Instance && IllustManager::Instance->isShowDetail) ||
                      (DataEditor::Instance && DataEditor::Instance->IsOpen());
     auto* grid = StageButtonManager::Instance ? StageButtonManager::Instance->scrollSnap : nullptr;

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/PictureWarmer.h"
 #include "game/screens/boot/UiBuild.h"
+#include "game/screens/freeplay/FreePlayChooser.h"
 #include "game/screens/gallery/GalleryLandscape.h"
 #include "game/screens/gallery/GalleryLayout.h"
 #include "game/screens/gallery/IllustManager.h"
@@ -25,6 +26,7 @@ void BuildMainScene(engine::Scene& scene) {
     GalleryView gallery;
     BuildGalleryCard(*main.canvasRoot, game::StoryChapterCount, gallery);
     BuildLevelBoard(main);
+    FreePlayView freePlay = BuildFreePlayChooser(*main.canvasRoot);
     BuildGalleryDetail(*main.canvasRoot, gallery);
     OptionsView options = BuildOptionsLayout(*main.canvasRoot);
     DataEditorView editor;
@@ -49,6 +51,7 @@ void BuildMainScene(engine::Scene& scene) {
 
     // The gallery comes first: the grid hands it the unlocked illustrations when the scene starts.
     scene.AddBehaviour<IllustManager>(gallery);
+    scene.AddBehaviour<FreePlayChooser>(freePlay); // before the manager: it takes the back key first
     auto& manager = scene.AddBehaviour<MainManager>(main);
     scene.AddBehaviour<StageButtonManager>(main.grid);
     auto& option = scene.AddBehaviour<MainOption>(options);

@@ -14,7 +14,10 @@ void StageButton::PlayStage() const {
     // A second press while the change is under way must not swap the stage the change will open.
     auto* loader = Marlowen::SceneLoadingManager::Instance;
     if (loader && loader->isLoading) return;
-    if (GameManager::Instance) GameManager::Instance->currentStage = buttonIndex;
+    if (GameManager::Instance) {
+        GameManager::Instance->currentStage = buttonIndex;
+        GameManager::Instance->freePlayBand = -1; // a stage of the story, not a free-play board
+    }
     Marlowen::SceneLoadingManager::LoadScene("04.Ingame");
 }
 

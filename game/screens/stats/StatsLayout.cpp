@@ -1,6 +1,7 @@
 // Nodes of the statistics screen on the 1080x1920 reference canvas.
 #include "game/screens/stats/StatsScreen.h"
 
+#include "engine/ui/Focus.h"
 #include "game/screens/boot/UiBuild.h"
 #include "game/screens/main/ScreenStyle.h"
 
@@ -13,7 +14,8 @@ namespace st = style;
 using engine::Vec2;
 
 constexpr Vec2 cardSize{1040, 1500};
-constexpr float headingY = -640;
+constexpr float headingY = -680;
+constexpr float tabsY = -585;
 constexpr float levelsY = -500;
 constexpr float firstRowY = -380;
 constexpr float rowPitch = 140;
@@ -33,7 +35,17 @@ StatsView BuildStatsLayout(engine::Node& canvas) {
     card.Add<engine::Image>("", st::night); // plain: the night picture's moon would sit behind the numbers
     view.heading = &st::Label(card, "Heading", "", {0, headingY}, {800, 100}, st::headingSize, st::goldLight);
     view.heading->bold = true;
-    for (int level = 0; level < 3; ++level) {
+    // Two sections: the story's levels and the free-play bands.
+    auto tab = [&card](const char* name, float x, engine::Image*& face, engine::Text*& text) -> engine::Button& {
+        auto& button = st::PillButton(card, name, "", {x, tabsY}, {380, 84}, "art/ui/button-blue", st::cream);
+        face = button.GetNode().Get<engine::Image>();
+        text = button.GetNode().Child("Label")->Get<engine::Text>();
+        text->fontSize = 32;
+        return button;
+    };
+    view.storyTab = &tab("Story", -200, view.storyTabFace, view.storyTabText);
+    view.freePlayTab = &tab("FreePlay", 200, view.freePlayTabFace, view.freePlayTabText);
+    for (int level = 0; level < 5; ++level) {
         view.levelNames[size_t(level)] =
             &st::Label(card, "Level" + std::to_string(level), "", {firstValueX + valuePitch * float(level), levelsY},
                        {150, 70}, 30, st::gold); // the longest name (むずかしい) at 14 px on a 540x960 window
@@ -47,7 +59,7 @@ StatsView BuildStatsLayout(engine::Node& canvas) {
         label.hAlign = engine::HAlign::Left;
         label.wrap = true;
         view.rowLabels[size_t(row)] = &label;
-        for (int level = 0; level < 3; ++level) {
+        for (int level = 0; level < 5; ++level) {
             auto& value = st::Label(node, "Value" + std::to_string(level), "",
                                     {firstValueX + valuePitch * float(level), 0}, {146, 90}, 40, st::cream);
             value.bold = true;
@@ -57,8 +69,21 @@ StatsView BuildStatsLayout(engine::Node& canvas) {
     }
     view.closeButton = &st::PillButton(card, "Close", "", {0, closeY}, {440, 112});
     view.closeLabel = view.closeButton->GetNode().Child("Label")->Get<engine::Text>();
+    PlaceStatsColumns(view, 3);
+    // The keyboard enters on Close, as before the sections' tabs were there.
+    if (auto* focus = panel.Get<engine::FocusPanel>()) focus->mainAction = &view.closeButton->GetNode();
     InstallStatsShapes(canvas, view);
     return view;
+}
+
+void PlaceStatsColumns(StatsView& view, int count) {
+    // The table has three columns in both shapes (the story's levels, the free-play bands on offer); the rest wait.
+    for (int column = 0; column < 5; ++column) {
+        const bool shown = column < count;
+        view.levelNames[size_t(column)]->GetNode().SetActive(shown);
+        for (auto& row : view.values)
+            row[size_t(column)]->GetNode().SetActive(shown);
+    }
 }
 
 namespace {
@@ -94,7 +119,10 @@ void InstallStatsShapes(engine::Node& canvas, const StatsView& view) {
     // large and the close button stays on screen after a live turn.
     ui::TwoShapes(canvas, [view](engine::LayoutSwitch& sw, Vec2) {
         sw.Edit(*view.card).Center({0, 0}, wideCard);
-        sw.Edit(view.heading->GetNode()).Center({0, -wideCard.y / 2 + 110}, {1600, 130});
+        sw.Edit(view.heading->GetNode()).Center({0, -wideCard.y / 2 + 110}, {1000, 130});
+        // The sections' tabs at the heading's two sides.
+        sw.Edit(view.storyTab->GetNode()).Center({-820, -wideCard.y / 2 + 110}, {440, 110});
+        sw.Edit(view.freePlayTab->GetNode()).Center({820, -wideCard.y / 2 + 110}, {440, 110});
         for (int level = 0; level < 3; ++level)
             sw.Edit(view.levelNames[size_t(level)]->GetNode())
                 .Center({wideFirstValueX + wideValuePitch * float(level), wideFirstRowY - 120}, {290, 100});

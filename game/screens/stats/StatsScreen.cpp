@@ -8,9 +8,11 @@
 #include "engine/ui/Canvas.h"
 
 #include "game/board/StageClock.h"
+#include "game/freeplay/FreeBands.h"
 #include "game/screens/main/ScreenHooks.h"
 #include "game/screens/main/ScreenStyle.h"
 #include <algorithm>
+#include <vector>
 
 namespace screens {
 
@@ -19,6 +21,7 @@ constexpr float kFadeSeconds = 0.3f;
 constexpr const char* kRowIds[kStatsRowCount] = {"StatsCleared", "StatsBestTime", "StatsAverageTime", "StatsHintsUsed",
                                                  "StatsNoHint",  "StatsStreak",   "StatsBestStreak"};
 constexpr const char* kLevelIds[3] = {"LevelEasy", "LevelNormal", "LevelHard"};
+constexpr const char* kBandIds[5] = {"LevelEasy", "LevelNormal", "LevelHard", "FreePlayExpert", "FreePlayOwn"};
 
 std::string TimeText(std::int64_t ms) {
     board::StageClock::TextBuffer buffer{};
@@ -63,6 +66,8 @@ void StatsScreen::Awake() {
     auto& root = engine::SceneManager::AddPersistentCanvas("Stats", sortOrder);
     view = BuildStatsLayout(root);
     view.closeButton->onClick = [this] { Close(); };
+    view.storyTab->onClick = [this] { ShowSection(false); };
+    view.freePlayTab->onClick = [this] { ShowSection(true); };
 }
 
 void StatsScreen::Update() {
@@ -84,21 +89,40 @@ void StatsScreen::Open() {
     PlayButtonSound();
     view.heading->SetText(style::Localized("StatsTitle"));
     view.closeLabel->SetText(style::Localized("StatsClose"));
-    const int day = today ? today() : 0;
-    for (int level = 0; level < 3; ++level) {
-        view.levelNames[size_t(level)]->SetText(style::Localized(kLevelIds[level]));
-        const board::LevelStats stats = source ? source(level) : board::LevelStats{};
-        for (int row = 0; row < kStatsRowCount; ++row)
-            view.values[size_t(row)][size_t(level)]->SetText(StatsValueText(stats, row, day));
-    }
-    for (int row = 0; row < kStatsRowCount; ++row)
-        view.rowLabels[size_t(row)]->SetText(style::Localized(kRowIds[row]));
+    view.storyTabText->SetText(style::Localized("StatsStory"));
+    view.freePlayTabText->SetText(style::Localized("StatsFreePlay"));
+    ShowSection(false);
     open = true;
     view.panel->SetActive(true);
     engine::Tweens::Kill(view.group);
     view.group->blocksRaycasts = true;
     view.group->interactable = true;
     engine::Tweens::Fade(*view.group, 1, kFadeSeconds);
+}
+
+void StatsScreen::ShowSection(bool freePlay) {
+    showingFreePlay = freePlay;
+    // The section shown is the gold tab.
+    view.storyTabFace->sprite = freePlay ? "art/ui/button-blue" : "art/ui/button";
+    view.freePlayTabFace->sprite = freePlay ? "art/ui/button" : "art/ui/button-blue";
+    view.storyTabText->color = freePlay ? style::cream : style::ink;
+    view.freePlayTabText->color = freePlay ? style::ink : style::cream;
+    // The story's three levels, or the free-play bands on offer.
+    std::vector<int> columns;
+    for (int band = 0; band < (freePlay ? freeplay::kBandCount : 3); ++band)
+        if (!freePlay || freeplay::IsBandOffered(band)) columns.push_back(band);
+    PlaceStatsColumns(view, int(columns.size()));
+    for (int row = 0; row < kStatsRowCount; ++row)
+        view.rowLabels[size_t(row)]->SetText(style::Localized(freePlay && row == 0 ? "StatsSolved" : kRowIds[row]));
+    const int day = today ? today() : 0;
+    const Source& from = freePlay ? freePlaySource : source;
+    for (size_t column = 0; column < columns.size(); ++column) {
+        const int band = columns[column];
+        view.levelNames[column]->SetText(style::Localized(freePlay ? kBandIds[band] : kLevelIds[band]));
+        const board::LevelStats stats = from ? from(band) : board::LevelStats{};
+        for (int row = 0; row < kStatsRowCount; ++row)
+            view.values[size_t(row)][column]->SetText(StatsValueText(stats, row, day));
+    }
 }
 
 void StatsScreen::Close() {

@@ -3,6 +3,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "game/board/Statistics.h"
@@ -21,10 +22,18 @@ struct StatsView {
     engine::CanvasGroup* group = nullptr;
     engine::Node* card = nullptr;
     engine::Text* heading = nullptr;
-    std::array<engine::Text*, 3> levelNames{};
+    /// The two sections' tabs: `Card/Story` (the story's levels) and `Card/FreePlay` (the free-play bands).
+    engine::Button* storyTab = nullptr;
+    engine::Button* freePlayTab = nullptr;
+    engine::Image* storyTabFace = nullptr;
+    engine::Image* freePlayTabFace = nullptr;
+    engine::Text* storyTabText = nullptr;
+    engine::Text* freePlayTabText = nullptr;
+    /// Column heads and values of up to kStatsColumnCount columns (unused ones inactive).
+    std::array<engine::Text*, 5> levelNames{};
     std::array<engine::Text*, kStatsRowCount> rowLabels{};
-    /// values[row][level]
-    std::array<std::array<engine::Text*, 3>, kStatsRowCount> values{};
+    /// values[row][column]
+    std::array<std::array<engine::Text*, 5>, kStatsRowCount> values{};
     engine::Button* closeButton = nullptr;
     engine::Text* closeLabel = nullptr;
 };
@@ -33,6 +42,8 @@ struct StatsView {
 StatsView BuildStatsLayout(engine::Node& canvas);
 /// The portrait card fitted to a tall window, and a wide card of its own on a window wider than tall, switched live.
 void InstallStatsShapes(engine::Node& canvas, const StatsView& view);
+/// Shows `count` columns (1-5), spread over the table's width.
+void PlaceStatsColumns(StatsView& view, int count);
 /// The text of one value: counts as numbers, times as "m:ss" ("–" before the first clear).
 std::string StatsValueText(const board::LevelStats& stats, int row, int today);
 
@@ -56,13 +67,19 @@ public:
 
     void Awake() override;
     void Update() override;
-    /// Fills the table in the player's language and shows the screen.
+    /// Where a free-play band's statistics come from (kept apart from the story's).
+    void SetFreePlaySource(Source freePlay) { freePlaySource = std::move(freePlay); }
+    /// Fills the table in the player's language and shows the screen, on the story's section.
     void Open();
+    /// Shows the story's levels (false) or the free-play bands (true).
+    void ShowSection(bool freePlay);
     /// Hides the screen.
     void Close();
 
 private:
     Source source;
+    Source freePlaySource;
+    bool showingFreePlay = false;
     std::function<int()> today;
     StatsView view;
     bool open = false;

@@ -1,0 +1,50 @@
+// The free-play board's header and its new-puzzle control.
+#include "game/ingame/FreePlayBoard.h"
+
+#include "engine/core/PrefStore.h"
+#include "engine/input/Input.h"
+#include "game/board/BoardString.h"
+#include "game/ingame/IngameHooks.h"
+#include "game/ingame/IngameKeyboard.h"
+#include "game/ingame/IngameTexts.h"
+#include "game/ingame/PlaySource.h"
+#include "game/ingame/StageTimer.h"
+#include "game/ingame/StatsRecord.h"
+
+#include <string>
+
+namespace ingame {
+
+void FreePlayBoard::Awake() {
+    if (view.newPuzzle.button) view.newPuzzle.button->onClick = [] { NewPuzzle(); };
+}
+
+void FreePlayBoard::Start() {
+    const int band = FreePlayBand();
+    view.stageLabel->SetText(LocalText("FreePlayLabel", "FREE PLAY"));
+    view.stageText->SetText(std::to_string(LoadFreeStats(band).cleared + 1));
+    view.levelText->SetText(BandText(band));
+}
+
+void FreePlayBoard::Update() {
+    using engine::Input;
+    if (Input::GetKeyDownWithCtrl(engine::Key::N) && view.newPuzzle.node &&
+        IngameKeyboard::IsReachable(*view.newPuzzle.node))
+        NewPuzzle();
+}
+
+void FreePlayBoard::NewPuzzle() {
+    Hooks().playButtonSound();
+    const int band = FreePlayBand();
+    if (StageTimer::Instance) StageTimer::Instance->Forget();
+    if (engine::PrefStore::HasInstance()) {
+        auto& store = engine::PrefStore::Instance();
+        engine::PrefBatch batch(store);
+        store.DeleteKey(board::FreeSaveKey(band));
+        store.DeleteKey(board::FreePuzzleKey(band));
+        store.DeleteKey(board::FreeTimeKey(band));
+    }
+    Hooks().loadScene("04.Ingame");
+}
+
+} // namespace ingame
