@@ -2,12 +2,15 @@
 #include "app/Driver.h"
 
 #include "app/Dump.h"
+#include "engine/core/Clipboard.h"
 #include "engine/core/DecimalText.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/UiRuntime.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <iostream>
@@ -272,6 +275,38 @@ bool Driver::Start(const std::string& line, std::vector<engine::InputEvent>& eve
         events.push_back({type, point});
         tapPoint = point;
         phase = command == "tap" ? Phase::TapUp : Phase::Frames;
+        until = now;
+        return true;
+    }
+    if (command == "paste") {
+        // paste TEXT: the clipboard gets TEXT (escapes \n, \t, \\ and \xNN give any byte), then Ctrl+V is pressed.
+        auto start = line.find("paste") + 5;
+        if (start < line.size() && line[start] == ' ') ++start;
+        std::string text;
+        const std::string raw = line.substr(std::min(start, line.size()));
+        for (size_t i = 0; i < raw.size(); ++i) {
+            if (raw[i] != '\\' || i + 1 >= raw.size()) {
+                text += raw[i];
+                continue;
+            }
+            const char e = raw[++i];
+            if (e == 'n')
+                text += '\n';
+            else if (e == 't')
+                text += '\t';
+            else if (e == 'x' && i + 2 < raw.size() && std::isxdigit((unsigned char)raw[i + 1]) &&
+                     std::isxdigit((unsigned char)raw[i + 2])) {
+                text += char(std::stoi(raw.substr(i + 1, 2), nullptr, 16));
+                i += 2;
+            } else
+                text += e;
+        }
+        engine::Clipboard::Set(text);
+        engine::InputEvent event{engine::InputEvent::Type::KeyDown};
+        event.key = engine::Key::V;
+        event.ctrl = true;
+        events.push_back(event);
+        phase = Phase::Frames;
         until = now;
         return true;
     }

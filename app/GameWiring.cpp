@@ -6,6 +6,7 @@
 #include "app/CloudWiring.h"
 #include "app/OverlayBackKey.h"
 
+#include "engine/core/Clipboard.h"
 #include "engine/core/PrefStore.h"
 #include "engine/core/UrlLauncher.h"
 #include "engine/scene/SceneManager.h"
@@ -203,6 +204,8 @@ void WireIngame(ingame::IngameHooks& hooks) {
 void WireGame(const CommandLine& options, const std::filesystem::path& dataFolder, platform::SdlHost& host) {
     UserData::systemLanguage = player::LanguageCodeFor(platform::PreferredLanguage());
     engine::UrlLauncher::SetOpener(platform::OpenUrl); // every web address of every part goes this one way
+    // A window copies and pastes through the desktop's clipboard; headless runs keep the in-memory one.
+    if (!options.headless) engine::Clipboard::SetBackend(platform::ReadClipboard, platform::WriteClipboard);
     // A desktop game lets the screen saver run whatever the screens ask.
     GameManager::keepScreenAwake = [&host](bool) { host.KeepAwake(false); };
     game::TextDataResource::SetLanguageSource([] { return UserData::Instance ? UserData::Opiton().language : 10; });

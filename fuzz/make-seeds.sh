@@ -6,7 +6,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/.." && pwd)
 seeds="$here/seeds"
 rm -rf "$seeds"
-mkdir -p "$seeds"/{board_string,puzzle_xml,records,legacy_import,cipher,text_tables,signin_replies,games_files,prefs_db}
+mkdir -p "$seeds"/{board_string,puzzle_xml,records,legacy_import,cipher,text_tables,signin_replies,games_files,prefs_db,puzzle_paste}
 
 # Board strings: all open, notes, digits and givens.
 tokens=()
@@ -65,3 +65,11 @@ sqlite3 "$seeds/prefs_db/last-rowid-unreadable.db" "PRAGMA journal_mode=DELETE;
   INSERT INTO prefs (rowid, key, ivalue, tvalue) VALUES (9223372036854775807, 'N0_0', NULL, printf('%.*c', 20000, 'x'));" \
   >/dev/null
 printf '\177\377\377\377' | dd of="$seeds/prefs_db/last-rowid-unreadable.db" bs=1 seek=$((3 * 4096)) conv=notrunc status=none
+
+# Pasted puzzles: one on a line with dots, one in nine lines with zeros and spaces, one with two solutions.
+printf '53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79' \
+  >"$seeds/puzzle_paste/dots"
+printf '530 070 000\n600 195 000\n098 000 060\n800 060 003\n400 803 001\n700 020 006\n060 000 280\n000 419 005\n000 080 079\n' \
+  >"$seeds/puzzle_paste/lines"
+printf '1........2........3........4........5........6........7........8........9........' \
+  >"$seeds/puzzle_paste/two-solutions"

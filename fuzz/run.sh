@@ -14,7 +14,7 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BU
 cmake --build "$build"
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(board_string puzzle_xml records legacy_import cipher text_tables signin_replies document_replies games_files prefs_db)
+  targets=(board_string puzzle_xml records legacy_import cipher text_tables signin_replies document_replies games_files prefs_db puzzle_paste)
 fi
 mkdir -p "$build/crashes" "$build/logs"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}

@@ -96,6 +96,18 @@ std::string PreferredLanguage() {
     return "en";
 }
 
+std::string ReadClipboard() {
+    if (!SDL_HasClipboardText()) return {};
+    char* text = SDL_GetClipboardText();
+    std::string copy = text ? text : "";
+    SDL_free(text);
+    return copy;
+}
+
+void WriteClipboard(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) engine::Log::Warning(std::string("clipboard: ") + SDL_GetError());
+}
+
 bool OpenUrl(const std::string& url) {
     if (!engine::UrlLauncher::IsOpenable(url)) {
         engine::Log::Warning("not opening an address that is not a plain http(s) address");

@@ -21,6 +21,11 @@ std::string PreferredLanguage();
 /// http(s) addresses. The app makes this the opener of engine::UrlLauncher, which every part uses.
 bool OpenUrl(const std::string& url);
 
+/// The desktop clipboard's text (empty when it holds none), through SDL; needs the video subsystem.
+std::string ReadClipboard();
+/// Puts `text` on the desktop clipboard.
+void WriteClipboard(const std::string& text);
+
 /// Whether some network interface other than loopback is up (a cheap reachability hint).
 bool NetworkReachable();
 

@@ -8,7 +8,7 @@ namespace {
 // does not find them yet, so the generator cannot make an Expert puzzle: the band is not offered until it can.
 constexpr bool kExpertTechniquesFound = false;
 // The player's own puzzle is offered once its entry and checks are part of the game.
-constexpr bool kOwnPuzzleReady = false;
+constexpr bool kOwnPuzzleReady = true;
 } // namespace
 
 std::optional<logic::Difficulty> DifficultyOfBand(int band) {

@@ -4,12 +4,16 @@
 #include "engine/core/PrefStore.h"
 #include "engine/input/Input.h"
 #include "game/board/BoardString.h"
+#include "game/freeplay/FreeBands.h"
+#include "game/freeplay/StoredPuzzle.h"
+#include "game/ingame/Ingame.h"
 #include "game/ingame/IngameHooks.h"
 #include "game/ingame/IngameKeyboard.h"
 #include "game/ingame/IngameTexts.h"
 #include "game/ingame/PlaySource.h"
 #include "game/ingame/StageTimer.h"
 #include "game/ingame/StatsRecord.h"
+#include "game/logic/Bands.h"
 
 #include <string>
 
@@ -21,9 +25,14 @@ void FreePlayBoard::Awake() {
 
 void FreePlayBoard::Start() {
     const int band = FreePlayBand();
-    view.stageLabel->SetText(LocalText("FreePlayLabel", "FREE PLAY"));
+    view.stageLabel->SetText(LocalText(band == freeplay::kOwnBand ? "OwnLabel" : "FreePlayLabel", "FREE PLAY"));
     view.stageText->SetText(std::to_string(LoadFreeStats(band).cleared + 1));
     view.levelText->SetText(BandText(band));
+    // The player's own puzzle shows the band its grade falls in (or that the game's techniques do not solve it).
+    if (band == freeplay::kOwnBand && Ingame::Instance && !Ingame::Instance->IsOwnEntry()) {
+        const auto grade = logic::BandOfPuzzle(freeplay::GivensOf(Ingame::Instance->board.Cells().PuzzleData()));
+        view.levelText->SetText(grade ? BandText(int(*grade)) : LocalText("OwnUngraded", "Beyond"));
+    }
 }
 
 void FreePlayBoard::Update() {

@@ -11,6 +11,7 @@
 #include "game/board/BoardString.h"
 #include "game/board/Effects.h"
 #include "game/board/PuzzleBook.h"
+#include "game/freeplay/FreeBands.h"
 #include "game/freeplay/StoredPuzzle.h"
 #include "game/ingame/BoardSaveData.h"
 #include "game/ingame/ColorManager.h"
@@ -101,6 +102,12 @@ void Ingame::LoadFreePuzzle() {
             store.DeleteKey(board::FreeTimeKey(band));
         }
     }
+    if (band == freeplay::kOwnBand) {
+        // The player's own puzzle is typed (or pasted) on an empty board first; what was typed is kept.
+        ownEntry = true;
+        board = board::Board(board::Puzzle{});
+        return StartBoard();
+    }
     // No puzzle yet: the spinner covers the board until the worker hands one over.
     waitingForPuzzle = true;
     view.makingNode->SetActive(true);
@@ -185,6 +192,8 @@ void Ingame::LineClearEffectEvent(const board::MoveResult& result) {
 void Ingame::Clear() {
     // The model reports a solve once; this guard keeps the sequence to one run per scene all the same.
     if (clearStarted) return;
+    // A full grid typed as the givens of an own puzzle is no solve: it waits for Play or Paste.
+    if (ownEntry) return;
     clearStarted = true;
     clearBlockObject->SetActive(true);
     {

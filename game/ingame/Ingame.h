@@ -57,6 +57,8 @@ public:
 
     /// True while a free-play board waits for its puzzle to be made (the spinner covers the board).
     bool IsWaitingForPuzzle() const { return waitingForPuzzle; }
+    /// True while the player types the givens of their own puzzle (no puzzle is stored for the band yet).
+    bool IsOwnEntry() const { return ownEntry; }
 
 private:
     /// The board's stored progress, buttons and drawing, once its puzzle is in place.
@@ -71,6 +73,7 @@ private:
     bool clearStarted = false;
     bool restoring = false;
     bool waitingForPuzzle = false;
+    bool ownEntry = false;
 };
 
 } // namespace ingame

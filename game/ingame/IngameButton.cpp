@@ -184,11 +184,12 @@ void IngameButton::SetInk(engine::Color ink) {
         control->picture->color = ink.WithAlpha(control->picture->color.a);
         control->label->color = ink.WithAlpha(control->label->color.a);
     }
-    // Free play's new-puzzle control always acts.
-    if (view.newPuzzle.picture) {
-        view.newPuzzle.picture->color = ink;
-        view.newPuzzle.label->color = ink;
-    }
+    // Free play's new-puzzle control and the own puzzle's paste and play always act.
+    for (ControlView* control : {&view.newPuzzle, &view.paste, &view.usePuzzle})
+        if (control->picture) {
+            control->picture->color = ink;
+            control->label->color = ink;
+        }
 }
 
 void IngameButton::SetModeLook() {

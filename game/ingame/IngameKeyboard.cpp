@@ -1,7 +1,9 @@
 // Keyboard play routed through the same handlers as the pointer, behind the same hit test.
 #include "game/ingame/IngameKeyboard.h"
 
+#include "engine/core/Clipboard.h"
 #include "engine/input/Input.h"
+#include "game/freeplay/OwnPuzzle.h"
 #include "game/ingame/Ingame.h"
 #include "game/ingame/IngameHooks.h"
 #include "game/ingame/NumberButtonManager.h"
@@ -47,6 +49,7 @@ void IngameKeyboard::Update() {
         Click(view.erase);
     if (engine::Vec2 at; Input::GetSecondaryClick(at)) NoteAt(at);
     if (Input::GetKeyDown(Key::N) && !Input::GetKeyDownWithCtrl(Key::N)) Click(view.mode);
+    if (Input::GetKeyDownWithCtrl(Key::C)) CopyPuzzle();
     // Ctrl+R asks first, as the options panel's restart does; only while the board itself can be played.
     if (Input::GetKeyDownWithCtrl(Key::R) && Ingame::Instance && !Ingame::Instance->isClear() &&
         IsReachable(*view.cells[40].node))
@@ -75,6 +78,18 @@ void IngameKeyboard::MoveSelection(int dRow, int dColumn) {
     // A held number: the cursor moves over every cell and stamps only the empty ones.
     Hooks().playSfx("CellClick");
     Ingame::Instance->ApplyMove(board.MoveCursor(target));
+}
+
+void IngameKeyboard::CopyPuzzle() {
+    if (!Ingame::Instance || !Ingame::Instance->board.IsLoaded()) return;
+    const auto& board = Ingame::Instance->board;
+    // The puzzle's givens; while an own puzzle is typed, the digits typed so far.
+    logic::Values givens{};
+    for (int i = 0; i < 81; ++i)
+        givens[size_t(i)] = Ingame::Instance->IsOwnEntry()          ? board.CellAt(i).textValue
+                            : board.Cells().PuzzleData().IsGiven(i) ? board.Cells().PuzzleData().boardValue[size_t(i)]
+                                                                    : 0;
+    engine::Clipboard::Set(freeplay::PuzzleLine(givens));
 }
 
 void IngameKeyboard::NoteSelected(int digit) {

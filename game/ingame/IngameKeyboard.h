@@ -25,6 +25,8 @@ public:
 private:
     void MoveSelection(int dRow, int dColumn);
     void TapNumber(int digit);
+    /// Ctrl+C: puts the puzzle on the clipboard as 81 characters (`.` for a blank).
+    static void CopyPuzzle();
     /// Ctrl+digit: toggles the note in the selected cell, in either mode.
     void NoteSelected(int digit);
     /// A right-click at `at`: toggles the held or last taken number's note in the cell there.

@@ -218,12 +218,19 @@ void RespaceControls(Node& controls, int count) {
     }
 }
 
-void BuildControls(Node& canvas, IngameView& view, bool freePlay) {
+void BuildControls(Node& canvas, IngameView& view, bool freePlay, bool ownEntry) {
     Node& controls = Top(canvas, "Controls", 20, 1344, 8 * kControlWidth, kControlHeight);
-    // Free play: another puzzle comes first in the row.
-    if (freePlay)
+    // Free play: another puzzle comes first in the row; while the player's own puzzle is typed, Paste and Play.
+    int extra = 0;
+    if (ownEntry) {
+        view.paste = Control(controls, "Paste", "art/ui/icon-paste.svg", LocalText("OwnPaste", "Paste"), 0);
+        view.usePuzzle = Control(controls, "UsePuzzle", "art/ui/icon-play.svg", LocalText("OwnUse", "Play it"), 1);
+        extra = 2;
+    } else if (freePlay) {
         view.newPuzzle =
             Control(controls, "NewPuzzle", "art/ui/icon-play.svg", LocalText("FreePlayNew", "New puzzle"), 0);
+        extra = 1;
+    }
     view.undo = Control(controls, "Undo", "art/ui/icon-undo.svg", LocalText("IngameUndo", "Undo"), 0);
     view.redo = Control(controls, "Redo", "art/ui/icon-redo.svg", LocalText("IngameRedo", "Redo"), 1);
     view.erase = Control(controls, "Erase", "art/ui/icon-erase.svg", LocalText("IngameErase", "Erase"), 2);
@@ -252,7 +259,7 @@ void BuildControls(Node& canvas, IngameView& view, bool freePlay) {
     videoImage.raycastTarget = false;
     video.SetActive(false);
     view.hintShowImage = &video;
-    if (freePlay) RespaceControls(controls, 9);
+    if (extra > 0) RespaceControls(controls, 8 + extra);
 }
 
 void BuildNumberPad(Node& canvas, IngameView& view) {
@@ -387,6 +394,19 @@ void BuildMakingCover(IngameView& view) {
     cover.SetActive(false);
 }
 
+// A line over the board's lower part: what the player's own puzzle needs, or why it cannot be played.
+void BuildOwnMessage(IngameView& view) {
+    Node& message = Box(*view.boardNode, "OwnMessage", 30, layout::kBoardSize - 200, layout::kBoardSize - 60, 170);
+    auto& face = message.Add<engine::Image>("art/ui/panel-white.svg", Color::Hex(0x1C2B5E, 0.92f));
+    face.preserveAspect = false;
+    face.raycastTarget = false;
+    Node& text = Box(message, "Text", 30, 10, layout::kBoardSize - 120, 150);
+    view.ownMessage = &Label(text, "", 40, Color::Hex(0xFFFFFF), true);
+    view.ownMessage->wrap = true;
+    view.ownMessage->minFontSize = 30;
+    message.SetActive(false);
+}
+
 void BuildNoHintsPanel(Node& canvas, IngameView& view) {
     Node& panel = Fill(canvas, "NoHints");
     view.noHintsPanel = &panel;
@@ -431,7 +451,7 @@ engine::Vec2 layout::CellCentre(int cellNum) {
     return {along(column), along(row)};
 }
 
-IngameView BuildIngameLayout(engine::Scene& scene, bool freePlay) {
+IngameView BuildIngameLayout(engine::Scene& scene, bool freePlay, bool ownEntry) {
     IngameView view;
     Node& canvas = scene.AddCanvas("Canvas", 0, 0.5f);
     view.canvasNode = &canvas;
@@ -440,10 +460,11 @@ IngameView BuildIngameLayout(engine::Scene& scene, bool freePlay) {
     view.page = &page.Add<engine::Image>("", Color{});
     BuildHeader(canvas, view);
     BuildBoard(canvas, view);
-    BuildControls(canvas, view, freePlay);
+    BuildControls(canvas, view, freePlay, ownEntry);
     BuildNumberPad(canvas, view);
     view.explain = explain::BuildExplainPanel(canvas, *view.boardNode, layout::CellCentre, layout::kCellSize);
     BuildMakingCover(view);
+    BuildOwnMessage(view);
     BuildPauseCover(canvas, view);
     BuildColorPanel(canvas, view);
     BuildNoHintsPanel(canvas, view);

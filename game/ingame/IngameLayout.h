@@ -19,6 +19,6 @@ engine::Vec2 CellCentre(int cellNum);
 } // namespace layout
 
 /// Builds the scene's nodes under a root canvas named "Canvas" and returns the parts the managers drive.
-IngameView BuildIngameLayout(engine::Scene& scene, bool freePlay = false);
+IngameView BuildIngameLayout(engine::Scene& scene, bool freePlay = false, bool ownEntry = false);
 
 } // namespace ingame

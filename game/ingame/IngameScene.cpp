@@ -12,6 +12,7 @@
 #include "game/ingame/IngameManager.h"
 #include "game/ingame/IngameWiring.h"
 #include "game/ingame/NumberButtonManager.h"
+#include "game/ingame/OwnPuzzleEntry.h"
 #include "game/ingame/PauseCover.h"
 #include "game/ingame/PlaySource.h"
 #include "game/ingame/StageTimer.h"
@@ -21,7 +22,7 @@ namespace ingame {
 
 void BuildIngameScene(engine::Scene& scene) {
     // The board controller keeps the view; the other managers refer to its copy.
-    auto& ingame = scene.AddBehaviour<Ingame>(BuildIngameLayout(scene, IsFreePlay()));
+    auto& ingame = scene.AddBehaviour<Ingame>(BuildIngameLayout(scene, IsFreePlay(), IsOwnEntry()));
     IngameView& view = ingame.view;
     scene.AddBehaviour<BoardSaveData>();
     scene.AddBehaviour<NumberButtonManager>(view);
@@ -33,6 +34,7 @@ void BuildIngameScene(engine::Scene& scene) {
     scene.AddBehaviour<StageTimer>(view);
     scene.AddBehaviour<PauseCover>(view);
     if (IsFreePlay()) scene.AddBehaviour<FreePlayBoard>(view);
+    if (IsOwnEntry()) scene.AddBehaviour<OwnPuzzleEntry>(view);
     scene.AddBehaviour<explain::ExplainPanel>(view);
 }
 

@@ -84,6 +84,10 @@ struct IngameView {
     ControlView undo, redo, erase, mode, deleteNotes, fillNotes, hint;
     /// Free play only: another puzzle of the band ("Canvas/Controls/NewPuzzle"; null on a stage).
     ControlView newPuzzle;
+    /// While the player's own puzzle is typed: paste one ("Canvas/Controls/Paste"), play the typed one ("UsePuzzle").
+    ControlView paste, usePuzzle;
+    /// The message over the board's lower part ("Canvas/Board/OwnMessage/Text").
+    engine::Text* ownMessage = nullptr;
     /// The Explain control ("Canvas/Controls/Explain") and its panel.
     ControlView explainControl;
     explain::ExplainView explain;

@@ -1,14 +1,22 @@
 // The keys of the board in progress, its time and its statistics, for a stage or a free-play band.
 #include "game/ingame/PlaySource.h"
 
+#include "engine/core/PrefStore.h"
 #include "game/board/BoardString.h"
 #include "game/board/LastBoard.h"
 #include "game/board/Statistics.h"
+#include "game/freeplay/FreeBands.h"
 #include "game/ingame/IngameHooks.h"
 
 namespace ingame {
 
 int FreePlayBand() { return Hooks().freePlayBand ? Hooks().freePlayBand() : -1; }
+
+bool IsOwnEntry() {
+    if (FreePlayBand() != freeplay::kOwnBand) return false;
+    return !engine::PrefStore::HasInstance() ||
+           !engine::PrefStore::Instance().HasKey(board::FreePuzzleKey(freeplay::kOwnBand));
+}
 
 std::string BoardKey() {
     const int band = FreePlayBand();

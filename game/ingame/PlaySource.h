@@ -9,6 +9,8 @@ namespace ingame {
 int FreePlayBand();
 /// True while a free-play board is on screen.
 inline bool IsFreePlay() { return FreePlayBand() >= 0; }
+/// True when the board on screen is the player's own puzzle still being typed (none stored for the band yet).
+bool IsOwnEntry();
 /// The preference key of the board in progress: "N{stage}_{level}", or "FreeBoard{band}".
 std::string BoardKey();
 /// The preference key of its time: "Time{stage}_{level}", or "FreeTime{band}".

@@ -38,6 +38,7 @@ constexpr KeyRow rows[] = {
     {"P", "KeysPause"},
     {"Ctrl + R", "KeysRestart"},
     {"Ctrl + N", "KeysNewPuzzle"},
+    {"Ctrl + C, Ctrl + V", "KeysCopyPaste"},
     {"Tab, Shift + Tab", "KeysTab"},
     {"Return, Space", "KeysPress"},
     {"Esc", "KeysBack"},
