@@ -94,14 +94,16 @@ constexpr float wideLabelX = -560, wideFirstValueX = 420, wideValuePitch = 300, 
 constexpr float wideFirstRowY = -500;
 
 struct FontSizes {
-    float heading, level, label, value;
+    float heading, level, label, value, tab;
 };
-constexpr FontSizes portraitFonts{st::headingSize, 30, 34, 40};
-constexpr FontSizes wideFonts{80, 52, 52, 58};
+constexpr FontSizes portraitFonts{st::headingSize, 30, 34, 40, 32};
+constexpr FontSizes wideFonts{80, 52, 52, 58, 52};
 constexpr float wideCloseFont = 56;
 
 void SetFonts(const StatsView& view, const FontSizes& fonts, float closeFont) {
     view.heading->fontSize = fonts.heading;
+    view.storyTabText->fontSize = fonts.tab;
+    view.freePlayTabText->fontSize = fonts.tab;
     for (auto* name : view.levelNames)
         name->fontSize = fonts.level;
     for (int row = 0; row < kStatsRowCount; ++row) {
