@@ -101,6 +101,7 @@ row() {
     fi
     line+=$(awk -v v="$v" -v r="$ref" -v u="$unit" 'BEGIN {
       f = (u == "ms" && v < 10) ? "%.2f" : (u == "/s" || u == "%") ? "%.1f" : (u == "×") ? "%.2f" : "%.0f"
+      if (v == "nan" || v == "") { printf " — |"; exit } # a figure the build does not report (an older --stats)
       s = sprintf(" " f " %s", v, u)
       if (r != "" && r > 0) s = s sprintf(" (%.1f×)", v / r)
       printf "%s |", s }')
