@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Node.h"
+#include "engine/ui/Pointer.h"
 #include "game/screens/main/BottomPageImage.h"
 #include "game/screens/terms/CanvasManager.h"
 #include "game/screens/terms/CustomButton.h"
@@ -21,7 +22,12 @@ constexpr engine::Color off{0.3f, 0.3f, 0.4f, 0.5f};
 
 struct Indicator {
     std::vector<std::unique_ptr<engine::Image>> icons;
-    engine::Image prev, next;
+    // The arrows are buttons on nodes, as on the main screen, so that the dimmed state can be checked too.
+    engine::Node prevNode{"Previous"}, nextNode{"Next"};
+    engine::Image& prev = prevNode.Add<engine::Image>();
+    engine::Image& next = nextNode.Add<engine::Image>();
+    engine::Button& prevButton = prevNode.Add<engine::Button>();
+    engine::Button& nextButton = nextNode.Add<engine::Button>();
     BottomPageImage page;
     explicit Indicator(int count) {
         for (int i = 0; i < count; ++i) {
@@ -55,6 +61,8 @@ TEST(BottomPageImageTest, MarksOnePageAndDimsTheEndArrows) {
         EXPECT_EQ(indicator.Lit(), c.lit) << c.page;
         EXPECT_EQ(indicator.prev.color, c.prevOn ? on : off) << c.page;
         EXPECT_EQ(indicator.next.color, c.nextOn ? on : off) << c.page;
+        EXPECT_EQ(indicator.prevButton.dimmed, !c.prevOn) << c.page;
+        EXPECT_EQ(indicator.nextButton.dimmed, !c.nextOn) << c.page;
         EXPECT_EQ(indicator.page.MarkedPage(), c.lit);
     }
 }
