@@ -20,6 +20,7 @@
 #include <iostream>
 
 #include "game/board/BoardString.h"
+#include "game/board/Statistics.h"
 #include "game/text/Language.h"
 #include "game/text/TextDataResource.h"
 
@@ -29,6 +30,12 @@ std::vector<std::string> KnownPrefKeys() {
     for (int level = 0; level < 3; ++level)
         for (int stage = 0; stage < UserDataSet::stageCount; ++stage)
             keys.push_back(board::SaveKey(stage, level));
+    // Free play's records, the board played last and the pause option.
+    for (int band = 0; band < 5; ++band)
+        for (const std::string& key : {board::FreeSaveKey(band), board::FreePuzzleKey(band), board::FreeTimeKey(band),
+                                       board::FreeStatsKey(band)})
+            keys.push_back(key);
+    keys.insert(keys.end(), {"LastBoard", "PauseOnFocusLoss"});
     return keys;
 }
 

@@ -121,6 +121,8 @@ int main(int argc, char** argv) {
     hostOptions.width = options->width;
     hostOptions.height = options->height;
     hostOptions.sizeGiven = options->sizeGiven;
+    // The window opens as it was left: its state is read now, before the host starts (the store is set after).
+    if (fileStore) hostOptions.kept = platform::LoadWindowState(*fileStore);
     hostOptions.title = "Sudoku: Towards the Moon";
     hostOptions.iconAsset = "art/ui/icon-window.svg";
     if (!host.Start(hostOptions)) return 1;

@@ -167,6 +167,7 @@ bool IsSoftware(SDL_Renderer* renderer) {
 WindowState Placement(const HostOptions& options) {
     auto areas = UsableAreas();
     if (options.sizeGiven) return {FittedWindow(options.width, options.height, areas.front()), true, false, {}};
+    if (options.kept) return Checked(*options.kept, areas);
     if (engine::PrefStore::HasInstance())
         if (auto kept = LoadWindowState(engine::PrefStore::Instance())) return Checked(*kept, areas);
     return {FirstWindow(areas.front()), true, false, {}};
@@ -239,6 +240,8 @@ bool SdlHost::Start(const HostOptions& options) {
         // window made fullscreen at once could later shrink to nothing.
         SDL_SetWindowMinimumSize(window, minimumSide, minimumSide);
         if (fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        // Left maximised: opened so again, over its windowed place and size, which it keeps for later.
+        if (place.maximized && !fullscreen) SDL_MaximizeWindow(window);
         if (!options.iconAsset.empty())
             if (auto file = engine::Resources::Find(options.iconAsset)) {
                 SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rbe");
@@ -465,8 +468,9 @@ void SdlHost::KeepOnScreen() {
 void SdlHost::SaveWindowState() {
     if (!window || !engine::PrefStore::HasInstance()) return;
     NoteWindowedPlace();
-    platform::SaveWindowState(engine::PrefStore::Instance(),
-                              Observed(windowedX, windowedY, windowedW, windowedH, frame, fullscreen));
+    WindowState state = Observed(windowedX, windowedY, windowedW, windowedH, frame, fullscreen);
+    state.maximized = (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) != 0;
+    platform::SaveWindowState(engine::PrefStore::Instance(), state);
 }
 
 void SdlHost::Present(const std::vector<engine::Rect>& parts) {

@@ -26,6 +26,8 @@ struct HostOptions {
     /// The size was asked for (--size): the window opens at it (shrunk to fit the display) instead of the
     /// remembered or first size.
     bool sizeGiven = false;
+    /// The window as it was left (read from the store before the host starts: the store is set up after it).
+    std::optional<WindowState> kept;
 };
 
 /// Owns SDL: starts it, makes the window or surface, turns SDL events into engine events.

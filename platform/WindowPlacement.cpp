@@ -90,6 +90,7 @@ std::optional<WindowState> LoadWindowState(const engine::PrefStore& store) {
     if (state.rect.w < 1 || state.rect.h < 1) return std::nullopt;
     state.hasPosition = store.HasKey("WindowX") && store.HasKey("WindowY");
     state.fullscreen = store.GetInt("WindowFull") != 0;
+    state.maximized = store.GetInt("WindowMax") != 0;
     state.frame = {store.GetInt("WindowFrameLeft"), store.GetInt("WindowFrameTop"), store.GetInt("WindowFrameRight"),
                    store.GetInt("WindowFrameBottom")};
     return state;
@@ -101,6 +102,7 @@ void SaveWindowState(engine::PrefStore& store, const WindowState& state) {
     store.SetInt("WindowW", state.rect.w);
     store.SetInt("WindowH", state.rect.h);
     store.SetInt("WindowFull", state.fullscreen ? 1 : 0);
+    store.SetInt("WindowMax", state.maximized ? 1 : 0);
     store.SetInt("WindowFrameLeft", state.frame.left);
     store.SetInt("WindowFrameTop", state.frame.top);
     store.SetInt("WindowFrameRight", state.frame.right);

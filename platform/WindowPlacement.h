@@ -28,6 +28,8 @@ struct WindowState {
     bool hasPosition = false; ///< false: centred on the first display
     bool fullscreen = false;
     FrameMargins frame; ///< as last seen; zero before the window was ever shown
+    /// Maximised by the player: `rect` stays the windowed place and size it comes back to.
+    bool maximized = false;
 };
 
 /// The first window on a display whose usable area is `usable`: 16:10 on a landscape display (9:16 on a portrait

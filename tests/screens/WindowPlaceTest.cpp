@@ -60,7 +60,7 @@ std::map<std::string, int> StoredWindow(const std::filesystem::path& data) {
     std::map<std::string, int> keys;
     if (!store) return keys;
     for (const char* key : {"WindowX", "WindowY", "WindowW", "WindowH", "WindowFull", "WindowFrameLeft",
-                            "WindowFrameTop", "WindowFrameRight", "WindowFrameBottom"})
+                            "WindowFrameTop", "WindowFrameRight", "WindowFrameBottom", "WindowMax"})
         if (store->HasKey(key)) keys[key] = store->GetInt(key);
     return keys;
 }
@@ -138,6 +138,37 @@ TEST_F(WindowPlaceTest, TheMinimumSizeHoldsAfterAFullscreenStart) {
     EXPECT_GE((*canvas)["rect"][2].get<float>(), 360.f) << "the window shrank below its minimum width";
     EXPECT_GE((*canvas)["rect"][3].get<float>(), 360.f) << "the window shrank below its minimum height";
     EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST_F(WindowPlaceTest, AMaximisedWindowOpensMaximisedAgainAndKeepsItsWindowedSize) {
+    auto data = folder.Path() / "data";
+    testing_support::SeedPrefs(
+        data,
+        {{"WindowX", 100}, {"WindowY", 80}, {"WindowW", 700}, {"WindowH", 500}, {"WindowFull", 0}, {"WindowMax", 1}});
+    {
+        DriverSession game(data, {}, DriverSession::Output::Window);
+        game.Expect("wait 1.5");
+        auto dump = game.Dump();
+        auto* canvas = DriverSession::FindNode(dump, "LoadingOverlay");
+        ASSERT_TRUE(canvas) << "no loading overlay canvas to read the window's size from";
+        // Maximised on the 1366x768 screen, far wider than the kept 700.
+        EXPECT_GT((*canvas)["rect"][2].get<float>(), 1200.f) << "the window did not open maximised";
+        EXPECT_EQ(game.Finish(), 0);
+    }
+    // Closed maximised: the state is kept, and under it the windowed size it comes back to.
+    auto kept = StoredWindow(data);
+    EXPECT_EQ(kept["WindowMax"], 1);
+    EXPECT_EQ(kept["WindowW"], 700);
+    EXPECT_EQ(kept["WindowH"], 500);
+    // Without the state, the kept windowed size opens as it was.
+    testing_support::SeedPrefs(data, {{"WindowMax", 0}});
+    DriverSession windowed(data, {}, DriverSession::Output::Window);
+    windowed.Expect("wait 1.5");
+    auto dump = windowed.Dump();
+    auto* canvas = DriverSession::FindNode(dump, "LoadingOverlay");
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ((*canvas)["rect"][2].get<float>(), 700.f);
+    EXPECT_EQ(windowed.Finish(), 0);
 }
 
 } // namespace
