@@ -101,7 +101,7 @@ bool GameLoop::FrameDue() const {
 }
 
 void GameLoop::WaitForNextFrame() {
-    if (MaySleep() && idleSeconds > fixedStep) {
+    if (MaySleep() && idleSeconds > 0.002) {
         // Nothing moves: sleep until input, a worker's result or the next timed sequence.
         double seconds = std::min(idleSeconds, longestSleep);
         if (driver) seconds = std::min(seconds, std::max(fixedStep * 1.0, driver->SleepLeft())); // its `idle` ends

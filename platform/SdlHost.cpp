@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -504,7 +505,8 @@ bool SdlHost::WaitForEvent(double seconds) {
         wakePending = false;
         return woken;
     }
-    int timeout = int(seconds * 1000.0 + 0.5);
+    // Rounded up: a sleep that ended a little early would cost a frame that finds nothing due yet.
+    int timeout = int(std::ceil(seconds * 1000.0));
     return timeout > 0 && SDL_WaitEventTimeout(nullptr, timeout) == 1;
 }
 
