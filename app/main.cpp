@@ -210,6 +210,9 @@ int main(int argc, char** argv) {
     }
     loop.Run();
     host.SaveWindowState();
+    // Until now the window stayed up while the writer's last commit (synced to disk), the worker threads and the
+    // sound device ended, which can take seconds on a busy disk: it goes at once instead.
+    host.HideForQuit();
     engine::SceneManager::NotifyQuit();
     if (!options->stats.empty() && !stats.Write(options->stats)) std::cerr << "cannot write " << options->stats << "\n";
     int code = driver ? driver->ExitCode() : 0;

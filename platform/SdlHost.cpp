@@ -474,6 +474,13 @@ void SdlHost::SaveWindowState() {
     platform::SaveWindowState(engine::PrefStore::Instance(), state);
 }
 
+void SdlHost::HideForQuit() {
+    if (audio && audio->IsOpen()) SDL_PauseAudio(1);
+    if (!window) return;
+    SDL_HideWindow(window);
+    SDL_PumpEvents(); // the unmapping reaches the display server now, not at the end of the shutdown
+}
+
 void SdlHost::Present(const std::vector<engine::Rect>& parts) {
     if (!sdlRenderer) return;
     if (window && shown && software && !parts.empty()) {

@@ -53,6 +53,9 @@ public:
     void ToggleFullscreen();
     /// Keeps the window's size, place and fullscreen in the preference store (a no-op off-screen).
     void SaveWindowState();
+    /// The game is ending (Ctrl+Q, the window closed): the window goes at once and the sound stops, while the
+    /// last records are written and the threads end behind it.
+    void HideForQuit();
     /// Shows the drawn frame (a no-op off-screen); the first one also shows the window, hidden until then.
     /// With `parts` (output pixels), only those changed: the software window presents just them.
     void Present(const std::vector<engine::Rect>& parts = {});
