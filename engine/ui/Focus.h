@@ -56,8 +56,9 @@ public:
     static void Forget(const Node* node);
     /// Whether `node` can take the focus now.
     static bool CanFocus(const Node& node);
-    /// The ring's colour.
+    /// The ring's colour, and the rim drawn around it so that it stands out on light cards too.
     static inline Color ringColor = Color::Hex(0xF4C95D);
+    static inline Color ringRimColor = Color::Hex(0x1D2340);
 };
 
 } // namespace engine

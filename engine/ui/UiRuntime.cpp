@@ -242,11 +242,15 @@ void DrawFocusRing(const Node& node) {
     float gap = t;
     Rect r{std::round(b.x - gap - t), std::round(b.y - gap - t), std::round(b.w + 2 * (gap + t)),
            std::round(b.h + 2 * (gap + t))};
-    Color c = Focus::ringColor;
-    RecordFill({r.x, r.y, r.w, t}, 0, {}, c);
-    RecordFill({r.x, r.y + r.h - t, r.w, t}, 0, {}, c);
-    RecordFill({r.x, r.y + t, t, r.h - 2 * t}, 0, {}, c);
-    RecordFill({r.x + r.w - t, r.y + t, t, r.h - 2 * t}, 0, {}, c);
+    // Gold inside a dark rim: the ring reads on the night screens and on white cards alike.
+    auto band = [](Rect box, float width, Color color) {
+        RecordFill({box.x, box.y, box.w, width}, 0, {}, color);
+        RecordFill({box.x, box.y + box.h - width, box.w, width}, 0, {}, color);
+        RecordFill({box.x, box.y + width, width, box.h - 2 * width}, 0, {}, color);
+        RecordFill({box.x + box.w - width, box.y + width, width, box.h - 2 * width}, 0, {}, color);
+    };
+    band({r.x - t, r.y - t, r.w + 2 * t, r.h + 2 * t}, t, Focus::ringRimColor);
+    band(r, t, Focus::ringColor);
 }
 
 // Whether a picture at `pixels` is on screen within `clip`, or at most one view away from it (the next page of a

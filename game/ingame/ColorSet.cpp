@@ -8,7 +8,8 @@ using engine::Color;
 
 // Every digit stands out from each of the five backgrounds (3:1 at least for the large digits, 4.5:1 for the
 // given, entered and hinted ones that also colour the notes), and the wrong digit from the given, entered and
-// hinted ones by 3:1 at least, also as seen with protanopia and deuteranopia (see the tests).
+// hinted ones by 3:1 at least, also as seen with protanopia and deuteranopia (see the tests). The high-contrast
+// theme highlights the most: its row is a clear grey on black and the selected cell a deep blue below it.
 constexpr ColorSet kWhite{
     Color::Hex(0xFFFFFF), Color::Hex(0xDCEEFF), Color::Hex(0xEEF2F8), Color::Hex(0xFFF0C2), Color::Hex(0xFFE6E9),
     Color::Hex(0x141A26), Color::Hex(0x3C006E), Color::Hex(0xD06858), Color::Hex(0x0B3320),
@@ -22,7 +23,7 @@ constexpr ColorSet kBlack{
     Color::Hex(0xFFFFFF), Color::Hex(0xBEFFB4), Color::Hex(0xEC0000), Color::Hex(0xE0F8E6),
 };
 constexpr ColorSet kContrast{
-    Color::Hex(0x000000), Color::Hex(0x00224F), Color::Hex(0x101010), Color::Hex(0x332600), Color::Hex(0x3C000D),
+    Color::Hex(0x000000), Color::Hex(0x001A3C), Color::Hex(0x2C2C2C), Color::Hex(0x332600), Color::Hex(0x3C000D),
     Color::Hex(0xFFFFFF), Color::Hex(0xFFF55A), Color::Hex(0xF00000), Color::Hex(0xEAFFEF),
 };
 } // namespace

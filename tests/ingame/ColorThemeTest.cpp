@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 namespace ingame {
@@ -131,6 +133,22 @@ TEST(ColorThemeTest, BackgroundsOfTheSelectionAreTellable) {
             for (int j = i + 1; j < 5; ++j)
                 EXPECT_FALSE(backs[i] == backs[j]) << theme.name << " backgrounds " << i << " and " << j;
     }
+}
+
+TEST(ColorThemeTest, TheHighContrastThemeHighlightsTheRowAndTheSelectedCellMost) {
+    float strongestOther = 0;
+    for (const Theme& theme : kThemes) {
+        const ColorSet& set = ColorSetOf(theme.index);
+        // The row, column and box stay visible against the resting cells.
+        EXPECT_GE(ContrastRatio(set.selectGroupColor, set.cellBgColor), 1.08f) << theme.name << ": row highlight";
+        if (theme.index != ThemeIndex::Contrast)
+            strongestOther = std::max(strongestOther, ContrastRatio(set.selectGroupColor, set.cellBgColor));
+    }
+    const ColorSet& contrast = ColorSetOf(ThemeIndex::Contrast);
+    EXPECT_GE(ContrastRatio(contrast.selectCellColor, contrast.selectGroupColor), 1.2f)
+        << "high contrast: selected cell on its row";
+    EXPECT_GE(ContrastRatio(contrast.selectGroupColor, contrast.cellBgColor), strongestOther)
+        << "the high-contrast theme's row highlight is weaker than another theme's";
 }
 
 TEST(ColorThemeTest, ChromeTextsRead) {

@@ -1,11 +1,13 @@
 // The keyboard alone through every screen and panel, under the driver: the focus enters each panel on its main
 // action with its ring shown, and comes back to the control that opened it when the panel closes.
 #include "DriverSession.h"
+#include "PngPicture.h"
 #include "SeedPrefs.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -205,6 +207,44 @@ TEST(FocusJourneyDriverTest, TabKeepsTheStageGridTogetherAndPassesDimmedControls
     EXPECT_EQ(std::find(play.begin(), play.end(), "Canvas/Controls/Redo"), play.end()) << "dimmed Redo took the focus";
     EXPECT_EQ(std::find(play.begin(), play.end(), "Canvas/Controls/Undo"), play.end()) << "dimmed Undo took the focus";
     EXPECT_NE(std::find(play.begin(), play.end(), "Canvas/Controls/Mode"), play.end());
+}
+
+/// The contrast ratio of two average colours, from their relative luminance.
+double Contrast(const testing_support::MeanColour& a, const testing_support::MeanColour& b) {
+    auto luminance = [](const testing_support::MeanColour& c) {
+        auto channel = [](double v) {
+            v /= 255;
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(FocusJourneyDriverTest, TheFocusRingStandsOutOnTheWhiteOptionsCard) {
+    TempDir data;
+    SeedPrefs(data.Path(), ReturningPlayer(3));
+    DriverSession game(data.Path(), {"--size", "1280x720"});
+    game.Expect("goto 04.Ingame");
+    game.Expect("wait 0.6");
+    ASSERT_TRUE(TabTo(game, "Canvas/Header/Options"));
+    game.Expect("key return");
+    const std::string row = "Canvas/OptionPanel/Card/BGM";
+    ASSERT_EQ(AwaitFocus(game, row), row);
+    auto shot = data.Path() / "ring.png";
+    game.Expect("shot " + shot.string());
+    auto dump = game.Dump(row);
+    const auto& r = (*DriverSession::FindNode(dump, row))["rect"];
+    int x = int(r[0].get<float>()), y = int(r[1].get<float>()), w = int(r[2].get<float>());
+    testing_support::PngPicture picture(shot);
+    ASSERT_GT(picture.Width(), 0);
+    // The ring lies in the 9 px above the row (three bands of 3 px at 720 px); the card shows further up.
+    auto card = picture.Mean(x + w / 4, y - 20, w / 2, 4);
+    double best = 0;
+    for (int band = 1; band <= 9; ++band)
+        best = std::max(best, Contrast(picture.Mean(x + w / 4, y - band, w / 2, 1), card));
+    EXPECT_GE(best, 3.0) << "the ring is hard to see on the white card";
 }
 
 } // namespace
