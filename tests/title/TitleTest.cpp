@@ -215,12 +215,13 @@ TEST(TitleTest, AFailedSignInIsSaidAtOnceInThePlayersLanguage) {
     }
 }
 
-TEST(TitleTest, ASignInThatHangsCountsDownThenSaysItFailed) {
+TEST(TitleTest, ASignInThatHangsCountsDownInGameTime) {
     TempDir data;
-    LocalPort silent(true); // takes the connection and never answers: the call runs into its deadline
+    LocalPort silent(true); // takes the connection and never answers
     UseNoCloudProject(data.Path() / "config");
     setenv("FIREBASE_AUTH_EMULATOR_HOST", silent.HostPort().c_str(), 1);
-    DriverSession game(data.Path(), {"--scene", "01.Title", "--realtime"});
+    // Fixed frames: the countdown follows the game's clock, whatever the machine's speed.
+    DriverSession game(data.Path(), {"--scene", "01.Title"});
     game.Expect("waitfor 01.Title");
     game.Expect("wait 2.1");
     game.Expect("tap Canvas/LoginPanel/GoogleLogin");
@@ -229,11 +230,33 @@ TEST(TitleTest, ASignInThatHangsCountsDownThenSaysItFailed) {
     EXPECT_EQ(Node(waiting, "Canvas/LoadingPanel/Countdown")["text"], "(20)");
     EXPECT_EQ(Node(waiting, "Canvas/LoadingPanel/Message")["text"], "Signing in…");
     EXPECT_FALSE(waiting["prefs"].contains("Login"));
-    game.Expect("wait 11"); // past the 10 s deadline of a call
-    auto failed = game.Dump();
-    EXPECT_EQ(Node(failed, "Canvas/LoadingPanel/Message")["text"], kFailedText);
-    EXPECT_EQ(failed["prefs"]["Login"], -1);
-    game.Expect("wait 3.2");
-    EXPECT_TRUE(Active(game.Dump(), "Canvas/TopStartButton/StartButton"));
+    game.Expect("wait 1");
+    EXPECT_EQ(Node(game.Dump(), "Canvas/LoadingPanel/Countdown")["text"], "(19)");
+}
+
+TEST(TitleTest, ASignInThatHangsSaysItFailedOnceTheCallRunsOutOfTime) {
+    TempDir data;
+    LocalPort silent(true); // takes the connection and never answers: the call runs into its deadline
+    UseNoCloudProject(data.Path() / "config");
+    setenv("FIREBASE_AUTH_EMULATOR_HOST", silent.HostPort().c_str(), 1);
+    // The call's deadline is the network's real time: the frames keep pace with the clock, and the test waits
+    // for the outcome instead of for a number of seconds.
+    DriverSession game(data.Path(), {"--scene", "01.Title", "--realtime"});
+    game.Expect("waitfor 01.Title");
+    game.Expect("wait 2.1");
+    game.Expect("tap Canvas/LoginPanel/GoogleLogin");
+    std::string message;
+    for (int i = 0; i < 60 && message != kFailedText; ++i) {
+        game.Expect("wait 0.5");
+        message = Node(game.Dump(), "Canvas/LoadingPanel/Message")["text"].get<std::string>();
+    }
+    EXPECT_EQ(message, kFailedText);
+    EXPECT_EQ(game.Dump()["prefs"]["Login"], -1);
+    bool started = false;
+    for (int i = 0; i < 20 && !started; ++i) {
+        game.Expect("wait 0.5");
+        started = Active(game.Dump(), "Canvas/TopStartButton/StartButton");
+    }
+    EXPECT_TRUE(started);
 }
 } // namespace
