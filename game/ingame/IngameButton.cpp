@@ -67,7 +67,9 @@ void IngameButton::IngameButtonUpdate() {
     const auto& board = Ingame::Instance->board;
     SetDimmed(view.erase, board.CanErase());
     // The hint button is full whenever a press would do something: reveal a cell, or offer the video.
-    hintCG->alpha = board.DecideHintPress(Hooks().hintCount()) != board::HintPress::Ignore ? kActive : kDimmed;
+    // Only the icon and the label dim: the badge keeps its full colours, so that its count reads in every theme.
+    hintCG->alpha = kActive;
+    SetDimmed(view.hint, board.DecideHintPress(Hooks().hintCount()) != board::HintPress::Ignore);
     SetDimmed(view.undo, board.CanUndo());
     SetDimmed(view.redo, board.CanRedo());
     SetDimmed(view.fillNotes, board.CanFillNotes());

@@ -2,6 +2,7 @@
 #include "SceneHarness.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiRuntime.h"
 #include "game/ingame/IngameButton.h"
 
 namespace ingame::test {
@@ -12,7 +13,11 @@ protected:
     float IconAlpha(const std::string& control) {
         return Node("Canvas/Controls/" + control + "/Icon").Get<engine::Image>()->color.a;
     }
-    float HintAlpha() { return Node("Canvas/Controls/Hint").Get<engine::CanvasGroup>()->alpha; }
+    /// How strongly the hint button is drawn: its icon's alpha (the badge stays at full strength).
+    float HintAlpha() {
+        return Node("Canvas/Controls/Hint/Icon").Get<engine::Image>()->color.a *
+               Node("Canvas/Controls/Hint").Get<engine::CanvasGroup>()->alpha;
+    }
     int IngameClicks() { return calls.Count("IngameButton"); }
 };
 
@@ -23,6 +28,9 @@ TEST_F(ControlsTest, DimmedLooksFollowWhatEachControlWouldDo) {
     EXPECT_FLOAT_EQ(IconAlpha("Erase"), 0.25f);
     EXPECT_FLOAT_EQ(IconAlpha("DeleteNotes"), 0.25f);
     EXPECT_FLOAT_EQ(HintAlpha(), 0.25f);
+    // The dimmed hint button's badge keeps its full strength: its count reads on the dark themes too.
+    EXPECT_FLOAT_EQ(engine::UiRuntime::EffectiveAlpha(Node("Canvas/Controls/Hint/Count/Text")), 1.f);
+    EXPECT_FLOAT_EQ(engine::UiRuntime::EffectiveAlpha(Node("Canvas/Controls/Hint/Count")), 1.f);
     EXPECT_FLOAT_EQ(IconAlpha("Mode"), 1.f);
     // A given selected: erase and hint stay dimmed.
     Tap(CellPath(0));
