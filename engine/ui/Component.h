@@ -10,6 +10,8 @@ class Component {
 public:
     virtual ~Component() = default;
     Node& GetNode() const { return *node; }
+    /// Whether the component sits on a node (one made on its own, as in a test, does not).
+    bool Attached() const { return node != nullptr; }
 
 private:
     friend class Node;

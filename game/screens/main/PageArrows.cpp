@@ -11,6 +11,7 @@ namespace screens {
 void ShowArrow(engine::Image* arrow, bool canTurn, engine::Color onColor, engine::Color offColor) {
     if (!arrow) return;
     arrow->color = canTurn ? onColor : offColor;
+    if (!arrow->Attached()) return;
     if (auto* button = arrow->GetNode().Get<engine::Button>()) button->dimmed = !canTurn;
 }
 
