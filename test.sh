@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what the tests need, builds them with the sanitizers (build-test/) and runs every test.
+# Installs what the tests need, builds them with the sanitizers (build-test/) and runs every test, the browser
+# version's too.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/install-deps.sh tools/apt-packages.txt tools/apt-packages-test.txt
+tools/install-deps.sh tools/apt-packages.txt tools/apt-packages-test.txt tools/apt-packages-web.txt
 # The cloud tests run against the cloud CLI's document-store emulator; say so before the long build.
 command -v gcloud >/dev/null || { echo "test.sh: the gcloud CLI is missing; the cloud tests need its document-store emulator (install google-cloud-cli and google-cloud-cli-firestore-emulator from Google's apt repository)" >&2; exit 1; }
 tools/check-format.sh
@@ -29,6 +30,8 @@ else
 fi
 # Every parser of outside data under libFuzzer for a short fixed budget each (fuzz/run-long.sh runs them longer).
 fuzz/run.sh 3
+# The browser version: built with emscripten (libraries cached outside the clone) and played in headless Chromium.
+web/test.sh
 left=$(ls -A "$scratch")
 if [ -n "$left" ]; then
   echo "tests left files in TMPDIR (each test must remove what it makes):"

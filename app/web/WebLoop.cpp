@@ -4,12 +4,9 @@
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 
-#include <algorithm>
-
 namespace {
-// Shorter waits than a frame are not worth stopping for; the longest is the desktop loop's longest sleep.
+// Shorter waits than a frame are not worth stopping for.
 constexpr double shortestPause = 1.0 / 60.0;
-constexpr double longestPause = 1.0;
 
 void TimerFired(void*) { WebLoop::Resume(); }
 } // namespace
@@ -46,7 +43,8 @@ void WebLoop::Pause(double seconds) {
     emscripten_pause_main_loop();
     if (timer) emscripten_clear_timeout(timer);
     timer = 0;
-    timer = emscripten_set_timeout(TimerFired, std::min(seconds, longestPause) * 1000.0, nullptr);
+    // Nothing scheduled at all (infinite): only input or a posted result can change the screen, so no timer.
+    if (seconds < 1e9) timer = emscripten_set_timeout(TimerFired, seconds * 1000.0, nullptr);
     EM_ASM({
         if (Module.framesPaused) Module.framesPaused();
     });
