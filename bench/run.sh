@@ -196,6 +196,8 @@ for screen in title main play story gallery options achievements statistics keys
   row "Xvfb: $screen left alone 10 s, main-thread wake-ups" /s "" "" "≤ 2/s" "${woke[@]}"
 done
 row "Xvfb: idle screen, CPU" % "" "" "" "${xcpu[@]}"
+# The browser version's rows: emscripten's build in headless Chromium beside a bare SDL2 WebAssembly program.
+bash "$root/bench/web/run.sh" 5
 echo
 echo "One-minute load of the machine when the animations ran: ${load1:-unknown} (the animation budgets hold below 4)."
 if [[ -s $tmp/frame ]]; then
