@@ -40,7 +40,9 @@ function launch() {
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    args: ['--no-sandbox', '--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+    // No sandbox as root; /tmp rather than a container's small /dev/shm.
+    args: ['--no-sandbox', '--disable-dev-shm-usage', '--use-gl=swiftshader', '--enable-unsafe-swiftshader',
+      '--ignore-gpu-blocklist',
       '--autoplay-policy=user-gesture-required'],
   });
 }
