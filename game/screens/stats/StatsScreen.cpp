@@ -109,7 +109,8 @@ void StatsScreen::ShowSection(bool freePlay) {
     view.freePlayTabText->color = freePlay ? style::ink : style::cream;
     // The story's three levels, or the free-play bands on offer.
     std::vector<int> columns;
-    for (int band = 0; band < (freePlay ? freeplay::kBandCount : 3); ++band)
+    // The table has room for three columns: the story's levels, or the generated bands on offer.
+    for (int band = 0; band < freeplay::kOwnBand && columns.size() < 3; ++band)
         if (!freePlay || freeplay::IsBandOffered(band)) columns.push_back(band);
     PlaceStatsColumns(view, int(columns.size()));
     for (int row = 0; row < kStatsRowCount; ++row)
