@@ -15,7 +15,11 @@ GAP = 12
 def read_picture(file_name, prefix):
     """The viewBox size, gradient definitions and body of one flat SVG file, with its ids made unique."""
     with open(file_name, encoding="utf-8") as f:
-        text = f.read()
+        return split_picture(f.read(), prefix)
+
+
+def split_picture(text, prefix):
+    """The viewBox size, gradient definitions and body of one flat SVG text, with its ids made unique."""
     match = re.search(r'viewBox="0 0 ([\d.]+) ([\d.]+)"', text)
     width, height = float(match.group(1)), float(match.group(2))
     text = re.sub(r'id="([^"]+)"', lambda m: 'id="%s%s"' % (prefix, m.group(1)), text)

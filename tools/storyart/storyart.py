@@ -2,12 +2,14 @@
 # storyart: writes the story illustrations, the full-screen backgrounds and the window icon from the character sheet.
 """Usage: storyart.py [--check] [ART_DIR]
        storyart.py --sheet FILE.svg
+       storyart.py --colour-script FILE.svg
 
 Writes assets/art/illust/illust00..11.svg, assets/art/ui/bg-night.svg, bg-story.svg, bg-title.svg and icon-window.svg, posing
 Lou, Pim and the bear from characters.svg and copying every part flat into each file. With --check nothing is
 written: the files on disk are compared with what would be written and the stale ones are listed (exit code 1).
 --sheet writes the reference poses of the character sheet as one flat picture (docs/character-sheet.png is
-artsheet --one of it at 2300 px).
+artsheet --one of it at 2300 px). --colour-script writes the twelve pages in a row, each over its three key
+colours and the moon of its night (docs/colour-script.png is artsheet --one of it at 2400 px).
 """
 import os
 import sys
@@ -16,6 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import scenes  # noqa: E402
 import backgrounds  # noqa: E402
+import montage  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
@@ -32,11 +35,52 @@ def outputs():
     return files
 
 
+def colour_script():
+    """The pages side by side, each over swatches of its mood's colours and a disc showing its moon's phase."""
+    from svgkit import Picture, circle, rect
+    import scenery
+    cell, gap = 300, 16
+    width = 12 * cell + 13 * gap
+    height = gap + 400 + 20 + 60 + 20 + 100 + gap
+    pictures = []
+    for index, build in enumerate(scenes.PAGES):
+        w, h, defs, body = montage.split_picture(build().text(), "c%d_" % index)
+        pictures.append((defs, body))
+    p = Picture("Colour script: the twelve pages in story order, each over its sky and accent colours and the moon "
+                "of its night", width, height, seed=1)
+    p.defs.extend(d for d, _ in pictures)
+    p.add(rect(0, 0, width, height, "#10183a"))
+    for index, (_, body) in enumerate(pictures):
+        x = gap + index * (cell + gap)
+        p.add('<g transform="translate(%d %d) scale(%.5f)">%s</g>' % (x, gap, cell / 1080.0, body))
+    frame = ["M -50,-50 H %d V %d H -50 Z" % (width + 50, height + 50)]
+    for index in range(12):
+        x = gap + index * (cell + gap)
+        frame.append("M %d,%d h %d v %d h %d Z" % (x, gap, cell, 400, -cell))
+    p.add('<path d="%s" fill="#10183a" fill-rule="evenodd"/>' % " ".join(frame))
+    for index in range(12):
+        x = gap + index * (cell + gap)
+        top, bottom, accent = scenes.MOODS[index][1:]
+        for k, colour in enumerate((top, bottom, accent)):
+            p.add(rect(x + k * (cell / 3), gap + 420, cell / 3, 60, colour))
+        phase = scenes.MOON_PHASES[index]
+        cx, cy = x + cell / 2, gap + 420 + 60 + 20 + 50
+        if phase is None:
+            p.add(circle(cx, cy, 40, "none", stroke="#8f98ad", stroke_width="4", stroke_dasharray="8 8"))
+        else:
+            scenery.moon(p, cx, cy, 40, glow=0.3, phase=phase)
+    return p.text()
+
+
 def main(argv):
     """Writes or checks the generated art, or writes the character sheet's reference poses (--sheet FILE.svg)."""
     if len(argv) == 2 and argv[0] == "--sheet":
         with open(argv[1], "w", encoding="utf-8") as out:
             out.write(backgrounds.character_sheet().text())
+        return 0
+    if len(argv) == 2 and argv[0] == "--colour-script":
+        with open(argv[1], "w", encoding="utf-8") as out:
+            out.write(colour_script())
         return 0
     check = "--check" in argv
     rest = [a for a in argv if a != "--check"]
