@@ -48,6 +48,8 @@
 #include "services/social/DesktopSocialService.h"
 #include "services/social/SocialManager.h"
 
+#include <chrono>
+
 namespace {
 // The desktop games service lives for the whole run, longer than the managers that use it.
 std::unique_ptr<social::DesktopSocialService> gamesService;
@@ -98,8 +100,11 @@ void PlayButtonSound() { SoundManager::PlayButtonSound(); }
 void PlayIngameButtonSound() { SoundManager::PlayIngameButtonSound(); }
 
 // The screens, the title and the in-game scene all reach the sound through their seams.
-void WireSound() {
-    engine::SceneManager::AddPersistent<SoundManager>(); // before the records: their load sets the switches
+void WireSound(bool scripted) {
+    auto& sound = engine::SceneManager::AddPersistent<SoundManager>(); // before the records: their load sets the
+                                                                       // switches
+    // A script hears the same click variants every run; a player gets a fresh order each start.
+    if (!scripted) sound.SeedVariantPicks(unsigned(std::chrono::steady_clock::now().time_since_epoch().count()));
     auto& screenHooks = screens::ScreenHooks::Get();
     screenHooks.playButtonSound = PlayButtonSound;
     screenHooks.playBgm = PlayBgm;
@@ -227,7 +232,7 @@ void WireGame(const CommandLine& options, const std::filesystem::path& dataFolde
     engine::SceneManager::AddPersistent<GameManager>();
     engine::SceneManager::AddPersistent<Marlowen::SceneLoadingManager>();
     WireGamesService(dataFolder);
-    WireSound();
+    WireSound(!options.script.empty());
     engine::SceneManager::AddPersistent<UserData>(); // loads the records at once
     auto& notice = engine::SceneManager::AddPersistent<UserDataNotice>(engine::PrefStore::Instance(), TranslatedText);
     WireCloud(dataFolder, &notice);

@@ -89,7 +89,12 @@ void SoundManager::PlaySFX(std::string_view searchID) {
         return;
     }
     auto& player = *sfxParentObject.emplace_back(std::make_unique<ChildSfxManager>());
-    player.PlaySound(effect->audioClip, effect->volume);
+    int variant = 0;
+    if (effect->variants > 1) {
+        variantPicks = variantPicks * 1103515245u + 12345u;
+        variant = int((variantPicks >> 16) % unsigned(effect->variants));
+    }
+    player.PlaySound(sound::VariantClip(*effect, variant), effect->volume);
     StartRoutine(ReleaseAfterLifetime(&player));
 }
 

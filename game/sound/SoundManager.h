@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Behaviour.h"
 #include "game/sound/ChildSfxManager.h"
+#include "game/sound/DefaultLevels.h"
 #include "game/sound/SoundTables.h"
 
 #include <memory>
@@ -34,7 +35,11 @@ public:
     /// music 8 dB until the next call.
     void PlayBGM(std::string_view searchID);
     /// Plays an effect by name on a new player, released after 7 s; an unknown name plays the table's first.
+    /// An effect with pitch variants plays one of them, picked by `variantPicks`.
     void PlaySFX(std::string_view searchID);
+    /// Picks of the effects' pitch variants: a fixed sequence from this seed, so tests and scripted runs hear
+    /// the same clicks every time; the game seeds it from the clock when no script drives it.
+    void SeedVariantPicks(unsigned seed) { variantPicks = seed; }
     /// The click of an ordinary button: `Instance.PlaySFX("ButtonClick")`.
     static void PlayButtonSound();
     /// The click of the play controls and the number pad: `Instance.PlaySFX("CellClick")`.
@@ -61,13 +66,15 @@ public:
     size_t SfxPlayerCount() const { return sfxParentObject.size(); }
 
     /// Base level of the music group when music is on, in dB.
-    float bgmVolume = -4.f;
+    float bgmVolume = sound::DefaultMusicDecibels;
     /// Base level of the effects group when effects are on, in dB.
     float sfxVolume = 0.f;
     /// The music player, in the "BGM" group, looping, streamed.
     engine::AudioSource bgmAudioSource;
     /// The effect players alive now.
     std::vector<std::unique_ptr<ChildSfxManager>> sfxParentObject;
+    /// The state of the variant picks (a small linear congruential sequence).
+    unsigned variantPicks = 1;
     std::vector<SoundSet> bgmList = sound::DefaultBgmList();
     std::vector<SFXSoundSet> sfxList = sound::DefaultSfxList();
 

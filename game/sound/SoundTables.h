@@ -11,12 +11,19 @@ struct SoundSet {
     std::string audioClip;
 };
 
-/// One sound effect: the name callers use, its clip and the player's volume (0 to 1).
+/// One sound effect: the name callers use, its clip, the player's volume (0 to 1) and how many pitch variants
+/// of the clip there are ("sound/CellClick", "sound/CellClick2", "sound/CellClick3").
 struct SFXSoundSet {
     std::string ID;
     std::string audioClip;
     float volume = 1;
+    int variants = 1;
 };
+
+namespace sound {
+/// The clip of variant `k` (0 for the clip itself) of an effect.
+std::string VariantClip(const SFXSoundSet& effect, int k);
+} // namespace sound
 
 namespace sound {
 

@@ -1,6 +1,7 @@
 // Effect players: the table look-up, one player per press, release 7 s after each press, pause.
 #include "SoundFixture.h"
 
+#include <set>
 #include <string>
 
 #include <ostream>
@@ -18,6 +19,13 @@ struct EffectCase {
 
 void PrintTo(const EffectCase& c, std::ostream* os) { *os << c.name; }
 
+// The clip without its variant number: "sound/CellClick2" is a variant of "sound/CellClick".
+std::string BaseClip(std::string clip) {
+    while (!clip.empty() && clip.back() >= '2' && clip.back() <= '9')
+        clip.pop_back();
+    return clip;
+}
+
 class EffectLookUp : public SoundFixture, public ::testing::WithParamInterface<EffectCase> {};
 
 TEST_P(EffectLookUp, PlaysTheNamedEffectOrTheTablesFirst) {
@@ -25,21 +33,21 @@ TEST_P(EffectLookUp, PlaysTheNamedEffectOrTheTablesFirst) {
     sound.PlaySFX(GetParam().searchID);
     ASSERT_EQ(backend.starts.size(), 2u); // the music, then the effect
     const soundtest::Voice& voice = backend.voices.at(backend.starts.back());
-    EXPECT_EQ(voice.clip, GetParam().clip);
+    EXPECT_EQ(BaseClip(voice.clip), GetParam().clip);
     EXPECT_FALSE(voice.loop);
     EXPECT_FLOAT_EQ(voice.volume, GetParam().volume * engine::AudioMixer::Gain("SFX"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, EffectLookUp,
-                         ::testing::Values(EffectCase{"ButtonClick", "ButtonClick", "sound/ButtonClick", 0.6f},
-                                           EffectCase{"CellClick", "CellClick", "sound/CellClick", 0.5f},
+                         ::testing::Values(EffectCase{"ButtonClick", "ButtonClick", "sound/ButtonClick", 1.0f},
+                                           EffectCase{"CellClick", "CellClick", "sound/CellClick", 1.0f},
                                            EffectCase{"HintClick", "HintClick", "sound/HintClick", 0.8f},
                                            EffectCase{"GameClear", "GameClear", "sound/GameClear", 1.0f},
                                            EffectCase{"IllustUnlock", "IllustUnlock", "sound/IllustUnlock", 1.0f},
-                                           EffectCase{"Unknown", "Fanfare", "sound/ButtonClick", 0.6f},
-                                           EffectCase{"Empty", "", "sound/ButtonClick", 0.6f},
-                                           EffectCase{"WrongCase", "hintclick", "sound/ButtonClick", 0.6f},
-                                           EffectCase{"Music", "Main", "sound/ButtonClick", 0.6f}),
+                                           EffectCase{"Unknown", "Fanfare", "sound/ButtonClick", 1.0f},
+                                           EffectCase{"Empty", "", "sound/ButtonClick", 1.0f},
+                                           EffectCase{"WrongCase", "hintclick", "sound/ButtonClick", 1.0f},
+                                           EffectCase{"Music", "Main", "sound/ButtonClick", 1.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EffectsTest, TheTwoButtonSoundsAreTheClicks) {
@@ -48,8 +56,28 @@ TEST_F(EffectsTest, TheTwoButtonSoundsAreTheClicks) {
     SoundManager::PlayIngameButtonSound();
     auto clips = backend.StartedClips();
     ASSERT_EQ(clips.size(), 3u);
-    EXPECT_EQ(clips[1], "sound/ButtonClick");
-    EXPECT_EQ(clips[2], "sound/CellClick");
+    EXPECT_EQ(BaseClip(clips[1]), "sound/ButtonClick");
+    EXPECT_EQ(BaseClip(clips[2]), "sound/CellClick");
+}
+
+TEST_F(EffectsTest, ClicksPlayTheirPitchVariantsInARepeatableOrder) {
+    SoundManager& sound = MakeManager();
+    auto play = [&](unsigned seed) {
+        sound.SeedVariantPicks(seed);
+        const size_t before = backend.StartedClips().size();
+        for (int i = 0; i < 12; ++i)
+            sound.PlaySFX("CellClick");
+        auto clips = backend.StartedClips();
+        return std::vector<std::string>(clips.begin() + long(before), clips.end());
+    };
+    const auto first = play(1);
+    const std::set<std::string> heard(first.begin(), first.end());
+    EXPECT_EQ(heard, (std::set<std::string>{"sound/CellClick", "sound/CellClick2", "sound/CellClick3"}));
+    EXPECT_EQ(play(1), first); // the same seed (a scripted run) hears the same clicks
+    EXPECT_NE(play(7), first);
+    // An effect without variants always plays its one clip.
+    sound.PlaySFX("HintClick");
+    EXPECT_EQ(backend.StartedClips().back(), "sound/HintClick");
 }
 
 TEST_F(EffectsTest, AnUnknownNameInAChangedTablePlaysThatTablesFirstEntry) {

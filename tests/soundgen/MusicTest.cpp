@@ -23,7 +23,7 @@ struct ThemeCase {
 
 const ThemeCase Themes[] = {
     {"Main", MainTheme, 5, 40.0, 90.0, Instrument::MusicBox, Instrument::WarmPad},
-    {"Ingame", IngameTheme, 0, 40.0, 90.0, Instrument::Celesta, Instrument::SoftPad},
+    {"Ingame", IngameTheme, 0, 360.0, 420.0, Instrument::Celesta, Instrument::SoftPad},
 };
 
 TEST(MusicTest, EveryNoteBelongsToTheKey) {

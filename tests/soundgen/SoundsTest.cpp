@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <set>
 #include <string>
@@ -31,7 +32,9 @@ TEST_P(SoundTest, StaysWithinItsLimits) {
 
 TEST_P(SoundTest, IsGentleOnTheEars) {
     const SoundInfo& sound = GetParam();
-    const std::vector<double> spectrum = PowerSpectrum(sound.render(DefaultSeed));
+    const AudioBuffer buffer = sound.render(DefaultSeed);
+    // A click is shorter than the usual analysis window: it is looked at in small windows.
+    const std::vector<double> spectrum = PowerSpectrum(buffer, buffer.Frames() < 8192 ? 512 : 4096);
     // Little harsh treble and no rumble below the lowest note the game plays.
     EXPECT_LT(BandShare(spectrum, 6000.0, 1e9), 0.03) << "harsh";
     EXPECT_LT(BandShare(spectrum, 0.0, 35.0), 0.01) << "rumble";
@@ -81,8 +84,10 @@ TEST_P(SoundTest, MusicLoopsSeamlesslyAndEffectsEndInSilence) {
 INSTANTIATE_TEST_SUITE_P(Catalog, SoundTest, ::testing::ValuesIn(Catalog().begin(), Catalog().end()), SoundName);
 
 TEST(CatalogTest, HoldsEachNameTheGamePlaysOnce) {
-    const std::set<std::string> expected = {"Main",      "Ingame",    "ButtonClick", "CellClick",
-                                            "HintClick", "GameClear", "IllustUnlock"};
+    // The clicks come in three pitch variants each ("CellClick2" a tone higher, "CellClick3" a tone lower).
+    const std::set<std::string> expected = {"Main",         "Ingame",    "ButtonClick", "ButtonClick2",
+                                            "ButtonClick3", "CellClick", "CellClick2",  "CellClick3",
+                                            "HintClick",    "GameClear", "IllustUnlock"};
     std::set<std::string> names;
     for (const SoundInfo& sound : Catalog()) {
         EXPECT_TRUE(names.insert(std::string(sound.name)).second) << "twice: " << sound.name;
@@ -94,12 +99,13 @@ TEST(CatalogTest, HoldsEachNameTheGamePlaysOnce) {
 }
 
 TEST(CatalogTest, TheEffectsSoundDifferentFromEachOther) {
-    // Distinct sounds: no two effects share both length and brightness.
+    // Distinct sounds: no two effects share both length and brightness (the pitch variants of one click are
+    // one effect: only its first is compared).
     std::vector<std::pair<double, double>> shapes;
     for (const SoundInfo& sound : Catalog()) {
-        if (sound.kind != SoundKind::Effect) continue;
+        if (sound.kind != SoundKind::Effect || std::isdigit(static_cast<unsigned char>(sound.name.back()))) continue;
         const AudioBuffer buffer = sound.render(DefaultSeed);
-        shapes.emplace_back(buffer.Seconds(), Centroid(PowerSpectrum(buffer, 2048)));
+        shapes.emplace_back(buffer.Seconds(), Centroid(PowerSpectrum(buffer, 512)));
     }
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         for (std::size_t j = i + 1; j < shapes.size(); ++j) {

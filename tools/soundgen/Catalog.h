@@ -33,6 +33,9 @@ inline constexpr float MusicQuality = 0.5f;
 /// Every sound of the game, music first.
 std::span<const SoundInfo> Catalog();
 
+/// The gain the game plays a sound at by default: the music group's level, or the effect's volume.
+double PlayedGainOf(std::string_view name);
+
 /// Renders `sound` with `seed` and writes it to `folder`/fileName. False when writing fails.
 bool WriteSound(const SoundInfo& sound, std::uint64_t seed, const std::filesystem::path& folder);
 

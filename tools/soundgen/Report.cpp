@@ -3,9 +3,13 @@
 
 #include "tools/soundgen/Analysis.h"
 #include "tools/soundgen/AudioFile.h"
+#include "tools/soundgen/Loudness.h"
+
+#include <cmath>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace soundgen {
 
@@ -27,6 +31,38 @@ void PrintReport(const SoundInfo& sound, std::uint64_t seed, const std::filesyst
         if (written) std::printf(" file seam %.5f click %.3f", SeamStep(*written), SeamClick(*written));
     }
     std::printf("\n");
+}
+
+int PrintLoudnessTable(const std::filesystem::path& folder) {
+    struct Row {
+        std::string name;
+        bool music;
+        double file;
+        double gainDb;
+    };
+    std::vector<Row> rows;
+    for (const SoundInfo& sound : Catalog()) {
+        const std::filesystem::path file = folder / sound.fileName;
+        const bool music = sound.kind == SoundKind::Music;
+        const auto buffer = music ? ReadOgg(file) : ReadWav(file);
+        if (!buffer) {
+            std::fprintf(stderr, "soundgen: cannot read %s\n", file.c_str());
+            return 1;
+        }
+        const double loudness = music ? IntegratedLufs(*buffer) : MomentaryMaxLufs(*buffer);
+        rows.push_back({std::string(sound.name), music, loudness, 20.0 * std::log10(PlayedGainOf(sound.name))});
+    }
+    double ingame = 0;
+    for (const Row& row : rows)
+        if (row.name == "Ingame") ingame = row.file + row.gainDb;
+    std::printf("| sound | measured | in the file | played at | as played | against the in-game music |\n");
+    std::printf("|---|---|---|---|---|---|\n");
+    for (const Row& row : rows) {
+        const double played = row.file + row.gainDb;
+        std::printf("| %s | %s | %.1f LUFS | %+.1f dB | %.1f LUFS | %+.1f LU |\n", row.name.c_str(),
+                    row.music ? "integrated" : "loudest 400 ms", row.file, row.gainDb, played, played - ingame);
+    }
+    return 0;
 }
 
 } // namespace soundgen

@@ -30,26 +30,31 @@ struct StruckModel {
 };
 
 // A music box tine: nearly harmonic, a slightly detuned twin for the shimmer, a short metallic plink on top.
-constexpr std::array<Partial, 5> MusicBoxPartials = {{
+constexpr std::array<Partial, 6> MusicBoxPartials = {{
     {1.0, 1.0f, 1.10},
     {1.0021, 0.35f, 0.90},
     {2.0, 0.30f, 0.45},
     {3.0, 0.08f, 0.22},
     {5.93, 0.06f, 0.07},
+    {9.1, 0.025f, 0.05},
 }};
 // A celesta: round and mellow, almost all fundamental.
-constexpr std::array<Partial, 4> CelestaPartials = {{
+constexpr std::array<Partial, 7> CelestaPartials = {{
     {1.0, 1.0f, 0.85},
     {2.0, 0.18f, 0.40},
     {3.0, 0.05f, 0.20},
     {4.07, 0.03f, 0.10},
+    {5.2, 0.04f, 0.16},
+    {6.6, 0.03f, 0.12},
+    {8.3, 0.02f, 0.09},
 }};
 // A small bell bar (glockenspiel-like): the bar's inharmonic modes, the upper ones dying fast.
-constexpr std::array<Partial, 4> BellPartials = {{
+constexpr std::array<Partial, 5> BellPartials = {{
     {1.0, 1.0f, 1.40},
     {2.756, 0.32f, 0.50},
-    {5.404, 0.12f, 0.20},
-    {8.933, 0.05f, 0.08},
+    {5.404, 0.14f, 0.30},
+    {8.933, 0.07f, 0.16},
+    {13.34, 0.03f, 0.08},
 }};
 
 StruckModel ModelOf(Instrument instrument) {

@@ -13,12 +13,14 @@
 
 namespace {
 int Usage() {
-    std::fprintf(stderr, "usage: soundgen OUTPUT_FOLDER [--seed N] [--only NAME] [--report]\n");
+    std::fprintf(stderr, "usage: soundgen OUTPUT_FOLDER [--seed N] [--only NAME] [--report]\n"
+                         "       soundgen --loudness FOLDER   (the loudness table of the files in FOLDER)\n");
     return 2;
 }
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "--loudness") return soundgen::PrintLoudnessTable(argv[2]);
     if (argc < 2) return Usage();
     const std::filesystem::path folder = argv[1];
     std::uint64_t seed = soundgen::DefaultSeed;
