@@ -4,6 +4,8 @@
 #include "game/screens/gallery/GalleryLayout.h"
 #include "game/screens/gallery/IllustManager.h"
 
+#include <algorithm>
+
 namespace screens::test {
 namespace {
 
@@ -27,8 +29,20 @@ TEST_F(GalleryTest, FirstVisitGreetsTheFirstIllustrationOnce) {
     EXPECT_EQ(calls.Count("SFX:IllustUnlock"), 1);
     EXPECT_EQ(store->GetInt("Flash", -5), 0);
     EXPECT_EQ(GameManager::Instance->openStory, 0);
-    Run(0.3f);
-    EXPECT_FLOAT_EQ(FlashAlpha(), 1);
+    // Brief and bright: at full strength within a fifth of a second, over the new picture, gone before a second.
+    float peak = 0;
+    for (float t = 0; t < 0.2f; t += kFrame) {
+        Frame();
+        peak = std::max(peak, FlashAlpha());
+    }
+    EXPECT_FLOAT_EQ(peak, 1);
+    const engine::Rect flashBox = Node("Canvas/Flash").WorldBounds();
+    const engine::Rect pictureBox = Node("Canvas/Gallery/Pictures").WorldBounds();
+    EXPECT_NEAR(flashBox.Center().x, pictureBox.Center().x, 2);
+    EXPECT_NEAR(flashBox.Center().y, pictureBox.Center().y, 2);
+    EXPECT_LT(flashBox.w, 2.5f * pictureBox.h) << "a burst on the picture, not over the whole screen";
+    Run(0.6f);
+    EXPECT_FLOAT_EQ(FlashAlpha(), 0);
     // The flash is the round burst of light, not a flat fill of the whole screen.
     const engine::Image& flash = *Node("Canvas/Flash").Get<engine::Image>();
     EXPECT_EQ(flash.sprite, "art/ui/fx-flash");

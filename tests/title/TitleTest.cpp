@@ -1,10 +1,12 @@
 // The title screen under the driver: sign-in offered only where configured, guest path, returning player, labels,
 // a failed sign-in said at once, the countdown of one that hangs.
 #include "DriverSession.h"
+#include "PngPicture.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <cstdlib>
@@ -81,6 +83,37 @@ TEST(TitleTest, WithoutACloudProjectOnlyGuestPlayIsOffered) {
     game.Expect("tap Canvas/LoginPanel/GuestLogin");
     game.Expect("wait 0.6");
     EXPECT_TRUE(Active(game.Dump(), "Canvas/TopStartButton/StartButton"));
+}
+
+TEST(TitleTest, TheGuestButtonKeepsItsStraightSides) {
+    // The card is drawn nine-sliced: as wide at a quarter, half and three quarters of its height (a stretched pill
+    // bowed like a barrel, 291, 347 and 271 px).
+    TempDir data;
+    UseNoCloudProject(data.Path() / "config");
+    DriverSession game(data.Path(), {"--scene", "01.Title", "--size", "540x960"});
+    game.Expect("waitfor 01.Title");
+    game.Expect("wait 2.1");
+    auto guest = Node(game.Dump(), "Canvas/LoginPanel/GuestLogin")["rect"];
+    const auto shot = data.Path() / "title.png";
+    game.Expect("shot " + shot.string());
+    testing_support::PngPicture picture(shot);
+    ASSERT_GT(picture.Width(), 0);
+    const int x0 = int(guest[0].get<double>()), w = int(guest[2].get<double>());
+    const int y0 = int(guest[1].get<double>()), h = int(guest[3].get<double>());
+    std::vector<int> widths;
+    for (double share : {0.25, 0.5, 0.75}) {
+        const int y = y0 + int(h * share);
+        int first = -1, last = -1;
+        for (int x = x0 - 20; x < x0 + w + 20; ++x) {
+            if (picture.Mean(x, y, 1, 1).Brightness() < 200) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+        widths.push_back(last - first + 1);
+    }
+    EXPECT_NEAR(widths[0], widths[1], 2);
+    EXPECT_NEAR(widths[2], widths[1], 2);
+    EXPECT_GE(widths[1], w * 9 / 10) << "the card fills its button";
 }
 
 TEST(TitleTest, ABrokenSettingsFileOffersOnlyGuestPlay) {

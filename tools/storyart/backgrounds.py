@@ -2,7 +2,7 @@
 import characters as ch
 import lou
 from scenery import cloud, hills, moon, mountain, pine, ridge, stars
-from svgkit import Picture, path, rect
+from svgkit import Picture, circle, path, rect
 
 # Backgrounds are 4:3 and are cropped to the window, never stretched. Centred crops from 9:20 (portrait phone) to
 # 21:9 (wide desktop) all keep the middle SAFE box, as fractions of the picture: x 0.33-0.67, y 0.21-0.79.
@@ -61,6 +61,21 @@ def window_icon():
                "#0f1a3c"))
     p.add(ch.cub(p, "sit", 112, 200, 0.62, "open", head_turn=-10))
     p.add(ch.pim(p, 192, 150, 0.9, halo=0.6, flip=True))
+    return p
+
+
+def window_icon_small():
+    """The icon for 16-32 px: a dark cub's head with pointed ears against a big pale moon, bold enough to read."""
+    p = Picture("Small window icon (16-32 px): the dark silhouette of Lou's head, ears up, against a big pale moon "
+                "on a night-blue rounded square, with Pim's dot of light", 64, 64, seed=4)
+    p.add(rect(1, 1, 62, 62, p.linear([(0, "#16224c"), (100, "#2e4486")]), rx="13"))
+    p.add(circle(37, 27, 22, p.radial([(0, "#ffffff"), (70, "#eef1f8"), (100, "#c9d1e6")])))
+    head = ("M 6,58 C 6,46 10,40 15,37 L 13,22 L 22,32 C 25,31 28,31 31,32 L 38,21 L 38,36 C 42,39 47,41 51,43 "
+            "C 54,45 53,49 49,50 C 45,51 41,51 38,52 C 36,56 34,60 32,63 L 6,63 Z")
+    p.add(path(head, "#111832"))
+    p.add(circle(30, 41, 2.4, "#eef1f8"))
+    p.add(circle(52, 15, 3.2, "#f4ff9c"))
+    p.add(circle(52, 15, 6, p.radial([(0, "#f4ff9c", 0.6), (100, "#f4ff9c", 0)])))
     return p
 
 

@@ -59,7 +59,7 @@ def moon(p, cx, cy, r, glow=1.0, phase=1.0, waxing=True, veil=0.0, tint="#dfe6ff
             continue
         blob = [(cx + x * r + s * r * rng_r * math.cos(a), cy + y * r + s * r * 0.8 * rng_r * math.sin(a))
                 for a, rng_r in [(k * math.tau / 7, p.rng.uniform(0.6, 1.15)) for k in range(7)]]
-        seas.append(path(closed_curve(blob), "#8f9ab8", opacity=num(op * 0.7 * (0.5 if day else 1))))
+        seas.append(path(closed_curve(blob), "#8f9ab8", opacity=num(op * 0.5 * (0.5 if day else 1))))
     for i in range(7):
         a = p.rng.uniform(0, math.tau)
         dist = p.rng.uniform(0.15, 0.78)
@@ -287,6 +287,10 @@ def mountain(p, peak, left, right, colour, cap="#eef1f8", cap_depth=0.24, shade=
     lpts = ridge_points(px, py, lx, ly, 7, span * 0.02)
     rpts = ridge_points(px, py, rx, ry, 7, span * 0.02)
     outline = [(lx, ly)] + list(reversed(lpts)) + [(px, py)] + rpts + [(rx, ry)]
+    if rim:
+        # the light behind the ridge: a stroke under the mountain whose outer half shows along the whole ridge
+        p.add(path(polyline_path(outline, closed=False), "none", stroke=rim, stroke_width=num(max(4, span * 0.005)),
+                   stroke_linejoin="round", opacity="0.75"))
     p.add(path(polyline_path(outline), colour))
     # the face away from the light, split at a spur running down from the peak
     spur = [(px, py)]
@@ -311,20 +315,20 @@ def mountain(p, peak, left, right, colour, cap="#eef1f8", cap_depth=0.24, shade=
             pts.append((x, y))
         pts.append((ax, ay))
         p.add(path(polyline_path(pts), cap))
+        if shade:
+            # the snow on the face away from the light lies in shadow too
+            sx = px + (spur[2][0] - px) * 0.9
+            sy = py + (by - py) * 1.1
+            far = (bx, by) if light_side < 0 else (ax, ay)
+            p.add(path(polyline_path([(px, py), far, (sx, sy)]), shade, opacity="0.3"))
     for g in range(gullies):
         f = (g + 0.5) / gullies
         sx = px + (lx - px) * cap_depth * (1 - f) + (rx - px) * cap_depth * f
         sy = py + (ly - py) * cap_depth * 0.9
-        length = abs(ly - py) * rng.uniform(0.06, 0.16)
+        length = abs(ly - py) * cap_depth * rng.uniform(0.35, 0.8)
         bend = rng.uniform(-0.25, 0.25) * length
-        w = span * 0.005 * rng.uniform(0.7, 1.3)
+        w = span * 0.004 * rng.uniform(0.7, 1.3)
         p.add(path("M %s,%s Q %s,%s %s,%s Q %s,%s %s,%s Z" % (
             num(sx - w), num(sy), num(sx + bend - w * 0.4), num(sy + length * 0.5), num(sx + bend * 1.6),
             num(sy + length), num(sx + bend + w * 0.4), num(sy + length * 0.5), num(sx + w), num(sy)), cap,
             opacity="0.75"))
-    if rim:
-        side = lpts if light_side < 0 else rpts
-        line = [(px, py)] + side[:3]
-        p.add(path("M " + " L ".join("%s,%s" % (num(x), num(y)) for x, y in line), "none", stroke=rim,
-                   stroke_width=num(max(3, span * 0.004)), stroke_linecap="round", stroke_linejoin="round",
-                   opacity="0.6"))

@@ -388,50 +388,60 @@ def page9():
     """Inside the dark cave: Pim shines with all her might and crystals growing from walls and floor scatter it."""
     p = page(9, "into the dark cave: in the dripping cave Pim glows with all her might and the crystals growing "
                 "from the walls and floor catch her light; a pale opening far ahead")
-    sky(p, [(0, "#020408"), (100, "#0a120a")])
-    p.add(path("M 770,760 C 770,650 810,590 860,590 C 910,590 950,650 950,760 Z",
-               p.radial([(0, "#bcd4f0"), (70, "#5a7ab0"), (100, "#2a3a60")], cy="70%")))
-    pim_x, pim_y = 500, 860
-    # the cave's rock: walls and floor in masses, lit green-gold near Pim and falling off into the dark
-    cave = ("M -20,-20 L 1100,-20 L 1100,1460 L -20,1460 Z M 80,1300 C 40,900 120,420 420,300 C 640,220 900,330 "
-            "980,560 C 1040,760 1030,1060 1000,1300 Z")
-    p.add(path(cave, "#2a3222", fill_rule="evenodd"))
-    for x, y, w, h in [(120, 1000, 300, 600), (160, 560, 260, 400), (420, 300, 420, 160), (880, 470, 300, 300),
-                       (980, 900, 240, 600)]:
-        p.add(rock(x, y + h / 2, w, h, "#333c2a", light="#4a5836"))
-    p.add(path("M -20,1280 C 300,1230 700,1220 1100,1280 L 1100,1460 L -20,1460 Z", "#3a4430"))
-    p.add(path("M 80,1300 C 300,1262 700,1254 1000,1300", "none", stroke="#8a9a5a", stroke_width="5", opacity="0.5"))
+    sky(p, [(0, "#0a0f08"), (100, "#1a2214")])
+    pim_x, pim_y = 500, 840
+    # the far wall with the pale opening, then the glow, then the nearer rock framing the cave
+    p.add(path(smooth_path([(-20, 520), (200, 470), (420, 500), (640, 460), (860, 500), (1100, 470)]) +
+               " L 1100,1300 L -20,1300 Z", "#26301e"))
+    p.add(path("M 690,900 C 690,800 720,740 760,740 C 800,740 830,800 830,900 Z",
+               p.radial([(0, "#d8ecff"), (60, "#7f9cc8"), (100, "#3a4a6a")], cy="75%")))
+    p.add(path("M 700,850 q -50,-10 -110,4 M 700,880 q -60,-12 -150,6", "none", stroke="#c9d8f0", stroke_width="4",
+               stroke_linecap="round", opacity="0.45"))
     p.add(beasts.glow(p, pim_x, pim_y, 1000, 0.5, "#d8f08a"))
-    p.add(rect(-20, -20, W + 40, H + 40, p.radial([(0, "#000000", 0), (55, "#000000", 0.1), (100, "#000000", 0.75)],
-                                                  cx="46%", cy="60%")))
+
+    def jagged(points, amp):
+        return [(x + p.rng.uniform(-amp, amp), y + p.rng.uniform(-amp, amp)) for x, y in points]
+
+    left = jagged([(-20, -20), (220, 80), (180, 300), (240, 520), (160, 760), (210, 1000), (140, 1240), (190, 1460)],
+                  20)
+    right = jagged([(1100, -20), (880, 100), (930, 330), (860, 560), (950, 800), (890, 1040), (960, 1260),
+                    (920, 1460)], 20)
+    ceiling = jagged([(-20, 200), (200, 260), (380, 220), (560, 300), (760, 240), (940, 280), (1100, 220)], 16)
+    floor = jagged([(-20, 1300), (200, 1270), (420, 1290), (640, 1262), (860, 1290), (1100, 1270)], 10)
+    p.add(path(smooth_path(ceiling) + " L 1100,-20 L -20,-20 Z", "#10150c"))
+    p.add(path(smooth_path(floor) + " L 1100,1460 L -20,1460 Z", "#2e3824"))
+    p.add(path(smooth_path(floor), "none", stroke="#a8bc6a", stroke_width="4", opacity="0.45"))
+    for wall, edge_x in ((left, -20), (right, 1100)):
+        p.add(path(smooth_path(wall) + " L %d,1460 L %d,-20 Z" % (edge_x, edge_x), "#141a0e"))
+        p.add(path(smooth_path(wall[1:-1]), "none", stroke="#8fa456", stroke_width="5", opacity="0.4"))
+    # the glow again, softly, over the near rock: Pim lights what is near her
+    p.add(beasts.glow(p, pim_x, pim_y, 760, 0.22, "#d8f08a"))
     colours = [("#7fd6ff", "#e8fbff"), ("#b99cff", "#f1e9ff"), ("#8ff0d8", "#ecfff9")]
-    clusters = [(170, 1290, 1.3, 8), (300, 1270, 0.8, -4), (900, 1290, 1.4, -10), (760, 1262, 0.7, 6),
-                (110, 980, 1.0, 60), (980, 1040, 1.1, -60), (150, 660, 0.8, 80), (940, 700, 0.8, -80),
-                (640, 1256, 0.5, 0), (520, 316, 0.7, 170), (760, 360, 0.6, 200)]
+    clusters = [(120, 1290, 1.5, 12), (270, 1276, 0.8, -6), (400, 1290, 0.45, 4), (620, 1266, 0.5, -4),
+                (800, 1280, 0.7, 8), (960, 1284, 1.6, -14), (200, 1040, 0.9, 55), (180, 780, 0.7, 60),
+                (230, 540, 0.55, 70), (900, 1060, 0.9, -55), (930, 820, 0.75, -62), (880, 580, 0.55, -70),
+                (300, 250, 0.5, 175), (560, 300, 0.45, 185), (760, 250, 0.55, 170)]
     for k, (x, y, size, angle) in enumerate(clusters):
         dist = math.hypot(x - pim_x, y - pim_y)
-        light = max(0.3, 1.0 - dist / 1000)
+        light = max(0.35, 1.0 - dist / 1100)
         c, l = colours[k % 3]
-        spikes = [(0, 1.0), (-24, 0.62), (22, 0.7), (-44, 0.4), (40, 0.45)]
-        # the rock the cluster grows from
-        p.add(ellipse(x, y, 70 * size, 34 * size, "#232a1c", transform="rotate(%s %s %s)" % (num(angle), num(x),
-                                                                                            num(y))))
+        spikes = [(0, 1.0), (-24, 0.62), (22, 0.7), (-44, 0.42), (42, 0.48)]
         for da, sc in spikes[: 3 + k % 3]:
-            p.add(group(crystal(x, y, 150 * size * sc, c, l, angle + da), opacity=num(light)))
-    # drips from the ceiling
-    p.add(path("M 380,330 l 0,40 M 600,290 l 0,60 M 760,350 l 0,36", "none", stroke="#cfe8c0", stroke_width="5",
-               stroke_linecap="round", stroke_dasharray="10 16", opacity="0.6"))
+            p.add(group(crystal(x, y + 10, 150 * size * sc, c, l, angle + da), opacity=num(light)))
     # glints: the crystals scatter her light like stars, most of them near her
     glints = []
-    for _ in range(80):
+    for _ in range(90):
         a = p.rng.uniform(0, math.tau)
-        d = abs(p.rng.gauss(0, 300)) + 60
+        d = abs(p.rng.gauss(0, 320)) + 60
         x, y = pim_x + d * math.cos(a), pim_y + d * math.sin(a) * 0.9
-        if 60 < x < 1000 and 280 < y < 1300:
+        if 60 < x < 1020 and 230 < y < 1300:
             glints.append(sparkle(x, y, p.rng.uniform(6, 16) * (1.2 - min(d, 800) / 800), "#ffffff",
                                   opacity=p.rng.choice(["0.5", "0.8", "1"])))
     p.add(group(glints))
-    p.add(ellipse(640, 1310, 80, 12, "#cfe8c0", opacity="0.35"))
+    # drips from the ceiling
+    p.add(path("M 380,300 l 0,40 M 600,330 l 0,60 M 700,300 l 0,36", "none", stroke="#cfe8c0", stroke_width="5",
+               stroke_linecap="round", stroke_dasharray="10 16", opacity="0.6"))
+    p.add(ellipse(640, 1300, 80, 12, "#cfe8c0", opacity="0.35"))
     p.add(ch.cub(p, "stand", 420, 1300, 1.5, "wide", head_turn=-18, light=(0.4, -1), rim="#eaff9a",
                  look=lou.Look(fur="#a3ab9c", shade="#5e6a5a", far="#7c8676", saddle="#5a6656", cream="#f2f0d0",
                                rim="#eaff9a")))

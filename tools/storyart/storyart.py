@@ -4,7 +4,7 @@
        storyart.py --sheet FILE.svg
        storyart.py --colour-script FILE.svg
 
-Writes assets/art/illust/illust00..11.svg, assets/art/ui/bg-night.svg, bg-story.svg, bg-title.svg and icon-window.svg, posing
+Writes assets/art/illust/illust00..11.svg, assets/art/ui/bg-night.svg, bg-story.svg, bg-title.svg, icon-window.svg and icon-small.svg, posing
 Lou, Pim and the bear from characters.svg and copying every part flat into each file. With --check nothing is
 written: the files on disk are compared with what would be written and the stale ones are listed (exit code 1).
 --sheet writes the reference poses of the character sheet as one flat picture (docs/character-sheet.png is
@@ -32,6 +32,7 @@ def outputs():
     files.append(("ui/bg-story.svg", backgrounds.night(with_moon=False).text()))
     files.append(("ui/bg-title.svg", backgrounds.title().text()))
     files.append(("ui/icon-window.svg", backgrounds.window_icon().text()))
+    files.append(("ui/icon-small.svg", backgrounds.window_icon_small().text()))
     return files
 
 

@@ -3,6 +3,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/PrefStore.h"
+#include "engine/ui/Canvas.h"
 #include "game/screens/boot/GameManager.h"
 #include "game/screens/main/PageArrows.h"
 #include "game/screens/main/ScreenHooks.h"
@@ -65,10 +66,39 @@ void IllustManager::UpdateIllustImage(int n) {
 
 void IllustManager::FlashEffect() {
     if (auto& play = Hooks().playSfx) play("IllustUnlock");
+    StartRoutine(KeepFlashOnPicture());
+    // Brief and bright: up in a blink, then gone in under half a second, leaving the new picture to be seen.
     engine::Tweens::Kill(flashImage);
-    engine::Tweens::Fade(*flashImage, 1, 0).OnComplete([this] {
-        engine::Tweens::Fade(*flashImage, 0, 0.5f).SetDelay(0.7f).OnComplete([this] { BounceBadge(); });
+    flashImage->color.a = 0;
+    engine::Tweens::Fade(*flashImage, 1, flashRise).OnComplete([this] {
+        engine::Tweens::Fade(*flashImage, 0, flashFall).OnComplete([this] { BounceBadge(); });
     });
+}
+
+engine::Routine IllustManager::KeepFlashOnPicture() {
+    // The card may still be settling into its layout when a scene opens with a greeting: follow it while lit.
+    for (int frame = 0; frame < 3 || flashImage->color.a > 0.001f; ++frame) {
+        PlaceFlashOnPicture();
+        co_await engine::NextFrame();
+    }
+}
+
+void IllustManager::PlaceFlashOnPicture() {
+    // The burst sits on the card's picture (a little larger than it, kept round), wherever the layout put it.
+    engine::Node& flash = flashImage->GetNode();
+    engine::Node* canvasRoot = flash.Parent();
+    engine::Node* pictures = canvasRoot ? canvasRoot->Find("Gallery/Pictures") : nullptr;
+    auto* canvas = canvasRoot ? canvasRoot->Get<engine::Canvas>() : nullptr;
+    if (!pictures || !canvas || canvas->ScaleFactor() <= 0) return;
+    const engine::Rect picture = pictures->WorldBounds();
+    const engine::Rect whole = canvasRoot->WorldBounds();
+    const float scale = canvas->ScaleFactor();
+    flash.rect.anchorMin = flash.rect.anchorMax = {0.5f, 0.5f};
+    flash.rect.pivot = {0.5f, 0.5f};
+    flash.rect.position = {(picture.Center().x - whole.Center().x) / scale,
+                           (picture.Center().y - whole.Center().y) / scale};
+    const float side = std::max(picture.w, picture.h) * 1.5f / scale;
+    flash.rect.size = {side, side};
 }
 
 void IllustManager::BounceBadge() {

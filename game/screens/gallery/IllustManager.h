@@ -50,6 +50,12 @@ public:
     void DetailButtonEvent();
     /// The unlock greeting: sound, flash, then the badge bounces.
     void FlashEffect();
+    /// Puts the flash over the card's picture, and keeps it there while it shows.
+    void PlaceFlashOnPicture();
+    engine::Routine KeepFlashOnPicture();
+    /// Seconds the unlock flash takes to rise and to fade.
+    static constexpr float flashRise = 0.12f;
+    static constexpr float flashFall = 0.45f;
     /// Opens the full-screen view of the current illustration.
     void ShowIllustDetail();
     /// Closes the detail view (also the main screen's back key).

@@ -31,11 +31,12 @@ engine::Node& AtHeight(engine::Node& node, float y, engine::Vec2 size) {
 constexpr float logoHeight = (960.f - 560.f) / 1920.f;
 constexpr float buttonsHeight = (960.f + 330.f) / 1920.f;
 
-// A login choice: a round button with an icon above a two-line label.
+// A login choice: a square card with round corners (drawn 9-slice, so its sides stay straight), an icon above a
+// two-line label.
 engine::Text& LoginButton(engine::Node& panel, const char* name, const char* icon, engine::Vec2 position,
                           std::function<void()> onClick) {
     auto& node = ui::Place(panel.AddChild(name), position, {360, 360});
-    node.Add<engine::Image>("art/ui/button-white", ui::palette::cream);
+    node.Add<engine::Image>("art/ui/panel-white", ui::palette::cream).slice = 64;
     node.Add<engine::Button>().onClick = std::move(onClick);
     ui::Place(node.AddChild("Icon"), {0, -70}, {130, 130}).Add<engine::Image>(icon, ui::palette::ink).raycastTarget =
         false;
@@ -91,7 +92,10 @@ void BuildTitle(engine::Scene& scene) {
     manager.startButton = &start;
     // Straight back into the board played last, under the start button.
     auto& resume = ui::Place(top.AddChild("Continue"), {0, 190}, {560, 150});
-    resume.Add<engine::Image>("art/ui/button-white", ui::palette::cream);
+    // A pill at any width: its round ends (half its height) are the slices.
+    auto& pill = resume.Add<engine::Image>("art/ui/button-white", ui::palette::cream);
+    pill.slice = 75;
+    pill.sliceFraction = 48.f / 256.f;
     resume.Add<engine::Button>().onClick = [&manager] { manager.ContinueGame(); };
     auto& resumeLabel =
         ui::Stretch(resume.AddChild("Label")).Add<engine::Text>(Text("TitleContinue"), 60, ui::palette::ink);
