@@ -41,6 +41,7 @@ TEST_F(GalleryTest, FirstVisitGreetsTheFirstIllustrationOnce) {
     EXPECT_NEAR(flashBox.Center().x, pictureBox.Center().x, 2);
     EXPECT_NEAR(flashBox.Center().y, pictureBox.Center().y, 2);
     EXPECT_LT(flashBox.w, 2.5f * pictureBox.h) << "a burst on the picture, not over the whole screen";
+    EXPECT_GE(flashBox.x, -0.5f) << "inside the window";
     Run(0.6f);
     EXPECT_FLOAT_EQ(FlashAlpha(), 0);
     // The flash is the round burst of light, not a flat fill of the whole screen.

@@ -13,6 +13,8 @@
 #include "game/text/StoryChapters.h"
 #include "game/text/TextIds.h"
 
+#include <algorithm>
+
 namespace screens {
 
 int UnlockStageOf(int index) {
@@ -97,7 +99,11 @@ void IllustManager::PlaceFlashOnPicture() {
     flash.rect.pivot = {0.5f, 0.5f};
     flash.rect.position = {(picture.Center().x - whole.Center().x) / scale,
                            (picture.Center().y - whole.Center().y) / scale};
-    const float side = std::max(picture.w, picture.h) * 1.5f / scale;
+    // As large as one and a half times the picture, but never past the window's edges.
+    const engine::Vec2 centre = picture.Center();
+    const float room = 2 * std::min({centre.x - whole.x, whole.x + whole.w - centre.x, centre.y - whole.y,
+                                     whole.y + whole.h - centre.y});
+    const float side = std::max(0.f, std::min(std::max(picture.w, picture.h) * 1.5f, room)) / scale;
     flash.rect.size = {side, side};
 }
 
