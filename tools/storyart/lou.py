@@ -240,7 +240,7 @@ POSES = {
         "torso": ([(-52, -30), (-30, -56), (10, -62), (42, -46)], [30, 34, 34, 28]),
         "head": (44, -56, 52),
         "legs": [([(-42, -50), (-22, -30), (0, -14)], [24, 22, 12], True, 0)],
-        "tail": ([(-74, -26), (-66, -8), (-20, -8), (40, -10), (96, -14)], [14, 18, 19, 18, 12]),
+        "tail": ([(-76, -30), (-70, -8), (-16, -4), (44, -8), (86, -20), (100, -34)], [14, 18, 19, 18, 15, 11]),
         "tail_front": True,
         "ruff": None,
         "saddle": ([(-56, -44), (-30, -72), (10, -80)], [9, 11, 9]),
@@ -355,6 +355,18 @@ def draw_wolf(pose_def, look, face, ears, muzzle, head_turn, light, flip, tilt, 
             out.append(path(d, look.fur, transform=t))
     # markings: saddle, belly, chest ruff, tail tip, toes
     marks = []
+    if pose_def.get("tail_front"):
+        # the wrapped tail's upper edge, so it reads apart from the body it lies against
+        tp, tr = pose_def["tail"]
+        edge = []
+        for i in range(1, len(tp)):
+            a, b = tp[max(i - 1, 0)], tp[min(i + 1, len(tp) - 1)]
+            dx, dy = b[0] - a[0], b[1] - a[1]
+            ln = math.hypot(dx, dy) or 1.0
+            edge.append((tp[i][0] + dy / ln * tr[i] * 0.92, tp[i][1] - dx / ln * tr[i] * 0.92))
+        marks.append(path("M " + " L ".join("%s,%s" % (num(x), num(y)) for x, y in edge[:-1]), "none",
+                          stroke=look.shade, stroke_width="3", stroke_linecap="round", stroke_linejoin="round",
+                          opacity="0.8"))
     tpts, trad = pose_def["torso"]
     if pose_def.get("saddle"):
         marks.append(path(hugging(tpts, trad, 0.36, -1), look.saddle, opacity="0.55"))
@@ -368,7 +380,7 @@ def draw_wolf(pose_def, look, face, ears, muzzle, head_turn, light, flip, tilt, 
     marks.append(path(" ".join(tuft(tp[-1][0], tp[-1][1], along + k * 25, tr[-1] * 0.9, tr[-1] * 0.7)
                                for k in (-1, 0, 1)), look.tip))
     for p, r, near, angle in pose_def["legs"]:
-        if near and len(p) >= 3:
+        if near and len(p) >= 3 and not pose_def.get("tail_front"):
             x, y = p[-1]
             a = math.radians(-angle)
             fx, fy = x + math.cos(a) * r[-1] * 1.5, y + math.sin(a) * r[-1] * 1.5 + 2

@@ -203,10 +203,10 @@ def page3():
     for cx, cy, rx in [(200, 1060, 150), (880, 1010, 110), (560, 1400, 260)]:
         p.add(ellipse(cx, cy, rx, rx * 0.14, "#8a90a6", opacity="0.35"))
         p.add(ellipse(cx + 20, cy, rx * 0.3, rx * 0.05, "none", stroke="#c9cedc", stroke_width="3", opacity="0.5"))
-    p.add(ch.cub(p, "curl", 470, 1330, 3.6, "crying", light=(0.9, -0.4), rim="#eaff9a",
+    p.add(ch.cub(p, "curl", 440, 1330, 3.3, "crying", light=(0.9, -0.4), rim="#eaff9a",
                  look=lou.Look(fur="#8c93a6", shade="#5a6074", far="#6e7488", saddle="#535a6e", cream="#dcd6ca",
                                rim="#eaff9a")))
-    nose = ch.cub_head_point("curl", 470, 1330, 3.6, hx=86, hy=-48)
+    nose = ch.cub_head_point("curl", 440, 1330, 3.3, hx=86, hy=-48)
     p.add(beasts.glow(p, nose[0], nose[1], 480, 0.5))
     p.add(ch.pim(p, nose[0] - 4, nose[1] - 14, 2.4, halo=1.4))
     rain(p, 70, colour="#dfe3ee", top=0, bottom=1440, length=120, opacity="0.55")
