@@ -33,8 +33,10 @@
 #include "game/player/AchieveChecker.h"
 #include "game/player/Cipher.h"
 #include "game/player/LegacyImport.h"
+#include "game/player/TechniquesMet.h"
 #include "game/screens/achievements/InstallAchievementsScreen.h"
 #include "game/screens/keys/KeysPage.h"
+#include "game/screens/learn/LearnBook.h"
 #include "game/screens/main/ScreenHooks.h"
 #include "game/screens/stats/StatsScreen.h"
 #include "game/sound/SoundManager.h"
@@ -83,6 +85,7 @@ void StartAchievements() {
         [](const std::string& id, double percent) { gamesService->ReportProgress(id, percent, [](bool) {}); });
     screens::InstallAchievementsScreen(*gamesService);
     screens::InstallKeysPage();
+    screens::InstallLearnBook();
 }
 
 std::unique_ptr<ads::DesktopAdsService> adsService;
@@ -200,6 +203,11 @@ void WireIngame(ingame::IngameHooks& hooks) {
     };
     ingame::WirePanelHooks(hooks);
     hooks.showKeys = [] { screens::KeysPage::Show(); };
+    hooks.showLearn = [](int technique) { screens::LearnBook::Show(static_cast<logic::Technique>(technique)); };
+    hooks.meetTechnique = [](int technique) {
+        player::MeetTechnique(engine::PrefStore::Instance(),
+                              logic::TechniqueName(static_cast<logic::Technique>(technique)));
+    };
     hooks.showStats = [] {
         if (screens::StatsScreen::Instance) screens::StatsScreen::Instance->Open();
     };

@@ -50,6 +50,8 @@ IngameHooks MakeStandIns() {
     hooks.orderFreePuzzle = [](int) {};
     hooks.askRestart = [] { engine::Log::Info("in-game options panel not present: no restart"); };
     hooks.showKeys = [] { engine::Log::Info("the keys page is not present"); };
+    hooks.showLearn = [](int) { engine::Log::Info("the techniques book is not present"); };
+    hooks.meetTechnique = [](int) {};
     hooks.showTuto = [] { engine::Log::Info("in-game tutorial not present yet"); };
     hooks.hideTuto = [] {};
     hooks.isTutorialOpen = [] { return false; };

@@ -62,6 +62,10 @@ struct IngameHooks {
     /// The tutorial overlay (`IngameTutorial`).
     /// The "Keys" page listing every key (opened from the tutorial).
     std::function<void()> showKeys;
+    /// The techniques book, opened at the page of a technique (from the Explain panel).
+    std::function<void(int technique)> showLearn;
+    /// Records a technique as met (Explain revealed it, or a cleared stage needed it).
+    std::function<void(int technique)> meetTechnique;
     std::function<void()> showTuto;
     std::function<void()> hideTuto;
     std::function<bool()> isTutorialOpen;

@@ -122,6 +122,11 @@ ExplainView BuildExplainPanel(Node& canvas, Node& board, engine::Vec2 (*cellCent
     view.cost = &Words(*view.costNode, LocalText("ExplainCost", "Show reveals the step for one hint."), 34, kSoftInk,
                        false, true);
     view.cost->minFontSize = 32;
+    // The techniques book at the page of the step shown: under Apply once the step is revealed (the cost line
+    // is gone by then).
+    view.learn = Button(panel, "Learn", "art/ui/button.svg", Color{}, LocalText("ExplainLearn", "Learn"), kInk, right,
+                        116, column, 72);
+    view.learn.node->SetActive(false);
     view.close.node = &Place(panel, "Close", 28 + textW - closeSize, 12, closeSize, closeSize);
     view.close.node->Add<engine::Image>("art/ui/icon-close.svg", kInk);
     view.close.button = &view.close.node->Add<engine::Button>();

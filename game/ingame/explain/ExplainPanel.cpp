@@ -35,6 +35,20 @@ void ExplainPanel::Awake() {
     view.explainControl.button->onClick = [this] { ExplainEvent(); };
     view.explain.show.button->onClick = [this] { ShowEvent(); };
     view.explain.apply.button->onClick = [this] { ApplyEvent(); };
+    view.explain.learn.button->onClick = [this] {
+        // The page of the step shown, or of the walk's first technique.
+        logic::Technique technique = explanation.technique;
+        if (explanation.kind != ExplanationKind::Step) {
+            for (const logic::Explanation& step : walk) {
+                if (step.kind == ExplanationKind::Step) {
+                    technique = step.technique;
+                    break;
+                }
+            }
+        }
+        Hooks().playButtonSound();
+        Hooks().showLearn(static_cast<int>(technique));
+    };
     view.explain.close.button->onClick = [this] {
         Hooks().playButtonSound();
         Close();
@@ -158,6 +172,12 @@ void ExplainPanel::Paint() {
     panel.show.label->SetText(Hooks().hintCount() > 0 ? LocalText("ExplainShowButton", "Show")
                                                       : LocalText("ExplainShowVideo", "Video"));
     panel.apply.node->SetActive(revealed);
+    const bool hasTechnique = explanation.kind == ExplanationKind::Step ||
+                              (explanation.kind == ExplanationKind::FillNotes && walk.size() > 1);
+    panel.learn.node->SetActive(revealed && hasTechnique);
+    // Every technique the panel reveals is one the player has met.
+    if (revealed && explanation.kind == ExplanationKind::Step)
+        Hooks().meetTechnique(static_cast<int>(explanation.technique));
     PaintMarks();
 }
 

@@ -29,6 +29,8 @@ struct ExplainView {
     engine::Node* costNode = nullptr;
     engine::Text* cost = nullptr;
     PanelButtonView show, apply, close;
+    /// Opens the techniques book at the page of the step shown ("Canvas/Explain/Learn").
+    PanelButtonView learn;
     /// One tint per cell over the board, drawn above the cells and letting the pointer through.
     engine::Node* marksNode = nullptr;
     std::array<engine::Image*, 81> marks{};

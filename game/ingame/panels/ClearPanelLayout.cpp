@@ -60,11 +60,14 @@ ClearPanelView BuildClearPanel(engine::Node& canvas) {
     view.clearLevel = &Label(levelText, "Easy", 42, look::buttonText, true);
 
     // The stage's time, and a line when it is the difficulty's best.
-    engine::Node& time = Box(card, "Time", 40, 762, 760, 64);
+    engine::Node& time = Box(card, "Time", 40, 754, 760, 58);
     view.clearTime = &Label(time, "", 46, look::ink, true);
-    engine::Node& best = Box(card, "NewBest", 40, 830, 760, 56);
+    engine::Node& best = Box(card, "NewBest", 40, 810, 760, 50);
     view.clearNewBest = &Label(best, LocalText("ClearNewBest", "New best time!"), 40, look::gold, true);
     best.SetActive(false);
+    // The hardest technique the stage needs ("Solved with: X-wing").
+    engine::Node& solvedWith = Box(card, "SolvedWith", 40, 862, 760, 50);
+    view.clearSolvedWith = &Label(solvedWith, "", 36, look::ink, false);
 
     view.clearMainButton = &IconButton(card, "Main", 70, 920, "art/ui/button-white.svg", look::row,
                                        "art/ui/icon-home.svg", look::ink, LocalText("ClearMain", "Main menu"));

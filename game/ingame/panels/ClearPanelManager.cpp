@@ -15,6 +15,11 @@
 #include "game/player/UserData.h"
 #include "game/screens/boot/GameManager.h"
 
+#include "game/ingame/Ingame.h"
+#include "game/ingame/explain/ExplanationText.h"
+#include "game/logic/Grader.h"
+#include "game/text/TextFormat.h"
+
 #include <string>
 
 namespace ingame::panels {
@@ -56,6 +61,21 @@ void ClearPanelManager::ShowClear() {
     view.clearTime->GetNode().SetActive(report.recorded);
     view.clearNewBest->GetNode().SetActive(report.recorded && report.newBest &&
                                            LoadStatsAt(BoardStatsKey()).cleared > 1);
+    // The hardest technique the grader needs for the stage; the player has met it now.
+    view.clearSolvedWith->GetNode().SetActive(false);
+    if (Ingame::Instance && Ingame::Instance->board.IsLoaded()) {
+        logic::Values givens{};
+        const board::Puzzle& puzzle = Ingame::Instance->board.Cells().PuzzleData();
+        for (int cell = 0; cell < logic::kCellCount; ++cell)
+            givens[cell] = puzzle.IsGiven(cell) ? puzzle.SolutionOf(cell) : 0;
+        const logic::Grade grade = logic::GradePuzzle(givens);
+        if (grade.solved) {
+            const std::string name = LocalText(explain::TechniqueNameId(grade.hardest), "");
+            view.clearSolvedWith->SetText(game::FormatText(LocalText("ClearSolvedWith", "Solved with: {0}"), {name}));
+            view.clearSolvedWith->GetNode().SetActive(true);
+            Hooks().meetTechnique(static_cast<int>(grade.hardest));
+        }
+    }
     view.panel->SetActive(true);
     engine::Tweens::Kill(clearBoard);
     engine::Tweens::Kill(clearCG);

@@ -24,6 +24,7 @@ struct ClearPanelView {
     engine::Button* clearNextButton = nullptr;
     /// The stage's time ("Time 3:45") and the new-best line.
     engine::Text* clearTime = nullptr;
+    engine::Text* clearSolvedWith = nullptr;
     engine::Text* clearNewBest = nullptr;
 };
 

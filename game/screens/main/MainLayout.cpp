@@ -21,11 +21,12 @@ void BuildHeader(engine::Node& canvas, MainView& view) {
     view.backButton = &st::IconButton(header, "Back", "art/ui/icon-back", {-450, 0}, 104);
     view.optionButton = &st::IconButton(header, "Options", "art/ui/icon-options", {450, 0}, 104);
     view.statsButton = &st::IconButton(header, "Stats", "art/ui/icon-stats", {330, 0}, 96);
-    auto& level = ui::Place(header.AddChild("Level"), {0, 0}, {460, 136});
+    view.learnButton = &st::IconButton(header, "Learn", "art/ui/icon-learn", {-330, 0}, 96);
+    auto& level = ui::Place(header.AddChild("Level"), {0, 0}, {420, 136});
     level.Add<engine::Image>("art/ui/button-blue");
     view.levelButton = &level.Add<engine::Button>();
-    view.mainLevelImage = &st::Picture(level, "Emblem", "art/ui/level-easy", {-160, -4}, {100, 100});
-    view.mainLevelText = &st::Label(level, "Label", "", {50, -4}, {300, 96}, st::labelSize, st::cream);
+    view.mainLevelImage = &st::Picture(level, "Emblem", "art/ui/level-easy", {-145, -4}, {96, 96});
+    view.mainLevelText = &st::Label(level, "Label", "", {45, -4}, {270, 96}, st::labelSize, st::cream);
     view.mainLevelText->bold = true;
 }
 

@@ -55,6 +55,8 @@ struct MainView {
     engine::Button* optionButton = nullptr;
     /// The statistics screen's button beside the options.
     engine::Button* statsButton = nullptr;
+    /// The techniques book (`Canvas/Header/Learn`).
+    engine::Button* learnButton = nullptr;
     engine::Button* levelButton = nullptr;
     engine::Button* storyButton = nullptr;
     engine::Image* mainLevelImage = nullptr;

@@ -2,6 +2,8 @@
 #include "game/screens/main/MainManager.h"
 #include "game/screens/freeplay/FreePlayChooser.h"
 
+#include "game/screens/learn/LearnBook.h"
+
 #include "engine/anim/Tweens.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/core/PrefStore.h"
@@ -44,6 +46,7 @@ void MainManager::Awake() {
     backButton->onClick = [this] { BackButtonEvent(); };
     levelButton->onClick = [this] { ShowLevelButtonEvent(); };
     storyButton->onClick = [this] { StoryButtonEvent(); };
+    view.learnButton->onClick = [] { LearnBook::Show(); };
     view.statsButton->onClick = [] {
         if (StatsScreen::Instance) StatsScreen::Instance->Open();
     };

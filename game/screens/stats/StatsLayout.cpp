@@ -67,6 +67,8 @@ StatsView BuildStatsLayout(engine::Node& canvas) {
             view.values[size_t(row)][size_t(level)] = &value;
         }
     }
+    view.techniques = &st::Label(card, "Techniques", "", {0, 552}, {960, 60}, 28, st::cream);
+    view.techniques->minFontSize = 24;
     view.closeButton = &st::PillButton(card, "Close", "", {0, closeY}, {440, 112});
     view.closeLabel = view.closeButton->GetNode().Child("Label")->Get<engine::Text>();
     PlaceStatsColumns(view, 3);
@@ -112,6 +114,7 @@ void SetFonts(const StatsView& view, const FontSizes& fonts, float closeFont) {
             value->fontSize = fonts.value;
     }
     view.closeLabel->fontSize = closeFont;
+    view.techniques->fontSize = fonts.label * 0.85f;
 }
 } // namespace
 
@@ -136,6 +139,7 @@ void InstallStatsShapes(engine::Node& canvas, const StatsView& view) {
                 sw.Edit(view.values[size_t(row)][size_t(level)]->GetNode())
                     .Center({wideFirstValueX + wideValuePitch * float(level), 0}, {290, 120});
         }
+        sw.Edit(view.techniques->GetNode()).Center({0, 550}, {wideCard.x - 200, 110});
         sw.Edit(view.closeButton->GetNode()).Center({0, wideCard.y / 2 - 120}, {620, 150});
         sw.Edit(*view.closeButton->GetNode().Child("Label")).Center({0, -5}, {540, 120});
         SetFonts(view, wideFonts, wideCloseFont);

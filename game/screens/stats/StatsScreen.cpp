@@ -1,6 +1,11 @@
 // Opening, filling and closing the statistics screen.
 #include "game/screens/stats/StatsScreen.h"
 
+#include "engine/core/PrefStore.h"
+#include "game/ingame/explain/ExplanationText.h"
+#include "game/player/TechniquesMet.h"
+#include "game/text/TextFormat.h"
+
 #include "engine/anim/Tweens.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -92,6 +97,14 @@ void StatsScreen::Open() {
     view.storyTabText->SetText(style::Localized("StatsStory"));
     view.freePlayTabText->SetText(style::Localized("StatsFreePlay"));
     ShowSection(false);
+    // The techniques met, by their names in the player's language, easiest first.
+    std::string met;
+    for (logic::Technique technique : logic::AllTechniques()) {
+        if (!player::HasMetTechnique(engine::PrefStore::Instance(), logic::TechniqueName(technique))) continue;
+        met += (met.empty() ? "" : ", ") + style::Localized(ingame::explain::TechniqueNameId(technique));
+    }
+    view.techniques->SetText(met.empty() ? style::Localized("StatsTechniquesNone")
+                                         : game::FormatText(style::Localized("StatsTechniques"), {met}));
     open = true;
     view.panel->SetActive(true);
     engine::Tweens::Kill(view.group);

@@ -36,6 +36,8 @@ struct StatsView {
     std::array<std::array<engine::Text*, 5>, kStatsRowCount> values{};
     engine::Button* closeButton = nullptr;
     engine::Text* closeLabel = nullptr;
+    /// The techniques the player has met, in one line ("Canvas/Panel/Card/Techniques").
+    engine::Text* techniques = nullptr;
 };
 
 /// Builds the screen under `canvas` (closed), with its two shapes.
