@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 using namespace logic;
@@ -81,8 +82,9 @@ const std::vector<PlayerBoard>& ExpertBoards() {
 
 // Explains every Expert board once per iteration (the new techniques are tried only there).
 void BM_NextStepExpert(benchmark::State& state) {
+    const std::vector<PlayerBoard>& boards = ExpertBoards(); // generated before the timing
     for (auto _ : state) {
-        for (const PlayerBoard& board : ExpertBoards())
+        for (const PlayerBoard& board : boards)
             benchmark::DoNotOptimize(ExplainWalk(board));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(ExpertBoards().size()));
@@ -117,6 +119,10 @@ void BM_NextStepSlowestBoard(benchmark::State& state) {
         state.SkipWithError("cannot read the puzzle file");
         return;
     }
+    const std::vector<Explanation> walk = ExplainWalk(*slowest);
+    std::string label =
+        std::to_string(walk.size()) + " step(s), ending with " + std::string(TechniqueName(walk.back().technique));
+    state.SetLabel(label);
     for (auto _ : state)
         benchmark::DoNotOptimize(ExplainWalk(*slowest));
 }

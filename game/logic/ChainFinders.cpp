@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 
 namespace logic {
 
@@ -127,6 +128,22 @@ std::optional<Step> FindXChain(const CandidateBoard& board) {
         for (int cell = 0; cell < kCellCount; ++cell) {
             if (board.Has(cell, digit)) places.push_back(cell);
         }
+        // Strong links of the digit between its places, looked up rather than recounted in the search.
+        std::array<std::uint64_t, kCellCount> strongLow{};
+        std::array<std::uint32_t, kCellCount> strongHigh{};
+        for (const StrongLink& link : StrongLinksOf(board, digit)) {
+            for (int end = 0; end < 2; ++end) {
+                const int from = link.cells[end];
+                const int to = link.cells[1 - end];
+                if (to < 64)
+                    strongLow[from] |= std::uint64_t{1} << to;
+                else
+                    strongHigh[from] |= std::uint32_t{1} << (to - 64);
+            }
+        }
+        auto strong = [&](int from, int to) {
+            return to < 64 ? (strongLow[from] >> to) & 1U : (strongHigh[from] >> (to - 64)) & 1U;
+        };
         for (int start : places) {
             std::array<int, 2 * kCellCount> parent{};
             std::array<int, 2 * kCellCount> depth{};
@@ -154,7 +171,7 @@ std::optional<Step> FindXChain(const CandidateBoard& board) {
                 for (int next : places) {
                     if (next == cell || !SeesEachOther(cell, next)) continue;
                     const int to = isTrue ? next : next + kCellCount;
-                    if (depth[to] >= 0 || (!isTrue && !IsStrongLink(board, digit, cell, next))) continue;
+                    if (depth[to] >= 0 || (!isTrue && !strong(cell, next))) continue;
                     depth[to] = depth[node] + 1;
                     parent[to] = node;
                     queue[tail++] = to;
@@ -171,7 +188,7 @@ std::optional<Step> FindXYChain(const CandidateBoard& board) {
     // is forced to its other one. An end forced to x means: start or end is x.
     std::vector<int> pairs;
     for (int cell = 0; cell < kCellCount; ++cell) {
-        if (std::popcount(board.Candidates(cell)) == 2) pairs.push_back(cell);
+        if (CountBits9(board.Candidates(cell)) == 2) pairs.push_back(cell);
     }
     auto digitOf = [&board](int cell, int index) {
         const unsigned mask = board.Candidates(cell);

@@ -45,7 +45,7 @@ public:
         int bestCount = 10;
         for (int cell = 0; cell < kCellCount && bestCount > 2; ++cell) {
             if (state.grid[cell] != 0) continue;
-            const int count = std::popcount(state.Free(cell));
+            const int count = CountBits9(state.Free(cell));
             if (count < bestCount) {
                 best = cell;
                 bestCount = count;

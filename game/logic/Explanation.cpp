@@ -11,9 +11,17 @@ namespace logic {
 
 namespace {
 
-// The easiest step on the board, if the techniques find one.
-std::optional<Step> EasiestStep(const CandidateBoard& board) {
+// The easiest step on the board, if the techniques find one. BUG+1 reads every cell's candidates, so it is only
+// taken when the player's notes, where there are any, are those candidates.
+std::optional<Step> EasiestStep(const CandidateBoard& board, const PlayerBoard& player) {
     for (Technique technique : AllTechniques()) {
+        if (technique == Technique::BugPlusOne) {
+            bool same = true;
+            for (int cell = 0; cell < kCellCount && same; ++cell)
+                same =
+                    player.notes[cell] == 0 || board.Value(cell) != 0 || player.notes[cell] == board.Candidates(cell);
+            if (!same) continue;
+        }
         if (auto step = FindStep(board, technique)) return step;
     }
     return std::nullopt;
@@ -172,7 +180,7 @@ std::vector<Explanation> WalkFromCandidates(CandidateBoard candidates, const Pla
     std::optional<std::pair<Step, CandidateBoard>> last;
     // Each step removes at least one candidate or places a digit, so the loop ends.
     while (!candidates.IsSolved() && !candidates.HasDeadCell()) {
-        std::optional<Step> step = EasiestStep(candidates);
+        std::optional<Step> step = EasiestStep(candidates, board);
         if (!step) break;
         if (!step->placements.empty() || !ShownRemovals(*step, board.notes).empty()) {
             last.emplace(std::move(*step), candidates);
@@ -194,6 +202,17 @@ std::vector<Explanation> WalkFromCandidates(CandidateBoard candidates, const Pla
         for (const auto& [step, position] : hidden)
             AddCellsOf(step, involved);
         AddCellsOf(last->first, involved);
+        // BUG+1 reads every empty cell: all of them need their notes.
+        const bool global = last->first.technique == Technique::BugPlusOne ||
+                            std::any_of(hidden.begin(), hidden.end(), [](const auto& entry) {
+                                return entry.first.technique == Technique::BugPlusOne;
+                            });
+        if (global) {
+            for (int cell = 0; cell < kCellCount; ++cell) {
+                if (board.digits[cell] == 0 && std::find(involved.begin(), involved.end(), cell) == involved.end())
+                    involved.push_back(cell);
+            }
+        }
         std::sort(involved.begin(), involved.end());
         Explanation fill = OfKind(ExplanationKind::FillNotes);
         for (int cell : involved) {

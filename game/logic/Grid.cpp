@@ -1,49 +1,7 @@
 // Cell geometry tables and small whole-grid predicates.
 #include "game/logic/Grid.h"
 
-#include <bitset>
-
 namespace logic {
-
-namespace {
-
-struct Geometry {
-    std::array<std::array<int, 9>, kUnitCount> units{};
-    std::array<std::array<int, 20>, kCellCount> peers{};
-    std::array<std::bitset<kCellCount>, kCellCount> sees{};
-
-    Geometry() {
-        for (int i = 0; i < 9; ++i) {
-            for (int j = 0; j < 9; ++j) {
-                units[i][j] = CellAt(i, j);
-                units[9 + i][j] = CellAt(j, i);
-                units[18 + i][j] = CellAt((i / 3) * 3 + j / 3, (i % 3) * 3 + j % 3);
-            }
-        }
-        for (int a = 0; a < kCellCount; ++a) {
-            int count = 0;
-            for (int b = 0; b < kCellCount; ++b) {
-                if (a != b && (RowOf(a) == RowOf(b) || ColumnOf(a) == ColumnOf(b) || BoxOf(a) == BoxOf(b))) {
-                    peers[a][count++] = b;
-                    sees[a].set(b);
-                }
-            }
-        }
-    }
-};
-
-const Geometry& TheGeometry() {
-    static const Geometry geometry;
-    return geometry;
-}
-
-} // namespace
-
-const std::array<std::array<int, 9>, kUnitCount>& Units() { return TheGeometry().units; }
-
-const std::array<std::array<int, 20>, kCellCount>& Peers() { return TheGeometry().peers; }
-
-bool SeesEachOther(int a, int b) { return TheGeometry().sees[a].test(b); }
 
 int SharedUnit(int a, int b) {
     if (RowOf(a) == RowOf(b)) return RowUnitOf(a);

@@ -30,12 +30,60 @@ constexpr int MirrorOf(int cell) { return 80 - cell; }
 /// The mask holding only one digit.
 constexpr DigitMask MaskOf(int digit) { return static_cast<DigitMask>(1U << (digit - 1)); }
 
+namespace detail {
+
+/// Set bits of every 9-bit value: the portable popcount is a library call where the processor's is not assumed.
+struct BitCounts {
+    std::array<std::uint8_t, 512> counts{};
+};
+constexpr BitCounts MakeBitCounts() {
+    BitCounts table;
+    for (unsigned mask = 1; mask < 512; ++mask)
+        table.counts[mask] = static_cast<std::uint8_t>(table.counts[mask >> 1] + (mask & 1U));
+    return table;
+}
+inline constexpr BitCounts kBitCounts = MakeBitCounts();
+
+/// The unit and peer tables, built at compile time.
+struct Geometry {
+    std::array<std::array<int, 9>, kUnitCount> units{};
+    std::array<std::array<int, 20>, kCellCount> peers{};
+};
+
+constexpr Geometry MakeGeometry() {
+    Geometry geometry;
+    for (int i = 0; i < 9; ++i) {
+        for (int j = 0; j < 9; ++j) {
+            geometry.units[i][j] = CellAt(i, j);
+            geometry.units[9 + i][j] = CellAt(j, i);
+            geometry.units[18 + i][j] = CellAt((i / 3) * 3 + j / 3, (i % 3) * 3 + j % 3);
+        }
+    }
+    for (int a = 0; a < kCellCount; ++a) {
+        int count = 0;
+        for (int b = 0; b < kCellCount; ++b) {
+            if (a != b && (RowOf(a) == RowOf(b) || ColumnOf(a) == ColumnOf(b) || BoxOf(a) == BoxOf(b)))
+                geometry.peers[a][count++] = b;
+        }
+    }
+    return geometry;
+}
+
+inline constexpr Geometry kGeometry = MakeGeometry();
+
+} // namespace detail
+
+/// The number of set bits of a mask of nine bits (digits, lines or cells of a unit).
+constexpr int CountBits9(unsigned mask) { return detail::kBitCounts.counts[mask & 0x1FFU]; }
+
 /// The 27 units: rows 0-8, columns 9-17, boxes 18-26; each lists its nine cells.
-const std::array<std::array<int, 9>, kUnitCount>& Units();
+constexpr const std::array<std::array<int, 9>, kUnitCount>& Units() { return detail::kGeometry.units; }
 /// The 20 peers of each cell (cells sharing a row, column or box with it).
-const std::array<std::array<int, 20>, kCellCount>& Peers();
+constexpr const std::array<std::array<int, 20>, kCellCount>& Peers() { return detail::kGeometry.peers; }
 /// True when two different cells share a row, column or box.
-bool SeesEachOther(int a, int b);
+constexpr bool SeesEachOther(int a, int b) {
+    return a != b && (RowOf(a) == RowOf(b) || ColumnOf(a) == ColumnOf(b) || BoxOf(a) == BoxOf(b));
+}
 /// The unit two cells that see each other share: their row, else their column, else their box.
 int SharedUnit(int a, int b);
 /// The row unit (0-8), column unit (9-17) and box unit (18-26) of a cell.

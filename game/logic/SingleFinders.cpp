@@ -17,7 +17,7 @@ std::optional<Step> FindFullHouse(const CandidateBoard& board) {
         }
         if (emptyCount != 1) continue;
         const DigitMask mask = board.Candidates(empty);
-        if (std::popcount(mask) != 1) continue;
+        if (CountBits9(mask) != 1) continue;
         return Step{Technique::FullHouse, {{empty, std::countr_zero(mask) + 1}}, {}, {unitIndex}, {empty}, mask, {}};
     }
     return std::nullopt;
@@ -26,7 +26,7 @@ std::optional<Step> FindFullHouse(const CandidateBoard& board) {
 std::optional<Step> FindNakedSingle(const CandidateBoard& board) {
     for (int cell = 0; cell < kCellCount; ++cell) {
         const DigitMask mask = board.Candidates(cell);
-        if (board.Value(cell) == 0 && std::popcount(mask) == 1) {
+        if (board.Value(cell) == 0 && CountBits9(mask) == 1) {
             return Step{Technique::NakedSingle,
                         {{cell, std::countr_zero(mask) + 1}},
                         {},

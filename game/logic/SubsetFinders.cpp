@@ -11,17 +11,17 @@ std::optional<Step> FindNakedSubset(const CandidateBoard& board, int size) {
         const auto& unit = Units()[unitIndex];
         unsigned eligible = 0;
         for (int i = 0; i < 9; ++i) {
-            const int count = std::popcount(board.Candidates(unit[i]));
+            const int count = CountBits9(board.Candidates(unit[i]));
             if (board.Value(unit[i]) == 0 && count >= 2 && count <= size) eligible |= 1U << i;
         }
-        if (std::popcount(eligible) < size) continue;
+        if (CountBits9(eligible) < size) continue;
         for (unsigned combo : CombinationsOfNine(size)) {
             if ((combo & ~eligible) != 0) continue;
             DigitMask digits = 0;
             for (int i = 0; i < 9; ++i) {
                 if (combo & (1U << i)) digits |= board.Candidates(unit[i]);
             }
-            if (std::popcount(digits) != size) continue;
+            if (CountBits9(digits) != size) continue;
             Step step{Technique::NakedSingle, {}, {}, {}, {}, digits, {}};
             for (int i = 0; i < 9; ++i) {
                 if (combo & (1U << i)) continue;
@@ -50,17 +50,17 @@ std::optional<Step> FindHiddenSubset(const CandidateBoard& board, int size) {
             for (int i = 0; i < 9; ++i) {
                 if (board.Has(unit[i], digit)) places[digit] |= 1U << i;
             }
-            const int count = std::popcount(places[digit]);
+            const int count = CountBits9(places[digit]);
             if (count >= 2 && count <= size) eligible |= 1U << (digit - 1);
         }
-        if (std::popcount(eligible) < size) continue;
+        if (CountBits9(eligible) < size) continue;
         for (unsigned combo : CombinationsOfNine(size)) {
             if ((combo & ~eligible) != 0) continue;
             unsigned cells = 0;
             for (int digit = 1; digit <= 9; ++digit) {
                 if (combo & MaskOf(digit)) cells |= places[digit];
             }
-            if (std::popcount(cells) != size) continue;
+            if (CountBits9(cells) != size) continue;
             Step step{Technique::NakedSingle, {}, {}, {}, {}, static_cast<DigitMask>(combo), {}};
             for (int i = 0; i < 9; ++i) {
                 if (!(cells & (1U << i))) continue;

@@ -43,7 +43,7 @@ std::optional<Step> FindUniqueRectangle1(const CandidateBoard& board) {
         // Three corners hold the same pair; the fourth holds it and more: the pair leaves the fourth.
         for (int odd = 0; odd < 4; ++odd) {
             const DigitMask pair = board.Candidates(corners[(odd + 1) % 4]);
-            if (std::popcount(pair) != 2) continue;
+            if (CountBits9(pair) != 2) continue;
             bool three = true;
             for (int i = 0; i < 4; ++i) {
                 if (i != odd) three = three && board.Candidates(corners[i]) == pair;
@@ -75,9 +75,9 @@ std::optional<Step> FindUniqueRectangle2(const CandidateBoard& board) {
             const int roofA = corners[side[2]];
             const int roofB = corners[side[3]];
             const DigitMask pair = board.Candidates(floorA);
-            if (std::popcount(pair) != 2 || board.Candidates(floorB) != pair) continue;
+            if (CountBits9(pair) != 2 || board.Candidates(floorB) != pair) continue;
             const DigitMask roof = board.Candidates(roofA);
-            if (board.Candidates(roofB) != roof || std::popcount(roof) != 3 || (roof & pair) != pair) continue;
+            if (board.Candidates(roofB) != roof || CountBits9(roof) != 3 || (roof & pair) != pair) continue;
             const int extra = std::countr_zero(static_cast<unsigned>(roof & ~pair)) + 1;
             Step step{Technique::UniqueRectangle2,    {},   {}, RectangleUnits(corners),
                       {floorA, floorB, roofA, roofB}, pair, {}};
@@ -98,7 +98,7 @@ std::optional<Step> FindBugPlusOne(const CandidateBoard& board) {
     int odd = -1;
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (board.Value(cell) != 0) continue;
-        const int count = std::popcount(board.Candidates(cell));
+        const int count = CountBits9(board.Candidates(cell));
         if (count == 2) continue;
         if (count != 3 || odd >= 0) return std::nullopt;
         odd = cell;

@@ -36,21 +36,20 @@ Step Wing(Step step, int pivot, int a, int b) {
 std::optional<Step> FindXYWing(const CandidateBoard& board) {
     for (int pivot = 0; pivot < kCellCount; ++pivot) {
         const DigitMask pivotMask = board.Candidates(pivot);
-        if (std::popcount(pivotMask) != 2) continue;
+        if (CountBits9(pivotMask) != 2) continue;
         const auto& peers = Peers()[pivot];
         for (int i = 0; i < 20; ++i) {
             const int a = peers[i];
             const DigitMask aMask = board.Candidates(a);
-            if (std::popcount(aMask) != 2 || std::popcount(static_cast<DigitMask>(aMask & pivotMask)) != 1) continue;
+            if (CountBits9(aMask) != 2 || CountBits9(static_cast<DigitMask>(aMask & pivotMask)) != 1) continue;
             for (int j = i + 1; j < 20; ++j) {
                 const int b = peers[j];
                 const DigitMask bMask = board.Candidates(b);
-                if (std::popcount(bMask) != 2 || std::popcount(static_cast<DigitMask>(bMask & pivotMask)) != 1)
-                    continue;
+                if (CountBits9(bMask) != 2 || CountBits9(static_cast<DigitMask>(bMask & pivotMask)) != 1) continue;
                 // a = {x,z}, b = {y,z}, pivot = {x,y}.
                 if ((aMask & pivotMask) == (bMask & pivotMask)) continue;
                 const auto z = static_cast<DigitMask>(aMask & bMask & ~pivotMask);
-                if (std::popcount(z) != 1) continue;
+                if (CountBits9(z) != 1) continue;
                 Step step = EliminateSeenByAll(board, DigitOf(z), {a, b});
                 if (!step.eliminations.empty()) return Wing(std::move(step), pivot, a, b);
             }
@@ -62,16 +61,16 @@ std::optional<Step> FindXYWing(const CandidateBoard& board) {
 std::optional<Step> FindXYZWing(const CandidateBoard& board) {
     for (int pivot = 0; pivot < kCellCount; ++pivot) {
         const DigitMask pivotMask = board.Candidates(pivot);
-        if (std::popcount(pivotMask) != 3) continue;
+        if (CountBits9(pivotMask) != 3) continue;
         const auto& peers = Peers()[pivot];
         for (int i = 0; i < 20; ++i) {
             const int a = peers[i];
             const DigitMask aMask = board.Candidates(a);
-            if (std::popcount(aMask) != 2 || (aMask & ~pivotMask) != 0) continue;
+            if (CountBits9(aMask) != 2 || (aMask & ~pivotMask) != 0) continue;
             for (int j = i + 1; j < 20; ++j) {
                 const int b = peers[j];
                 const DigitMask bMask = board.Candidates(b);
-                if (std::popcount(bMask) != 2 || (bMask & ~pivotMask) != 0 || bMask == aMask) continue;
+                if (CountBits9(bMask) != 2 || (bMask & ~pivotMask) != 0 || bMask == aMask) continue;
                 const auto z = static_cast<DigitMask>(aMask & bMask);
                 Step step = EliminateSeenByAll(board, DigitOf(z), {pivot, a, b});
                 if (!step.eliminations.empty()) return Wing(std::move(step), pivot, a, b);
@@ -86,9 +85,19 @@ std::optional<Step> FindXYZWing(const CandidateBoard& board) {
 namespace logic {
 
 std::optional<Step> FindWWing(const CandidateBoard& board) {
+    std::array<std::vector<StrongLink>, 10> linksOf;
+    bool found = false;
+    for (int a = 0; a < kCellCount && !found; ++a) {
+        if (CountBits9(board.Candidates(a)) != 2) continue;
+        for (int b = a + 1; b < kCellCount && !found; ++b)
+            found = board.Candidates(b) == board.Candidates(a) && !SeesEachOther(a, b);
+    }
+    if (!found) return std::nullopt;
+    for (int digit = 1; digit <= 9; ++digit)
+        linksOf[digit] = StrongLinksOf(board, digit);
     for (int a = 0; a < kCellCount; ++a) {
         const DigitMask pair = board.Candidates(a);
-        if (std::popcount(pair) != 2) continue;
+        if (CountBits9(pair) != 2) continue;
         for (int b = a + 1; b < kCellCount; ++b) {
             if (board.Candidates(b) != pair || SeesEachOther(a, b)) continue;
             // One digit of the pair (x) joined by a strong link whose ends see a and b: the other (y) leaves
@@ -96,7 +105,7 @@ std::optional<Step> FindWWing(const CandidateBoard& board) {
             for (int x = 1; x <= 9; ++x) {
                 if (!(pair & MaskOf(x))) continue;
                 const int y = DigitOf(static_cast<DigitMask>(pair & ~MaskOf(x)));
-                for (const StrongLink& link : StrongLinksOf(board, x)) {
+                for (const StrongLink& link : linksOf[x]) {
                     for (int end = 0; end < 2; ++end) {
                         const int nearA = link.cells[end];
                         const int nearB = link.cells[1 - end];

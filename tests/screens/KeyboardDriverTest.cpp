@@ -78,6 +78,8 @@ TEST(KeyboardDriverTest, TabWalksTheControlsInReadingOrderAndTheArrowsMoveInTheG
     }
     ASSERT_EQ(focus, "Canvas/Header/Back");
     game.Expect("key tab");
+    EXPECT_EQ(FocusOf(game.Dump()), "Canvas/Header/Learn");
+    game.Expect("key tab");
     EXPECT_EQ(FocusOf(game.Dump()), "Canvas/Header/FreePlay");
     game.Expect("key tab");
     EXPECT_EQ(FocusOf(game.Dump()), "Canvas/Header/Level");

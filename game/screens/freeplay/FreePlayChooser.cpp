@@ -28,7 +28,7 @@ constexpr const char* kBandEmblems[5] = {"art/ui/level-easy", "art/ui/level-norm
 FreePlayView BuildFreePlayChooser(engine::Node& canvasRoot) {
     FreePlayView view;
     if (engine::Node* header = canvasRoot.Child("Header"))
-        view.headerButton = &st::IconButton(*header, "FreePlay", "art/ui/icon-freeplay", {-330, 0}, 96);
+        view.headerButton = &st::IconButton(*header, "FreePlay", "art/ui/icon-freeplay", {-215, 0}, 96);
 
     auto& panel = ui::Stretch(canvasRoot.AddChild("FreePlay"));
     panel.SetActive(false);

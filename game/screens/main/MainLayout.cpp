@@ -22,11 +22,12 @@ void BuildHeader(engine::Node& canvas, MainView& view) {
     view.optionButton = &st::IconButton(header, "Options", "art/ui/icon-options", {450, 0}, 104);
     view.statsButton = &st::IconButton(header, "Stats", "art/ui/icon-stats", {330, 0}, 96);
     view.learnButton = &st::IconButton(header, "Learn", "art/ui/icon-learn", {-330, 0}, 96);
-    auto& level = ui::Place(header.AddChild("Level"), {0, 0}, {420, 136});
+    // Back, Learn and FreePlay on the left, Stats and Options on the right: the difficulty pill between them.
+    auto& level = ui::Place(header.AddChild("Level"), {45, 0}, {350, 136});
     level.Add<engine::Image>("art/ui/button-blue");
     view.levelButton = &level.Add<engine::Button>();
-    view.mainLevelImage = &st::Picture(level, "Emblem", "art/ui/level-easy", {-145, -4}, {96, 96});
-    view.mainLevelText = &st::Label(level, "Label", "", {45, -4}, {270, 96}, st::labelSize, st::cream);
+    view.mainLevelImage = &st::Picture(level, "Emblem", "art/ui/level-easy", {-122, -4}, {84, 84});
+    view.mainLevelText = &st::Label(level, "Label", "", {40, -4}, {230, 96}, st::labelSize, st::cream);
     view.mainLevelText->bold = true;
 }
 
