@@ -27,10 +27,10 @@ void PlaceMainLandscape(engine::Node& canvasRoot, engine::LayoutSwitch& sw, engi
         rect.anchorMax = {1, 0};
         rect.size = {0, 180};
         At(sw, ui::Part(*header, "Back"), {0, 0.5f}, {110, 0});
-        At(sw, ui::Part(*header, "FreePlay"), {0, 0.5f}, {230, 0});
+        At(sw, ui::Part(*header, "FreePlay"), {0, 0.5f}, {350, 0});
         At(sw, ui::Part(*header, "Options"), {1, 0.5f}, {-110, 0});
         At(sw, ui::Part(*header, "Stats"), {1, 0.5f}, {-230, 0});
-        At(sw, ui::Part(*header, "Learn"), {0, 0.5f}, {350, 0});
+        At(sw, ui::Part(*header, "Learn"), {0, 0.5f}, {230, 0});
         At(sw, ui::Part(*header, "Level"), {0.75f, 0.5f}, {0, 0});
     }
     // The halves' middles. The gallery card, the grid, its page bar and the story button take their landscape
