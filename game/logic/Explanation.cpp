@@ -11,19 +11,23 @@ namespace logic {
 
 namespace {
 
-// The easiest step on the board, if the techniques find one. BUG+1 reads every cell's candidates, so it is only
-// taken when the player's notes, where there are any, are those candidates.
+// The easiest step on the board, if the techniques find one. BUG+1 reads every cell's candidates, so it is taken
+// first only when the player's notes, where there are any, are those candidates; otherwise only when nothing
+// else is found.
 std::optional<Step> EasiestStep(const CandidateBoard& board, const PlayerBoard& player) {
+    bool skippedBug = false;
     for (Technique technique : AllTechniques()) {
         if (technique == Technique::BugPlusOne) {
             bool same = true;
             for (int cell = 0; cell < kCellCount && same; ++cell)
                 same =
                     player.notes[cell] == 0 || board.Value(cell) != 0 || player.notes[cell] == board.Candidates(cell);
+            skippedBug = !same;
             if (!same) continue;
         }
         if (auto step = FindStep(board, technique)) return step;
     }
+    if (skippedBug) return FindStep(board, Technique::BugPlusOne);
     return std::nullopt;
 }
 
@@ -164,7 +168,15 @@ std::vector<Explanation> ExplainWalk(const PlayerBoard& board) {
         explanation.additions = std::move(notes.missing);
         return {explanation};
     }
-    return WalkFromCandidates(CandidateBoard::FromPuzzle(board.digits), board);
+    std::vector<Explanation> walk = WalkFromCandidates(CandidateBoard::FromPuzzle(board.digits), board);
+    if (walk.front().kind != ExplanationKind::NoStep) return walk;
+    // Stuck from the digits alone: an earlier step's pattern may be gone while its removals stay in the notes
+    // (none of them wrong by now), so the notes narrow the candidates and the search runs again.
+    CandidateBoard narrowed = CandidateBoard::FromPuzzle(board.digits);
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (board.digits[cell] == 0 && board.notes[cell] != 0) narrowed.Restrict(cell, board.notes[cell]);
+    }
+    return WalkFromCandidates(narrowed, board);
 }
 
 Explanation ExplainFromCandidates(CandidateBoard candidates, const PlayerBoard& board) {

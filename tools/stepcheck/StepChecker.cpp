@@ -367,7 +367,8 @@ void CheckExplainPath(const Values& puzzle, const Values& solution, Tally& tally
         for (const Explanation& e : walk) {
             if (e.kind == ExplanationKind::NoStep || e.kind == ExplanationKind::Mistake ||
                 e.kind == ExplanationKind::WrongNotes) {
-                fault(e.technique, "unexpected explanation on a correct board without wrong notes");
+                fault(e.technique, "unexpected explanation (kind " + std::to_string(static_cast<int>(e.kind)) +
+                                       ") on a correct board without wrong notes");
                 return;
             }
             if (e.kind == ExplanationKind::FillNotes) {
