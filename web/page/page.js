@@ -125,6 +125,12 @@
                       'keyup', 'wheel', 'resize', 'focus', 'blur', 'visibilitychange']) {
     window.addEventListener(type, wake, { capture: true, passive: true });
   }
+  // The desktop's window keys mean nothing in a page: Ctrl+Q would end the game's loop and leave a dead canvas,
+  // and F11 is the browser's own fullscreen. They never reach the game.
+  window.addEventListener('keydown', (event) => {
+    const quit = (event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'q';
+    if (quit || event.key === 'F11') event.stopPropagation();
+  }, { capture: true });
   for (const type of ['pointerdown', 'touchend', 'keydown']) {
     window.addEventListener(type, unlockAudio, { capture: true, passive: true });
   }

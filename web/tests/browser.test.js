@@ -163,6 +163,12 @@ test('a wide window plays by mouse and keyboard', async () => {
     assert.equal(board(await game.dump())[open[0]], String(solution[open[0]]));
     await game.key('Escape');
     await game.command('waitfor 02.Main 30');
+    // The desktop's quit key leaves the page's game running.
+    await game.page.keyboard.down('Control');
+    await game.page.keyboard.press('KeyQ');
+    await game.page.keyboard.up('Control');
+    await game.command('wait 0.3');
+    assert.equal((await game.dump()).scene, '02.Main');
   } finally {
     await ctx.close();
   }
