@@ -34,7 +34,7 @@ for p in "${packages[@]}"; do
 done
 # Raise recipe when a build step below changes, so every cache made by the old steps is left behind.
 recipe=1
-key=$( (echo "$versions recipe=$recipe"; emcc --version | head -1) | sha256sum | cut -c1-16)
+key=$( (echo "$versions recipe=$recipe"; emcc --version | sed -n 1p) | sha256sum | cut -c1-16)
 prefix=$cache/libs-$key
 # nlohmann/json is header-only: Debian's headers serve the browser build as they are.
 copy_json() {
@@ -64,7 +64,7 @@ for p in "${packages[@]}"; do
     log "fetching the Debian source of $p $v"
     apt-get source --download-only -qq "$p=$v" >/dev/null 2>&1 || apt-get source --download-only "$p=$v"
   fi
-  tarball=$(ls "${p}_${upstream}".orig.tar.* | head -1)
+  tarball=$(ls "${p}_${upstream}".orig.tar.* | sed -n 1p)
   mkdir -p "$work/src/$p"
   tar -xf "$tarball" -C "$work/src/$p" --strip-components=1
 done
