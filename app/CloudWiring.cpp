@@ -13,6 +13,7 @@
 #include "services/cloud/CloudConfigFile.h"
 #include "services/cloud/CloudRecords.h"
 #include "services/cloud/FirebaseManager.h"
+#include "services/cloud/HttpClient.h"
 #endif
 #include "services/social/LocalProfile.h"
 #include "services/social/SocialManager.h"
@@ -161,6 +162,8 @@ void WireCloud(const std::filesystem::path& dataFolder, UserDataNotice* notice) 
 
 void UnwireCloud() {
 #ifdef SUDOKU_HAVE_CLOUD
+    // A request to a server that does not answer would otherwise hold the closing game until its time-out.
+    cloud::CancelHttpRequests();
     UserData::cloudSave = nullptr;
     UserData::cloudResetSave = nullptr;
     firebase.reset();

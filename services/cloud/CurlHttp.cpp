@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 #include <dlfcn.h>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -51,6 +52,13 @@ const CurlApi* Curl() {
     return api;
 }
 
+std::atomic<bool> cancelled{false};
+
+/// libcurl's progress hook, called about once a second even while nothing arrives: a non-zero answer aborts.
+int AbortWhenCancelled(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return cancelled.load() ? 1 : 0; }
+
+CloudError CanceledError() { return MakeError(CloudErrorKind::Canceled, "CANCELLED", "the game is closing"); }
+
 size_t AppendBody(char* data, size_t size, size_t count, void* target) {
     static_cast<std::string*>(target)->append(data, size * count);
     return size * count;
@@ -58,7 +66,12 @@ size_t AppendBody(char* data, size_t size, size_t count, void* target) {
 
 } // namespace
 
+void CancelHttpRequests() { cancelled = true; }
+
+void AllowHttpRequests() { cancelled = false; }
+
 Result<HttpResponse> PerformHttp(const HttpRequest& request, std::chrono::milliseconds timeout) {
+    if (cancelled) return CanceledError();
     const CurlApi* curl = Curl();
     if (!curl) return MakeError(CloudErrorKind::Internal, "NO_HTTP_LIBRARY", "libcurl (libcurl.so.4) cannot be loaded");
     std::unique_ptr<CURL, void (*)(CURL*)> easy(curl->easyInit(), curl->easyCleanup);
@@ -83,6 +96,8 @@ Result<HttpResponse> PerformHttp(const HttpRequest& request, std::chrono::millis
     set(h, CURLOPT_NOSIGNAL, 1L);
     set(h, CURLOPT_TIMEOUT_MS, long(timeout.count()));
     set(h, CURLOPT_CONNECTTIMEOUT_MS, long(timeout.count()));
+    set(h, CURLOPT_NOPROGRESS, 0L);
+    set(h, CURLOPT_XFERINFOFUNCTION, &AbortWhenCancelled);
     set(h, CURLOPT_HTTPHEADER, headers.get());
     set(h, CURLOPT_WRITEFUNCTION, &AppendBody);
     set(h, CURLOPT_WRITEDATA, &response.body);
@@ -94,6 +109,7 @@ Result<HttpResponse> PerformHttp(const HttpRequest& request, std::chrono::millis
     if (request.method == "GET") set(h, CURLOPT_HTTPGET, 1L);
 
     CURLcode code = curl->easyPerform(h);
+    if (code == CURLE_ABORTED_BY_CALLBACK) return CanceledError();
     if (code == CURLE_OPERATION_TIMEDOUT)
         return MakeError(CloudErrorKind::Timeout, "DEADLINE_EXCEEDED", "no answer in time");
     if (code != CURLE_OK) return MakeError(CloudErrorKind::Network, "UNAVAILABLE", curl->easyStrerror(code));

@@ -30,4 +30,11 @@ struct HttpResponse {
 /// certificates are always verified and redirects never followed.
 Result<HttpResponse> PerformHttp(const HttpRequest& request, std::chrono::milliseconds timeout);
 
+/// Ends every request under way within about a second and refuses new ones (Canceled), so that a game that is
+/// closing never waits out a silent server's time-out.
+void CancelHttpRequests();
+
+/// Lets requests run again after CancelHttpRequests.
+void AllowHttpRequests();
+
 } // namespace cloud
