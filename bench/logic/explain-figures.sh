@@ -19,6 +19,9 @@ data = json.load(open(sys.argv[1]))
 levels = ["Easy", "Normal", "Hard"]
 rows = []
 slowest = None
+expert = None
+page = None
+label = ""
 for b in data["benchmarks"]:
     name = b["name"]
     m = re.match(r"BM_NextStep/level:(\d)/halfway:(\d)", name)
@@ -26,10 +29,19 @@ for b in data["benchmarks"]:
         rows.append((levels[int(m.group(1))], "halfway" if m.group(2) == "1" else "start", 1e6 / b["items_per_second"]))
     elif name.startswith("BM_NextStepSlowestBoard"):
         slowest = b["real_time"] if b["time_unit"] == "us" else b["real_time"] / 1000
+        label = b.get("label", "")
+    elif name.startswith("BM_NextStepExpert"):
+        expert = 1e6 / b["items_per_second"]
+    elif name.startswith("BM_LearnPageSetUp"):
+        page = 1e6 / b["items_per_second"]
 ctx = data["context"]
 lines = ["| boards (300 each) | µs per board |", "|---|---|"]
 lines += ["| %s, %s | %.1f |" % (level, stage, us) for level, stage, us in rows]
-lines.append("| the slowest of all 1800 boards, alone | %.1f |" % slowest)
+if expert is not None:
+    lines.append("| 80 generated Expert boards (40 at the start, 40 halfway) | %.1f |" % expert)
+lines.append("| the slowest of all these boards, alone, its whole walk-through (%s) | %.1f |" % (label, slowest))
+if page is not None:
+    lines.append("| a page of the techniques book set up (example position, step) | %.1f |" % page)
 lines.append("")
 lines.append("Release build, %d CPUs at %.0f MHz, load average %s; written by `bench/logic/explain-figures.sh`."
              % (ctx["num_cpus"], ctx["mhz_per_cpu"], " ".join("%.1f" % x for x in ctx.get("load_avg", []))))
