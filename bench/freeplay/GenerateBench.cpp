@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     for (logic::Difficulty difficulty : logic::kAllDifficulties) {
         const char* name = logic::DifficultyName(difficulty).data();
         if (!freeplay::IsBandOffered(int(difficulty))) {
-            std::printf("%-8s not offered (the grader finds none of its techniques yet)\n", name);
+            std::printf("%-8s not offered in free play yet\n", name);
             continue;
         }
         std::vector<double> ms;

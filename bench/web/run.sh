@@ -7,6 +7,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 runs=${1:-5}
 "$root/web/build.sh" >&2
+# The browser is driven with puppeteer-core from the project's npm lock (a fresh clone has no node_modules yet).
+bash "$root/tools/setup.d/test/20-npm.sh" >&2
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 prefix=$("$root/web/libs.sh")
 bare=$root/build-web-work/bench-bare
