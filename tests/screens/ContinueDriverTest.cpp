@@ -12,17 +12,9 @@ namespace {
 using testing_support::DriverSession;
 using testing_support::TempDir;
 
-const nlohmann::json& NodeIn(const nlohmann::json& dump, const std::string& path) {
-    static const nlohmann::json missing = {{"active", false}, {"text", nullptr}, {"alpha", 0.0}};
-    const auto* node = DriverSession::FindNode(dump, path);
-    EXPECT_NE(node, nullptr) << "no node " << path;
-    return node ? *node : missing;
-}
-bool Active(const nlohmann::json& dump, const std::string& path) { return NodeIn(dump, path)["active"]; }
-std::string Text(const nlohmann::json& dump, const std::string& path) {
-    const auto& text = NodeIn(dump, path)["text"];
-    return text.is_string() ? text.get<std::string>() : "";
-}
+using testing_support::Active;
+using testing_support::NodeIn;
+using testing_support::Text;
 
 board::Puzzle Stage(int level, int stage) {
     auto book = board::PuzzleBook::FromFile(SCREENS_PUZZLES);

@@ -11,19 +11,9 @@ namespace {
 using testing_support::DriverSession;
 using testing_support::TempDir;
 
-const nlohmann::json& NodeIn(const nlohmann::json& dump, const std::string& path) {
-    static const nlohmann::json missing = {{"active", false}, {"text", ""}};
-    const nlohmann::json* node = DriverSession::FindNode(dump, path);
-    EXPECT_NE(node, nullptr) << path;
-    return node ? *node : missing;
-}
-
-bool Active(const nlohmann::json& dump, const std::string& path) { return NodeIn(dump, path)["active"].get<bool>(); }
-
-std::string Text(const nlohmann::json& dump, const std::string& path) {
-    const nlohmann::json& text = NodeIn(dump, path)["text"];
-    return text.is_string() ? text.get<std::string>() : "";
-}
+using testing_support::Active;
+using testing_support::NodeIn;
+using testing_support::Text;
 
 TEST(LearnDriverTest, ATryItPageIsPlayedWrongThenRight) {
     TempDir data;

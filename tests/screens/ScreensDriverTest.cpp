@@ -31,17 +31,9 @@ std::vector<Pref> Player(int clearStage, int level = 0, int language = 10) {
             {"Option", "1_1_" + std::to_string(language) + "_0_" + std::to_string(level) + "_0"}};
 }
 
-const nlohmann::json& NodeIn(const nlohmann::json& dump, const std::string& path) {
-    static const nlohmann::json missing = {{"active", false}, {"visible", false}, {"text", nullptr}};
-    const auto* node = DriverSession::FindNode(dump, path);
-    EXPECT_NE(node, nullptr) << "no node " << path;
-    return node ? *node : missing;
-}
-bool Active(const nlohmann::json& dump, const std::string& path) { return NodeIn(dump, path)["active"]; }
-std::string Text(const nlohmann::json& dump, const std::string& path) {
-    const auto& text = NodeIn(dump, path)["text"];
-    return text.is_string() ? text.get<std::string>() : "";
-}
+using testing_support::Active;
+using testing_support::NodeIn;
+using testing_support::Text;
 /// Whether the node's rectangle lies within the grid's window.
 bool InGrid(const nlohmann::json& dump, const std::string& path) {
     auto grid = NodeIn(dump, "Canvas/Grid")["rect"];

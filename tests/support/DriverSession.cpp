@@ -155,6 +155,21 @@ const nlohmann::json* DriverSession::FindNode(const nlohmann::json& dump, const 
     return nullptr;
 }
 
+const nlohmann::json& NodeIn(const nlohmann::json& dump, const std::string& path) {
+    static const nlohmann::json missing = {
+        {"active", false}, {"visible", false}, {"text", nullptr}, {"alpha", 0.0}, {"rect", {0, 0, 0, 0}}};
+    const nlohmann::json* node = DriverSession::FindNode(dump, path);
+    EXPECT_NE(node, nullptr) << "no node " << path;
+    return node ? *node : missing;
+}
+
+bool Active(const nlohmann::json& dump, const std::string& path) { return NodeIn(dump, path)["active"].get<bool>(); }
+
+std::string Text(const nlohmann::json& dump, const std::string& path) {
+    const nlohmann::json& text = NodeIn(dump, path)["text"];
+    return text.is_string() ? text.get<std::string>() : "";
+}
+
 void UseNoCloudProject(const std::filesystem::path& configHome) {
     for (const char* name : {"FIREBASE_AUTH_EMULATOR_HOST", "FIRESTORE_EMULATOR_HOST", "SUDOKU_CLOUD_API_KEY",
                              "SUDOKU_OAUTH_CLIENT_ID", "SUDOKU_OAUTH_CLIENT_SECRET"})

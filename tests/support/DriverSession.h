@@ -61,6 +61,16 @@ private:
     std::optional<int> exitCode;
 };
 
+/// The node entry at `path` in a dump. A missing node fails the test (naming the path) and reads as an inactive,
+/// invisible, empty stand-in, so that the checks after it fail plainly instead of reading past the dump.
+const nlohmann::json& NodeIn(const nlohmann::json& dump, const std::string& path);
+
+/// Whether the node at `path` is active (a missing node fails the test and reads as inactive).
+bool Active(const nlohmann::json& dump, const std::string& path);
+
+/// The node's text, or "" when it shows none (a missing node fails the test).
+std::string Text(const nlohmann::json& dump, const std::string& path);
+
 /// The whole content of `file` (empty when it cannot be read): for checking what the game wrote.
 std::string ReadFileText(const std::filesystem::path& file);
 
